@@ -1,0 +1,109 @@
+// The small process-wide services: preference store, device queries, randomness, log.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <set>
+
+#include "engine/AtomicFile.h"
+#include "engine/Device.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Random.h"
+#include "support/TempDataFolder.h"
+
+namespace prefs = engine::PlayerPrefs;
+
+TEST(PlayerPrefs, TypedValuesDefaultsAndDeletes) {
+    testsupport::TempDataFolder folder;
+    EXPECT_EQ(prefs::GetInt("missing", 7), 7);
+    prefs::SetInt("i", -3);
+    prefs::SetFloat("f", 0.8f);
+    prefs::SetString("s", "tab\there\nline \\ end");
+    EXPECT_EQ(prefs::GetInt("i"), -3);
+    EXPECT_FLOAT_EQ(prefs::GetFloat("f"), 0.8f);
+    EXPECT_EQ(prefs::GetString("s"), "tab\there\nline \\ end");
+    EXPECT_EQ(prefs::GetInt("s", 5), 5) << "a key of another type reads as the default";
+    prefs::DeleteKey("i");
+    EXPECT_FALSE(prefs::HasKey("i"));
+    prefs::DeleteAll();
+    EXPECT_FALSE(prefs::HasKey("s"));
+}
+
+TEST(PlayerPrefs, SurvivesRestart) {
+    testsupport::TempDataFolder folder;
+    prefs::SetInt("Key_TutorialScene", 12);
+    prefs::SetFloat("SoundVolume_BGM", 0.25f);
+    prefs::SetString("PrefKey.Tips", "2026/12/26");
+    ASSERT_TRUE(prefs::Flush());
+    prefs::OpenInMemory();
+    prefs::Open(prefs::DefaultFile());
+    EXPECT_EQ(prefs::GetInt("Key_TutorialScene"), 12);
+    EXPECT_FLOAT_EQ(prefs::GetFloat("SoundVolume_BGM"), 0.25f);
+    EXPECT_EQ(prefs::GetString("PrefKey.Tips"), "2026/12/26");
+}
+
+TEST(PlayerPrefs, WriteInterruptedBeforeRenameKeepsOldFile) {
+    testsupport::TempDataFolder folder;
+    prefs::SetInt("value", 1);
+    ASSERT_TRUE(prefs::Flush());
+    prefs::SetInt("value", 2);
+    engine::SimulateCrashBeforeRename(true);
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(prefs::Flush());
+        EXPECT_TRUE(log.Contains("Could not save preferences"));
+    }
+    engine::SimulateCrashBeforeRename(false);
+    prefs::OpenInMemory();
+    prefs::Open(prefs::DefaultFile());
+    EXPECT_EQ(prefs::GetInt("value"), 1);
+}
+
+TEST(Device, LanguageFromLocale) {
+    struct Case {
+        const char* locale;
+        int language;
+    };
+    for (const Case c : {Case{"ja_JP.UTF-8", 22}, Case{"en_US.UTF-8", 10}, Case{"en", 10}, Case{"zh_CN.UTF-8", 40},
+                         Case{"zh_SG", 40}, Case{"zh_TW.UTF-8", 41}, Case{"zh_HK", 41}, Case{"zh_MO", 41},
+                         Case{"zh-Hant", 41}, Case{"ko_KR.UTF-8", 23}, Case{"de_DE@euro", 15}, Case{"C", 42},
+                         Case{"", 42}})
+        EXPECT_EQ(engine::Device::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+TEST(Device, OverrideAndNames) {
+    engine::Device::SetLocaleOverride("zh_TW");
+    EXPECT_EQ(engine::Device::SystemLanguage(), 41);
+    engine::Device::SetLocaleOverride("");
+    EXPECT_EQ(engine::Device::LanguageName(22), "Japanese");
+    EXPECT_EQ(engine::Device::LanguageName(40), "ChineseSimplified");
+    EXPECT_EQ(engine::Device::PlatformOS(), "Android");
+    EXPECT_FALSE(engine::Device::OperatingSystem().empty());
+}
+
+TEST(Random, SeededSequencesRepeatAndGuidsHaveTheirForm) {
+    engine::Random::Seed(42);
+    const int a = engine::Random::Range(0, 1000);
+    const std::string g = engine::Random::NewGuid();
+    engine::Random::Seed(42);
+    EXPECT_EQ(engine::Random::Range(0, 1000), a);
+    EXPECT_EQ(engine::Random::NewGuid(), g);
+    const std::regex form("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}");
+    std::set<std::string> seen;
+    for (int i = 0; i < 100; ++i) {
+        const std::string guid = engine::Random::NewGuid();
+        EXPECT_TRUE(std::regex_match(guid, form)) << guid;
+        seen.insert(guid);
+    }
+    EXPECT_EQ(seen.size(), 100u);
+    EXPECT_EQ(engine::Random::Range(5, 5), 5);
+}
+
+TEST(Log, CapturesLinesWithLevels) {
+    engine::LogCapture log;
+    engine::Log::Error("bad thing");
+    engine::Log::Info("fine");
+    ASSERT_EQ(log.Count(), 2u);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error), std::vector<std::string>{"bad thing"});
+    EXPECT_TRUE(log.Contains("fin"));
+}
