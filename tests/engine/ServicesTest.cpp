@@ -107,3 +107,28 @@ TEST(Log, CapturesLinesWithLevels) {
     EXPECT_EQ(log.Lines(engine::LogLevel::Error), std::vector<std::string>{"bad thing"});
     EXPECT_TRUE(log.Contains("fin"));
 }
+
+#include <cstdlib>
+#include <fstream>
+
+#include "engine/Settings.h"
+
+TEST(Settings, OverrideThenEnvironmentThenFileThenDefault) {
+    testsupport::TempDataFolder folder;
+    {
+        std::ofstream conf(folder.path() / "settings.conf");
+        conf << "# comment\nurl.content = file:///from-file\nnot a setting\nsupport.mail = a@b\n";
+    }
+    engine::Settings::Reload();
+    engine::LogCapture log;
+    EXPECT_EQ(engine::Settings::Get("url.content", "d"), "file:///from-file");
+    EXPECT_TRUE(log.Contains("expected name = value"));
+    ::setenv("SALVORA2_URL_CONTENT", "https://env", 1);
+    EXPECT_EQ(engine::Settings::Get("url.content", "d"), "https://env");
+    engine::Settings::SetOverride("url.content", "https://override");
+    EXPECT_EQ(engine::Settings::Get("url.content", "d"), "https://override");
+    engine::Settings::ClearOverrides();
+    ::unsetenv("SALVORA2_URL_CONTENT");
+    EXPECT_EQ(engine::Settings::Get("missing", "default"), "default");
+    engine::Settings::Reload();
+}

@@ -1,0 +1,21 @@
+#pragma once
+// Build settings that a player or a test may change: web addresses, the save-file cipher's
+// key and vector, the support address, the sibling-title check. Each has a built-in default;
+// a value is looked up, first match wins, in:
+//   1. an override set in code (tests),
+//   2. the environment variable SALVORA2_<NAME> (name upper-cased, '.' and '-' as '_'),
+//   3. the file settings.conf in the data folder ("name = value" lines, '#' comments),
+//   4. the default the caller passes.
+// Values are never logged here; callers decide what is safe to show.
+#include <string>
+
+namespace engine::Settings {
+
+std::string Get(const std::string& name, const std::string& defaultValue);
+void SetOverride(const std::string& name, const std::string& value);
+void ClearOverride(const std::string& name);
+void ClearOverrides();
+// Forgets the cached settings.conf so it is read again on the next Get.
+void Reload();
+
+}  // namespace engine::Settings
