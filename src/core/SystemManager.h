@@ -1,10 +1,31 @@
 #pragma once
-// SystemManager: the application manager. One object, created in the start-up scene
-// and kept for the whole run; nearly everything reaches it through its static
+// SystemManager: the application manager. One scene object, created in the start-up
+// scene and kept for the whole run; nearly everything reaches it through its static
 // operations. Its operations are grouped by the file that implements them.
+//
+// Wake: registers as the singleton, survives scene loads, fixes the interface language
+// from the device language. Start: loads the save (or registers a new player), sets up
+// the ads, raises InitHandler once, listens to the package check. Every frame: the back key.
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-class SystemManager {
+#include "core/SceneSingleton.h"
+#include "core/save/SaveData.h"
+
+namespace engine {
+class WebRequest;
+}
+namespace platform::PackageCheck {
+struct Result;
+}
+namespace Tabula {
+struct DiasRow;
+}
+
+class SystemManager : public SceneSingleton<SystemManager> {
 public:
     // The platform's system-language numbers of the four interface languages.
     enum class SupportLanguages : std::int32_t {
@@ -27,23 +48,176 @@ public:
         Complete = 23,
     };
 
+    // --- Start-up signal (SystemManager_Startup.cpp) ---
+    using InitializeDelegate = std::function<void()>;
+    // Handlers by subscription order. Raising calls each handler present when the raise
+    // began once, even one that removes itself (or another) meanwhile.
+    class InitializeEvent {
+    public:
+        using Token = std::uint64_t;
+        InitializeEvent();  // holds one handler that does nothing, so it is never empty
+        Token Add(InitializeDelegate handler);
+        void Remove(Token token);
+        void Raise();
+        std::size_t Count() const { return handlers_.size(); }
+
+    private:
+        std::vector<std::pair<Token, InitializeDelegate>> handlers_;
+        Token next_ = 1;
+    };
+    // Raised once, in the manager's start step; a handler added afterwards is never called.
+    static inline InitializeEvent InitHandler;
+
     // --- Interface language (SystemManager_Language.cpp) ---
     // The registered manager's language; Japanase while no manager is registered.
     static SupportLanguages Language();
     // Writes the registered manager's language; does nothing without one.
     static void SetLanguage(SupportLanguages language);
+    // English, Simplified and Traditional Chinese keep their language; every other device
+    // language (Japanese included) gives Japanase.
+    static SupportLanguages LanguageFromDevice(int systemLanguage);
 
-    // Until the manager becomes a scene object, tests and the runner register
-    // a plain object; Unregister is called by the object's destructor.
-    static void Register(SystemManager* manager);
-    static void Unregister(SystemManager* manager);
-    static SystemManager* Registered();
+    // The registered manager, without searching the scenes; nullptr when none.
+    using SceneSingleton::Registered;
+    // Registers a manager that lives outside the scenes (tests and tools that run without
+    // the engine) when none is registered; it stays registered until it is destroyed.
+    static void Register(SystemManager* manager) { RegisterDetached(manager); }
+
+    // --- Save file (SystemManager_SaveFile.cpp) ---
+    // The registered manager's save. Throws std::logic_error when no manager is registered
+    // or no save is loaded yet (IsRegistedUser tells).
+    static ::SaveData& SaveData();
+    // Reads datas/savedata.bin into the registered manager, then runs the launch-time
+    // catch-up. No file, or one that cannot be read, leaves no save; an unreadable file is
+    // first moved aside (savedata.bin.unreadable-<time>) with a log line, never overwritten.
+    static void LoadingSaveData();
+    // A save is loaded (or was registered).
+    static bool IsRegistedUser();
+    // A new player: every preference key deleted, tutorial step FirstIntro, a fresh save
+    // written at once.
+    static void RegistedUserData();
+    // Credits pending appeal points, then writes the whole save atomically; false (with one
+    // log line) when anything fails, and memory stays as it is.
+    static bool SetSaveData();
+    // Credits SurplusAppealPoint level by level: each level reached unlocks its
+    // illustration and opens its chat thread; the rest is added at the end.
+    static void CheckSurplusAppealPoint();
+    // <data folder>/datas/savedata.bin; creates the folder when it is missing.
+    static std::string GetSaveDataPath();
+    // Appeal points the item shop has granted but not yet added while its meter runs.
+    static inline std::int32_t SurplusAppealPoint = 0;
+
+    // --- Movie-interstitial frequency (SystemManager_InterstitialCounter.cpp) ---
+    // Counts every read; true on the first read after launch and then every fifth.
+    static bool CanInterstitalAdStart();
+    static inline std::int32_t InterstitalAdCounter = 4;
+
+    // --- Network (SystemManager_Network.cpp) ---
+    using ResponseCallback = std::function<void(const std::shared_ptr<engine::WebRequest>& response)>;
+    // GET of url with a 120-second time-out, hosted on the manager's object so it outlives
+    // scene changes; the result comes only through the callbacks, each of which may be
+    // empty. Without network, or when the request fails or times out and the caller gave
+    // no handler for that, the network-error dialog shows, and its Retry repeats the call.
+    static void NetworkConnection(const std::string& url, ResponseCallback Done, std::function<void()> ConnectError,
+                                  ResponseCallback Fail, std::function<void()> Disposed);
+    // An empty title shows the localized NetworkErrorMessage. Retry only: an OK-style
+    // dialog whose one button reads Retry; with Cancel: Yes/No, Retry and Cancel.
+    static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);
+    // The OK-style dialog with its usual button label.
+    static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK);
+    // What the network-error dialog asks the modal dialog to show. The dialog layer sets
+    // NetworkErrorDialogPresenter; until it does, the dialog is only logged.
+    struct NetworkErrorDialog {
+        bool yesNo = false;         // DialogStyle YesNo, else OK
+        std::string title;
+        std::string yesLabel;       // "" keeps the label the style gives the button
+        std::function<void()> yes;  // may be empty; any button also closes the dialog
+        std::string noLabel;
+        std::function<void()> no;
+    };
+    static inline std::function<void(NetworkErrorDialog)> NetworkErrorDialogPresenter;
+
+    // --- Delayed callbacks (SystemManager_Delayed.cpp) ---
+    // Routines on the manager's own object, so they run to the end across scene loads;
+    // they cannot be cancelled. Without a manager the call is dropped with a log line.
+    // act runs in the next frame, never in the calling one.
+    static void CallWaitForOneFrame(std::function<void()> act);
+    // act runs once seconds of scaled game time have passed.
+    static void CallWaitForSeconds(float seconds, std::function<void()> act);
+
+    // --- Back key and quit question (SystemManager_BackKey.cpp) ---
+    // The back key (Escape) is checked every frame in Update: after the tutorial, with a
+    // pop-up menu open, it closes the menus; otherwise it asks to quit.
+
+    // The quit question, at most one at a time: Yes quits, No closes it.
+    static void ShowQuitMessage();
+    // True while the quit question is open.
+    static bool IsQuitMessageShown() { return isShown; }
+    // What the quit question asks the modal dialog to show: style YesNo with the style's
+    // own labels; the dialog closes itself on either button, then calls that button's action.
+    struct QuitDialog {
+        std::string title;
+        std::function<void()> yes;
+        std::function<void()> no;
+    };
+    // Set by the dialog layer (DefaultDialog). Until it is, the back key only logs.
+    static inline std::function<void(QuitDialog)> QuitDialogPresenter;
+    // Set by the interface root: DefaultUI::IsOpenMenus and DefaultUI::CloseMenus.
+    // Until they are, no menu counts as open.
+    static inline std::function<bool()> IsOpenMenusHook;
+    static inline std::function<void()> CloseMenusHook;
+
+    // --- Once-a-day notices (SystemManager_Notices.cpp) ---
+    // true switches the notice off for today (the key holds today's short date text);
+    // false switches it on again (the key is deleted).
+    static void SetInformation(bool isLock);
+    static void SetTipsCheck(bool isLock);
+    static void SetTextADCheck(bool isLock);
+    // False only while the stored text equals today's short date text.
+    static bool CanShowInformation();
+    static bool CanShowTips();
+    static bool CanShowTextAD();
+
+    // --- Special events (SystemManager_SpecialEvent.cpp) ---
+    // The event when it is due, else Noting; an event whose illustration is recorded (in
+    // any state) never comes again. Changes nothing.
+    static SpecialEvent SpecialEventCheck(SpecialEvent checkSpecialEvent);
+
+    // --- Sibling title and outside links (SystemManager_Links.cpp) ---
+    // Asks the platform whether the sibling title is installed; the answer arrives later
+    // at OnPackageCheckResult.
+    static void CheckInstallSalvora1();
+    // Set by the shop floor each time its scene starts; run when the sibling title is
+    // found and its event is due.
+    static inline std::function<void()> Salvora1InstalledEvent;
+    void OnPackageCheckResult(const platform::PackageCheck::Result& result);
+    void Salvora1Installed();
+    // Opens the maker's social-network page in the browser (it checks nothing).
+    static void CheckTwitterInstalled();
+    // Opens a new support mail (a mailto link: subject, device information in the body).
+    static void SendMail();
+
+    // --- Paid-currency packs (SystemManager_Purchase.cpp) ---
+    // The table spells the maker word "jp.orVell", the store "jp.orvell": reverse false
+    // turns the table's form into the store's, true the store's into the table's.
+    static std::string GetIdentifier(const std::string& Identifier, bool reverse);
+    // The first pack whose id equals Identifier exactly (the table's form), or nullptr.
+    static const Tabula::DiasRow* GetPurchaseItem(const std::string& Identifier);
+    // The one-time pack was bought; setting false is ignored.
+    static bool IsFirstDiaItemPurcharse();
+    static void SetIsFirstDiaItemPurcharse(bool bought);
+    // Set and cleared by the item shop while a level-up runs; only kept here.
+    static inline bool IsLevelUP = false;
 
     SystemManager() = default;
-    ~SystemManager() { Unregister(this); }
-    SystemManager(const SystemManager&) = delete;
-    SystemManager& operator=(const SystemManager&) = delete;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
 
 private:
+    std::unique_ptr<::SaveData> mSaveData;  // the one in-memory save; absent until loaded or registered
     SupportLanguages _language = SupportLanguages::Japanase;
+    static inline bool isShown = false;  // the quit question is open
 };

@@ -1,23 +1,20 @@
 #include "core/SystemManager.h"
-
-namespace {
-SystemManager* g_registered = nullptr;
-}
+#include "engine/Device.h"
 
 SystemManager::SupportLanguages SystemManager::Language() {
-    return g_registered ? g_registered->_language : SupportLanguages::Japanase;
+    const SystemManager* manager = Registered();
+    return manager ? manager->_language : SupportLanguages::Japanase;
 }
 
 void SystemManager::SetLanguage(SupportLanguages language) {
-    if (g_registered) g_registered->_language = language;
+    if (SystemManager* manager = Registered()) manager->_language = language;
 }
 
-void SystemManager::Register(SystemManager* manager) {
-    if (!g_registered) g_registered = manager;
+SystemManager::SupportLanguages SystemManager::LanguageFromDevice(int systemLanguage) {
+    switch (systemLanguage) {
+        case engine::Device::kEnglish: return SupportLanguages::English;
+        case engine::Device::kChineseSimplified: return SupportLanguages::ChineseSimplified;
+        case engine::Device::kChineseTraditional: return SupportLanguages::ChineseTraditional;
+        default: return SupportLanguages::Japanase;
+    }
 }
-
-void SystemManager::Unregister(SystemManager* manager) {
-    if (g_registered == manager) g_registered = nullptr;
-}
-
-SystemManager* SystemManager::Registered() { return g_registered; }

@@ -1,0 +1,18 @@
+// The start-up scene's manager objects: the application manager's object, which keeps
+// itself across scene loads, with the sound and fade managers under it so they last too.
+#include "app/scenes/StartupScenes.h"
+#include "core/FadeManager.h"
+#include "core/SystemManager.h"
+#include "core/sound/SoundManager.h"
+#include "engine/scene/GameObject.h"
+
+namespace app {
+
+void CreateApplicationManagers() {
+    engine::GameObject* system = engine::GameObject::Create("SystemManager");
+    system->AddComponent<SystemManager>();
+    engine::GameObject::Create("SoundManager", system)->AddComponent<SoundManager>();
+    engine::GameObject::Create("FadeManager", system)->AddComponent<FadeManager>();
+}
+
+}  // namespace app

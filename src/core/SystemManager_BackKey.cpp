@@ -1,0 +1,36 @@
+// The Android back key: close the open menus after the tutorial, otherwise ask to quit.
+#include "core/SystemManager.h"
+#include "core/TutorialManager.h"
+#include "core/Utilities/Platform.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/loop/Application.h"
+#include "tables/localize/TabulaTextLocalize.h"
+
+void SystemManager::Update() {
+    if (Registered() != this) return;
+    if (Utilities::Platform::OS() != "Android") return;
+    if (!engine::Input::BackKeyReleased()) return;
+    if (TutorialManager::IsFinished() && IsOpenMenusHook && IsOpenMenusHook()) {
+        if (CloseMenusHook) CloseMenusHook();
+        return;
+    }
+    ShowQuitMessage();
+}
+
+void SystemManager::ShowQuitMessage() {
+    if (isShown) return;
+    if (!QuitDialogPresenter) {
+        engine::Log::Warning("Quit question not shown: no dialog layer");
+        return;
+    }
+    isShown = true;
+    QuitDialogPresenter(QuitDialog{
+        TabulaTextLocalize::Translate(Tabula::Languages::rowIds::AppQuitMessage),
+        [] {
+            isShown = false;
+            engine::Application::Quit();
+        },
+        [] { isShown = false; },
+    });
+}

@@ -1,0 +1,67 @@
+// The sibling-title check and the links the manager opens outside the game.
+#include "core/SystemManager.h"
+#include "core/Utilities/PlayerSettingsValue.h"
+#include "core/Utilities/Salvora.h"
+#include "engine/Device.h"
+#include "engine/loop/Application.h"
+#include "platform/PackageCheck.h"
+#include "tables/localize/TabulaStringLocalize.h"
+
+namespace {
+
+// A URI data component: the unreserved characters stay, every other byte of the UTF-8
+// text becomes %XX.
+std::string EscapeDataString(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size() * 3);
+    for (const char ch : text) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+        if (unreserved) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+// The device details support asks for; the labels are padded so the colons line up.
+std::string SupportMailBody() {
+    using Key = Tabula::Languages::rowIds;
+    std::string body;
+    body += "\n";
+    body += "\n";
+    body += "---------" + TabulaStringLocalize::GetLocalize(Key::ContactUsUnderMessage) + "---------\n";
+    body += "\n";
+    body += "Device   : " + engine::Device::Model() + "\n";
+    body += "OS       : " + engine::Device::OperatingSystem() + "\n";
+    body += std::string("Ver      : ") + Utilities::PlayerSettingsValue::BUNDLE_VERSION + "\n";
+    body += "Language : " + engine::Device::LanguageName(engine::Device::SystemLanguage()) + "\n";
+    return body;
+}
+
+}  // namespace
+
+void SystemManager::CheckInstallSalvora1() { platform::PackageCheck::Check(Utilities::Salvora::BundleID); }
+
+void SystemManager::OnPackageCheckResult(const platform::PackageCheck::Result& result) {
+    if (result.isSuccess && result.packageName == Utilities::Salvora::BundleID) Salvora1Installed();
+}
+
+void SystemManager::Salvora1Installed() {
+    if (SpecialEventCheck(SpecialEvent::Salvora_Tevri) != SpecialEvent::Noting && Salvora1InstalledEvent)
+        Salvora1InstalledEvent();
+}
+
+void SystemManager::CheckTwitterInstalled() { engine::Application::OpenURL(Utilities::PlayerSettingsValue::OFFICIAL_TWITTER()); }
+
+void SystemManager::SendMail() {
+    const std::string subject = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::AppNameLong);
+    engine::Application::OpenURL("mailto:" + Utilities::PlayerSettingsValue::MAIL_SUPPORT() +
+                                 "?subject=" + EscapeDataString(subject) + "&body=" + EscapeDataString(SupportMailBody()));
+}

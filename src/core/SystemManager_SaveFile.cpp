@@ -1,0 +1,160 @@
+// The save file: Base64 text of the Rijndael-enciphered JSON of the whole SaveData, in
+// <data folder>/datas/savedata.bin. Read once at start-up, written whole at new-user
+// registration and at every pause and quit of the shop floor.
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <stdexcept>
+
+#include "core/Json/JsonMapper.h"
+#include "core/SystemManager.h"
+#include "core/TutorialManager.h"
+#include "core/Utilities/Orvell/Encryption/AES.h"
+#include "engine/AtomicFile.h"
+#include "engine/DataFolder.h"
+#include "engine/Log.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/WallClock.h"
+#include "tables/sheets/Levels.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Utilities::Orvell::Encryption::AES;
+
+// A file that cannot be read keeps the player's progress for whoever can repair it; the
+// new-user path that follows must not overwrite it.
+void MoveAside(const fs::path& file, const std::string& reason) {
+    const fs::path base = file.string() + ".unreadable-" + engine::WallClock::Now().Format("yyyyMMdd-HHmmss");
+    fs::path target = base;
+    std::error_code ec;
+    for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = base.string() + "-" + std::to_string(n);
+    fs::rename(file, target, ec);
+    if (ec) {
+        engine::Log::Error("Save file " + file.string() + " cannot be read (" + reason +
+                           ") and could not be moved aside: " + ec.message());
+        return;
+    }
+    engine::Log::Warning("Save file " + file.string() + " cannot be read (" + reason + "); moved aside to " +
+                         target.filename().string() + "; starting as a new player");
+}
+
+std::optional<SaveData> ReadSaveFile(const fs::path& file, std::string& reason) {
+    const auto text = engine::ReadWholeFile(file);
+    if (!text) {
+        reason = "the file cannot be opened";
+        return std::nullopt;
+    }
+    const auto json = AES::Decrypt(*text, &reason);
+    if (!json) return std::nullopt;
+    auto save = JsonMapper::ToObject<SaveData>(*json, &reason);
+    if (!save) reason = "its data does not fit: " + reason;
+    return save;
+}
+
+const Tabula::LevelsRow* LevelWithId(std::int32_t id) {
+    for (const auto& row : Tabula::Levels::Instance().Rows)
+        if (row._LevelID == id) return &row;
+    return nullptr;
+}
+
+}  // namespace
+
+SaveData& SystemManager::SaveData() {
+    SystemManager* manager = Registered();
+    if (!manager) throw std::logic_error("SystemManager::SaveData: no application manager is registered");
+    if (!manager->mSaveData) throw std::logic_error("SystemManager::SaveData: no save is loaded yet");
+    return *manager->mSaveData;
+}
+
+bool SystemManager::IsRegistedUser() {
+    SystemManager* manager = Registered();
+    return manager && manager->mSaveData;
+}
+
+std::string SystemManager::GetSaveDataPath() {
+    const fs::path folder = engine::DataFolder::Path() / "datas";
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) engine::Log::Error("Save folder " + folder.string() + " cannot be created: " + ec.message());
+    return (folder / "savedata.bin").string();
+}
+
+void SystemManager::LoadingSaveData() {
+    SystemManager* manager = Registered();
+    if (!manager) {
+        engine::Log::Error("LoadingSaveData: no application manager is registered");
+        return;
+    }
+    manager->mSaveData.reset();
+    const fs::path file = GetSaveDataPath();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return;  // a new player
+
+    std::string reason;
+    auto save = ReadSaveFile(file, reason);
+    if (!save) {
+        MoveAside(file, reason);
+        return;
+    }
+    manager->mSaveData = std::make_unique<::SaveData>(std::move(*save));
+    try {
+        manager->mSaveData->ResumeTableItems();
+    } catch (const std::exception& ex) {
+        // The save stays as the catch-up left it.
+        engine::Log::Error(std::string("Save file catch-up failed: ") + ex.what());
+    }
+}
+
+void SystemManager::RegistedUserData() {
+    SystemManager* manager = Registered();
+    if (!manager) {
+        engine::Log::Error("RegistedUserData: no application manager is registered");
+        return;
+    }
+    engine::PlayerPrefs::DeleteAll();
+    TutorialManager::SetScene(TutorialManager::Scene::FirstIntro);
+    engine::PlayerPrefs::Flush();  // the emptied store and the fresh file must agree even if the run ends now
+    manager->mSaveData = std::make_unique<::SaveData>();
+    SetSaveData();
+}
+
+bool SystemManager::SetSaveData() {
+    if (!IsRegistedUser()) {
+        engine::Log::Error("Save file not written: no save is loaded");
+        return false;
+    }
+    try {
+        CheckSurplusAppealPoint();
+        std::string error;
+        const auto sealed = AES::Encrypt(JsonMapper::ToJson(SaveData()), &error);
+        if (!sealed || !engine::WriteFileAtomically(GetSaveDataPath(), *sealed, &error)) {
+            engine::Log::Error("Save file not written: " + error);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& ex) {
+        engine::Log::Error(std::string("Save file not written: ") + ex.what());
+        return false;
+    }
+}
+
+void SystemManager::CheckSurplusAppealPoint() {
+    if (!IsRegistedUser()) return;
+    ::SaveData& save = SaveData();
+    while (SurplusAppealPoint >= 1) {
+        const Tabula::LevelsRow* current = save.CurrentLevel();
+        const Tabula::LevelsRow* next = current ? LevelWithId(current->_LevelID + 1) : nullptr;
+        const std::int64_t need = next ? std::int64_t(next->_AppealPoint) - save.AppealPoint : 0;
+        if (!next || SurplusAppealPoint < need) {
+            save.AddAppealPoint(SurplusAppealPoint);
+            SurplusAppealPoint = 0;
+            return;
+        }
+        save.AddAppealPoint(std::int32_t(need));
+        save.UnlockCurrentLevelIllust();
+        save.LineData.SetItem("Level", next->_LevelID);
+        SurplusAppealPoint = std::int32_t(std::clamp<std::int64_t>(SurplusAppealPoint - need, INT32_MIN, INT32_MAX));
+    }
+}

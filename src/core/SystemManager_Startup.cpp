@@ -1,0 +1,56 @@
+// The manager's wake and start steps, and the start-up signal they raise.
+#include "core/SystemManager.h"
+#include "engine/Device.h"
+#include "engine/scene/GameObject.h"
+#include "platform/Ads.h"
+#include "platform/PackageCheck.h"
+
+SystemManager::InitializeEvent::InitializeEvent() { Add([] {}); }
+
+SystemManager::InitializeEvent::Token SystemManager::InitializeEvent::Add(InitializeDelegate handler) {
+    const Token token = next_++;
+    handlers_.emplace_back(token, std::move(handler));
+    return token;
+}
+
+void SystemManager::InitializeEvent::Remove(Token token) {
+    std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
+}
+
+void SystemManager::InitializeEvent::Raise() {
+    const auto snapshot = handlers_;  // handlers remove themselves while it runs
+    for (const auto& [token, handler] : snapshot)
+        if (handler) handler();
+}
+
+void SystemManager::Awake() {
+    SceneSingleton::Awake();
+    engine::DontDestroyOnLoad(gameObject());
+    // A duplicate sets the registered manager's language again, to the same value.
+    SetLanguage(LanguageFromDevice(engine::Device::SystemLanguage()));
+}
+
+void SystemManager::Start() {
+    // A duplicate is on its way out; the registered manager runs the start step alone.
+    if (Registered() != this) return;
+
+    LoadingSaveData();
+    if (!IsRegistedUser()) RegistedUserData();
+
+    platform::AdsFacade& ads = platform::CurrentAds();
+    ads.SetSecondaryMovieMessageTarget(gameObject());
+    ads.InitializePrimary();
+    // The bottom banner comes from the primary network when it loads, else from the secondary.
+    ads.ShowPrimaryBanner([](bool loaded) {
+        platform::AdsFacade& current = platform::CurrentAds();
+        if (loaded) current.HideSecondaryBanner(0);
+        else current.ShowSecondaryBanner(0);
+    });
+
+    InitHandler.Raise();
+
+    platform::CurrentAds().SetTertiaryAutoCache(true);  // a handler may have installed the ad layer
+    platform::PackageCheck::AddListener(this, engine::BindWeak(this, [this](const platform::PackageCheck::Result& result) {
+                                            OnPackageCheckResult(result);
+                                        }));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The Rijndael block cipher for every block and key size it defines (128, 192 or 256 bits
+// each). AES is the 128-bit-block case; the save file uses 256-bit blocks, which common
+// cipher libraries do not offer, so the cipher is our own.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace Utilities::Orvell::Encryption {
+
+class Rijndael {
+public:
+    static constexpr std::size_t kMaxBlockBytes = 32;
+
+    // key: 16, 24 or 32 bytes; blockBytes: 16, 24 or 32. Other sizes throw std::invalid_argument.
+    Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes);
+
+    std::size_t BlockBytes() const { return std::size_t(nb_) * 4; }
+    int Rounds() const { return nr_; }
+
+    // One block of BlockBytes() bytes; in and out may be the same buffer.
+    void EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
+    void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
+
+private:
+    int nb_;  // block length in 32-bit columns
+    int nk_;  // key length in 32-bit words
+    int nr_;  // rounds
+    // Round keys as bytes, one block per round, column by column.
+    std::vector<std::uint8_t> roundKeys_;
+};
+
+// Cipher-block chaining with PKCS#7 padding (1 to block-size bytes, each holding the count).
+std::vector<std::uint8_t> EncryptCbcPkcs7(const Rijndael& cipher, std::span<const std::uint8_t> iv,
+                                          std::span<const std::uint8_t> plain);
+// False with a reason when the length is no whole number of blocks or the padding is wrong.
+bool DecryptCbcPkcs7(const Rijndael& cipher, std::span<const std::uint8_t> iv,
+                     std::span<const std::uint8_t> encrypted, std::vector<std::uint8_t>& plain,
+                     std::string* error = nullptr);
+
+}  // namespace Utilities::Orvell::Encryption

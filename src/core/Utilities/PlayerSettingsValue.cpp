@@ -1,0 +1,78 @@
+#include "core/Utilities/PlayerSettingsValue.h"
+
+#include "engine/Settings.h"
+
+namespace Utilities {
+namespace {
+
+constexpr const char* kGameSite = "https://www.salvora2.example";
+constexpr const char* kMakerSite = "https://www.orvell.example";
+constexpr const char* kMakerStorage = "https://storage.orvell.example";
+
+std::string Setting(const char* name, const std::string& fallback) { return engine::Settings::Get(name, fallback); }
+
+// Percent-encodes a file path for a file:// address; "/" stays a separator.
+std::string EncodePath(const std::string& path) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (const char ch : path) {
+        const auto byte = static_cast<unsigned char>(ch);
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+                           byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
+        if (plain) {
+            out += ch;
+        } else {
+            out += '%';
+            out += kHex[byte >> 4];
+            out += kHex[byte & 0xF];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::filesystem::path PlayerSettingsValue::ContentFolder() { return Setting("content.dir", SALVORA_CONTENT_DIR); }
+
+std::string PlayerSettingsValue::ContentUrl(const std::string& relativePath) {
+    std::string folder = std::filesystem::absolute(ContentFolder()).lexically_normal().generic_string();
+    if (folder.empty() || folder.back() != '/') folder += '/';
+    return "file://" + EncodePath(folder) + relativePath;
+}
+
+std::string PlayerSettingsValue::URL_APPS() { return Setting("url.apps", ContentUrl("web/json/apps.json")); }
+std::string PlayerSettingsValue::URL_BANNERS() { return Setting("url.banners", ContentUrl("web/json/banners.json")); }
+std::string PlayerSettingsValue::URL_APP_PR() { return Setting("url.app-pr", ContentUrl("web/json/app_pr.json")); }
+std::string PlayerSettingsValue::URL_SHARE() { return Setting("url.share", std::string(kGameSite) + "/aoveth.html"); }
+std::string PlayerSettingsValue::URL_MANUAL() { return Setting("url.manual", std::string(kMakerSite) + "/"); }
+std::string PlayerSettingsValue::MAIL_SUPPORT() { return Setting("mail.support", "support@orvell.example"); }
+std::string PlayerSettingsValue::OFFICIAL_TWITTER() {
+    return Setting("url.official-twitter", "https://twitter.com/orvell_example");
+}
+std::string PlayerSettingsValue::OFFICIAL_TWITTER2() {
+    return Setting("url.official-twitter2", "twitter://user?id=1000000001");
+}
+std::string PlayerSettingsValue::OFFICIAL_HOWTOUSE() {
+    return Setting("url.howtouse", std::string(kGameSite) + "/play2.html");
+}
+std::string PlayerSettingsValue::URL_LINE_STAMP() {
+    return Setting("url.line-stamp", "https://line.me/S/sticker/1000001");
+}
+std::string PlayerSettingsValue::URL_ASSETBUNDLE() {
+    return Setting("url.assetbundle", ContentUrl("remote/AssetBundles2/"));
+}
+std::string PlayerSettingsValue::URL_INFORMATION_JSON() {
+    return Setting("url.information-json", ContentUrl("web/info_aoveth/information.json"));
+}
+std::string PlayerSettingsValue::PRIVACY_POLICY() {
+    return Setting("url.privacy-policy", std::string(kGameSite) + "/privacy.html");
+}
+
+std::map<std::string, std::string> PlayerSettingsValue::URL_APP_REVIEW() {
+    return {
+        {"iOS", Setting("url.app-review.ios", "https://apps.apple.com/app/id1000000001?action=write-review")},
+        {"Android", Setting("url.app-review.android", std::string(kMakerStorage) + "/html/Salvora_2.html")},
+    };
+}
+
+}  // namespace Utilities

@@ -1,0 +1,22 @@
+#pragma once
+// The bundle cache: downloaded bundle files kept under the data folder, one file per
+// content hash ("bundle-cache/<sha256>"). A file is only ever stored under the hash of
+// its own bytes, and is checked again when read, so a damaged cache entry is dropped
+// and fetched anew instead of being used.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::BundleCache {
+
+std::filesystem::path Folder();
+// The cache folder exists (it is created on the first call); false when it cannot be made.
+bool Ready();
+// The bytes cached under this hash, verified; nullopt when absent or damaged (then removed).
+std::optional<std::string> Load(std::string_view sha256);
+// Writes atomically; refuses (false) when the bytes do not hash to sha256.
+bool Store(std::string_view sha256, std::string_view bytes);
+bool Contains(std::string_view sha256);
+
+}  // namespace engine::BundleCache

@@ -1,0 +1,17 @@
+#include "core/save/TableData.h"
+
+#include "core/Utilities/ExtendObject.h"
+#include "tables/sheets/Customers.h"
+
+void TableData::ResetCustomer(const Tabula::CustomersRow& customer) {
+    CustomerID = customer._CustomerID;
+    TableItems.clear();
+    ProductCallTimeCount = Utilities::ExtendObject::ProductCallTime(customer);
+    CustomerChangeTimeCount = Utilities::ExtendObject::CustomerChangeTime(customer);
+}
+
+const Tabula::CustomersRow* TableData::CustomerData() const {
+    for (const auto& row : Tabula::Customers::Instance().Rows)
+        if (row._CustomerID == CustomerID) return &row;
+    return nullptr;
+}

@@ -1,0 +1,114 @@
+#include "engine/anim/SkeletonAnimation.h"
+
+#include <map>
+
+#include "engine/Log.h"
+#include "engine/loop/FrameHooks.h"
+#include "engine/loop/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+namespace {
+
+std::vector<WeakRef<SkeletonAnimation>>& Enabled() {
+    static std::vector<WeakRef<SkeletonAnimation>> figures;
+    return figures;
+}
+
+// Frame pictures, read once per run; a missing one is reported once and stays empty.
+const Texture* Frame(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, std::shared_ptr<Texture>> frames;
+    auto it = frames.find(file);
+    if (it == frames.end()) {
+        std::string error;
+        auto texture = Texture::LoadFile(file, &error);
+        if (!texture) Log::Error("Animation frame not readable: " + file.string() + " (" + error + ")");
+        it = frames.emplace(file, std::move(texture)).first;
+    }
+    return it->second.get();
+}
+
+void EnsureStepHook() {
+    static bool added = false;
+    if (added) return;
+    added = true;
+    FrameHooks::SetNamed("animation", FramePhase::Animate, [] { SkeletonAnimation::StepAll(Time::deltaTime()); });
+}
+
+}  // namespace
+
+SkeletonAnimation::SkeletonAnimation() : state_(std::make_unique<anim::AnimationState>(nullptr)) { raycastTarget = false; }
+
+std::shared_ptr<const anim::SkeletonData> SkeletonAnimation::LoadData(const std::filesystem::path& folderOrFile) {
+    static std::map<std::filesystem::path, std::shared_ptr<const anim::SkeletonData>> loaded;
+    const auto file = folderOrFile.extension() == ".json" ? folderOrFile : folderOrFile / "skeleton.json";
+    if (auto it = loaded.find(file); it != loaded.end()) return it->second;
+    auto data = anim::SkeletonData::Load(file);
+    if (data) loaded.emplace(file, data);
+    return data;
+}
+
+bool SkeletonAnimation::Load(const std::filesystem::path& folderOrFile) {
+    auto data = LoadData(folderOrFile);
+    if (!data) return false;
+    SetData(std::move(data));
+    return true;
+}
+
+void SkeletonAnimation::SetData(std::shared_ptr<const anim::SkeletonData> data) {
+    const float timeScale = state_->timeScale;
+    data_ = std::move(data);
+    state_ = std::make_unique<anim::AnimationState>(data_);
+    state_->timeScale = timeScale;
+}
+
+void SkeletonAnimation::CopyPoseFrom(const SkeletonAnimation& other) {
+    data_ = other.data_;
+    auto copy = std::make_unique<anim::AnimationState>(data_);
+    copy->CopyTracksFrom(*other.state_);
+    state_ = std::move(copy);
+}
+
+Rect SkeletonAnimation::FigureRect() const {
+    if (!data_) return {};
+    return {-data_->pivotX * data_->width, -data_->pivotY * data_->height, data_->width, data_->height};
+}
+
+void SkeletonAnimation::Draw(DrawContext& ctx) {
+    if (!data_) return;
+    const auto frame = state_->CurrentFrame();
+    if (!frame) return;
+    const Texture* picture = Frame(data_->folder / frame->clip->frames[frame->index]);
+    if (!picture) return;
+    Color tint = color;
+    tint.a *= ctx.alpha;
+    if (tint.a <= 0) return;
+    const Rect r = FigureRect();
+    const Vec2 corners[4] = {ctx.world.TransformPoint({r.xMin(), r.yMin()}), ctx.world.TransformPoint({r.xMin(), r.yMax()}),
+                             ctx.world.TransformPoint({r.xMax(), r.yMax()}), ctx.world.TransformPoint({r.xMax(), r.yMin()})};
+    ctx.renderer.DrawQuad(corners, tint, picture);
+}
+
+bool SkeletonAnimation::Raycast(Vec2 worldPoint) const {
+    const auto inverse = transform().LocalToWorldMatrix().Inverse();
+    return inverse && FigureRect().Contains(inverse->TransformPoint(worldPoint));
+}
+
+void SkeletonAnimation::StepAll(float delta) {
+    // Handlers may enable, disable or destroy figures while the others step.
+    const auto figures = Enabled();
+    for (const auto& ref : figures)
+        if (SkeletonAnimation* figure = ref.Get(); figure && figure->isActiveAndEnabled()) figure->state_->Update(delta);
+}
+
+void SkeletonAnimation::OnEnable() {
+    EnsureStepHook();
+    Enabled().emplace_back(this);
+}
+
+void SkeletonAnimation::OnDisable() {
+    std::erase_if(Enabled(), [this](const auto& ref) { return !ref || ref.Get() == this; });
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+// Holds the running routines of a runtime and resumes them when their waits are met.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/loop/Routine.h"
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Component;
+}
+
+namespace engine::detail {
+
+struct Clock;
+
+enum class RoutineStep { Frame, EndOfFrame, Fixed };
+
+class RoutineScheduler {
+public:
+    RoutineHandle Start(Component* host, Routine routine);
+    void Stop(std::uint64_t id);
+    void StopAllFor(const Component* host);
+    bool IsRunning(std::uint64_t id) const;
+    std::size_t Count() const;
+
+    // Resumes every routine whose wait is met at this step of the frame.
+    void Step(RoutineStep step, const Clock& clock);
+    // Destroys the frames of stopped and finished routines, unless one is running.
+    void Collect();
+    // Destroys every routine now (runtime end).
+    void Clear();
+
+private:
+    struct Entry {
+        std::uint64_t id = 0;
+        const Component* host = nullptr;
+        WeakRef<Component> hostRef;
+        Routine routine;
+        bool stopped = false;
+    };
+    void Resume(Entry& entry);
+
+    std::vector<std::unique_ptr<Entry>> entries_;
+    std::uint64_t nextId_ = 1;
+    int busy_ = 0;  // > 0 while a routine runs or the entries are being walked
+};
+
+}  // namespace engine::detail

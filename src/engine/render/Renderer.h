@@ -1,0 +1,74 @@
+#pragma once
+// The drawing backend. Callers draw in reference units (1080 x 1920, origin bottom-left,
+// y up); a backend maps them onto its target. Two backends exist:
+//   CreateWindowRenderer   an SDL window (540 x 960 by default, resizable) whose renderer
+//                          letterboxes the reference area
+//   CreateSoftwareRenderer a 1080 x 1920 SDL surface drawn by SDL's software renderer,
+//                          for headless runs, tests and benchmarks
+// Triangles carry a colour per vertex that tints the texture (or is the colour itself
+// without a texture), blended with straight alpha.
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/render/Math.h"
+#include "engine/render/PixelBuffer.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+
+namespace engine {
+
+class Texture;
+
+struct Vertex {
+    Vec2 position;  // reference units
+    Color color;
+    Vec2 uv;        // 0..1, top-left origin of the texture
+};
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+
+    // Pixels of the drawing target (1080 x 1920 for both backends: the window backend
+    // draws into a logical area of that size).
+    virtual int width() const = 0;
+    virtual int height() const = 0;
+
+    virtual void BeginFrame(Color clearColor) = 0;
+    // Ends the frame (the window backend shows it).
+    virtual void EndFrame() = 0;
+    // The pixels drawn so far in this frame, or the last finished frame.
+    virtual std::optional<PixelBuffer> ReadPixels() = 0;
+
+    // indices: three per triangle, into vertices. texture may be null.
+    virtual void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                               const Texture* texture) = 0;
+    // corners: bottom-left, top-left, top-right, bottom-right; uv the texture part.
+    virtual void DrawQuad(const Vec2 (&corners)[4], Color color, const Texture* texture = nullptr,
+                          Rect uv = {0.0f, 0.0f, 1.0f, 1.0f});
+    void FillRect(Rect rect, Color color);
+
+    // Axis-aligned clipping in reference units; clips nest (each push intersects).
+    virtual void PushClip(Rect rect) = 0;
+    virtual void PopClip() = 0;
+
+    // The SDL renderer underneath, for layers that render text or upload pictures.
+    virtual SDL_Renderer* sdl() const = 0;
+    virtual SDL_Window* window() const { return nullptr; }
+};
+
+struct WindowOptions {
+    std::string title = "Salvora\xEF\xBC\x92";  // "Salvora２"
+    int width = 540;
+    int height = 960;
+    bool vsync = true;
+};
+
+// Nothing (and a log line) when SDL cannot open a window.
+std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options);
+std::unique_ptr<Renderer> CreateSoftwareRenderer(int width = 1080, int height = 1920);
+
+}  // namespace engine

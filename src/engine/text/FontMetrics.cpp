@@ -1,0 +1,47 @@
+#include "engine/text/FontMetrics.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <memory>
+
+namespace engine::text {
+namespace {
+// Texts change while typing; past this many widths the table starts afresh.
+constexpr std::size_t kMaxKeptWidths = 50000;
+}
+
+int FontMetrics::Width(std::string_view text, int size) {
+    if (text.empty()) return 0;
+    std::string key = std::to_string(size);
+    key += '\0';
+    key += text;
+    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    int width = 0;
+    if (TTF_Font* font = Fonts::Get(face_, style_, size)) {
+        const std::string copy(text);
+        if (TTF_SizeUTF8(font, copy.c_str(), &width, nullptr) != 0) width = 0;
+    }
+    if (widths_.size() >= kMaxKeptWidths) widths_.clear();
+    widths_.emplace(std::move(key), width);
+    return width;
+}
+
+int FontMetrics::Ascent(int size) {
+    TTF_Font* font = Fonts::Get(face_, style_, size);
+    return font ? TTF_FontAscent(font) : size;
+}
+
+int FontMetrics::LineHeight(int size) {
+    TTF_Font* font = Fonts::Get(face_, style_, size);
+    return font ? TTF_FontLineSkip(font) : size;
+}
+
+FontMetrics& FontMetrics::For(FontFace face, FontStyle style) {
+    static std::map<std::pair<FontFace, FontStyle>, std::unique_ptr<FontMetrics>> shared;
+    auto& slot = shared[{face, style}];
+    if (!slot) slot = std::make_unique<FontMetrics>(face, style);
+    return *slot;
+}
+
+}  // namespace engine::text

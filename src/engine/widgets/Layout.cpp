@@ -1,0 +1,195 @@
+#include "engine/widgets/Layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+
+namespace engine {
+namespace {
+
+int Column(TextAnchor anchor) { return static_cast<int>(anchor) % 3; }
+int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
+
+float Align(int slot, float space, float used) {
+    return slot == 0 ? 0 : slot == 1 ? (space - used) / 2 : space - used;
+}
+
+void CollectPostOrder(GameObject& node, std::vector<GameObject*>& out) {
+    if (!node.activeSelf()) return;
+    for (GameObject* child : node.children()) CollectPostOrder(*child, out);
+    if (node.GetComponent<LayoutGroup>() || node.GetComponent<ContentSizeFitter>()) out.push_back(&node);
+}
+
+void LayOut(const std::vector<GameObject*>& postOrder) {
+    // Inner groups and fitters first so outer ones see their sizes; then outer to inner
+    // again so widths handed down reach the inner groups.
+    for (GameObject* node : postOrder) {
+        if (auto* fitter = node->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
+        if (auto* group = node->GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
+    }
+    for (auto it = postOrder.rbegin(); it != postOrder.rend(); ++it)
+        if (auto* group = (*it)->GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
+}
+
+}  // namespace
+
+std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
+    std::vector<GameObject*> children;
+    for (GameObject* child : gameObject()->children()) {
+        if (!child->activeSelf()) continue;
+        if (auto* element = child->GetComponent<LayoutElement>(); element && element->enabled() && element->ignoreLayout) continue;
+        children.push_back(child);
+    }
+    return children;
+}
+
+void LayoutGroup::Place(GameObject& child, float x, float y, Vec2 size) {
+    auto& t = child.transform();
+    t.anchorMin = t.anchorMax = {0.0f, 1.0f};
+    t.sizeDelta = size;
+    t.anchoredPosition = {x + t.pivot.x * size.x, -(y + (1.0f - t.pivot.y) * size.y)};
+}
+
+void VerticalLayoutGroup::SetLayout() {
+    const Rect area = transform().rect();
+    const float innerWidth = area.width - padding.left - padding.right;
+    const float innerHeight = area.height - padding.top - padding.bottom;
+    const auto children = LayoutChildren();
+    std::vector<Vec2> sizes;
+    float total = 0;
+    for (GameObject* child : children) {
+        Vec2 size = child->transform().rect().size();
+        if (childControlWidth || childControlHeight) {
+            const Vec2 preferred = LayoutRebuilder::PreferredSize(*child);
+            if (childControlWidth) size.x = childForceExpandWidth ? innerWidth : preferred.x;
+            if (childControlHeight) size.y = preferred.y;
+        }
+        sizes.push_back(size);
+        total += size.y;
+    }
+    if (!children.empty()) total += spacing * static_cast<float>(children.size() - 1);
+    if (childControlHeight && childForceExpandHeight && total < innerHeight && !children.empty()) {
+        const float extra = (innerHeight - total) / static_cast<float>(children.size());
+        for (auto& size : sizes) size.y += extra;
+        total = innerHeight;
+    }
+    float y = padding.top + Align(Row(childAlignment), innerHeight, total);
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const float x = padding.left + Align(Column(childAlignment), innerWidth, sizes[i].x);
+        Place(*children[i], x, y, sizes[i]);
+        y += sizes[i].y + spacing;
+    }
+}
+
+Vec2 VerticalLayoutGroup::PreferredSize() {
+    float width = 0;
+    float height = 0;
+    const auto children = LayoutChildren();
+    for (GameObject* child : children) {
+        const Vec2 size = childControlHeight || childControlWidth ? LayoutRebuilder::PreferredSize(*child)
+                                                                  : child->transform().rect().size();
+        width = std::max(width, size.x);
+        height += size.y;
+    }
+    if (!children.empty()) height += spacing * static_cast<float>(children.size() - 1);
+    return {width + padding.left + padding.right, height + padding.top + padding.bottom};
+}
+
+int GridLayoutGroup::Columns(std::size_t count) const {
+    const int n = static_cast<int>(std::max<std::size_t>(count, 1));
+    const int fixed = std::max(1, constraintCount);
+    switch (constraint) {
+        case Constraint::FixedColumnCount: return fixed;
+        case Constraint::FixedRowCount: return std::max(1, (n + fixed - 1) / fixed);
+        case Constraint::Flexible: break;
+    }
+    const float inner = transform().rect().width - padding.left - padding.right;
+    const float step = cellSize.x + spacing.x;
+    return step > 0 ? std::max(1, static_cast<int>(std::floor((inner + spacing.x) / step + 0.001f))) : 1;
+}
+
+void GridLayoutGroup::SetLayout() {
+    const auto children = LayoutChildren();
+    if (children.empty()) return;
+    const Rect area = transform().rect();
+    const int columns = Columns(children.size());
+    const int count = static_cast<int>(children.size());
+    const int used = std::min(columns, count);
+    const int rows = (count + columns - 1) / columns;
+    const float blockWidth = used * cellSize.x + (used - 1) * spacing.x;
+    const float blockHeight = rows * cellSize.y + (rows - 1) * spacing.y;
+    const float left = padding.left + Align(Column(childAlignment), area.width - padding.left - padding.right, blockWidth);
+    const float top = padding.top + Align(Row(childAlignment), area.height - padding.top - padding.bottom, blockHeight);
+    for (int i = 0; i < count; ++i) {
+        const int column = i % columns;
+        const int row = i / columns;
+        Place(*children[i], left + column * (cellSize.x + spacing.x), top + row * (cellSize.y + spacing.y), cellSize);
+    }
+}
+
+Vec2 GridLayoutGroup::PreferredSize() {
+    const auto count = LayoutChildren().size();
+    const int columns = Columns(count);
+    const int rows = count == 0 ? 0 : static_cast<int>((count + columns - 1) / columns);
+    const int used = std::min<int>(columns, static_cast<int>(std::max<std::size_t>(count, 1)));
+    const float width = constraint == Constraint::Flexible
+                            ? transform().rect().width
+                            : used * cellSize.x + (used - 1) * spacing.x + padding.left + padding.right;
+    const float height = rows == 0 ? 0 : rows * cellSize.y + (rows - 1) * spacing.y;
+    return {width, height + padding.top + padding.bottom};
+}
+
+void ContentSizeFitter::Fit() {
+    if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return;
+    Vec2 preferred;
+    if (auto* group = GetComponent<LayoutGroup>(); group && group->enabled())
+        preferred = group->PreferredSize();
+    else
+        preferred = LayoutRebuilder::PreferredSize(*gameObject());
+    if (horizontalFit == FitMode::PreferredSize)
+        transform().SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, preferred.x);
+    if (verticalFit == FitMode::PreferredSize)
+        transform().SetSizeWithCurrentAnchors(RectTransform::Axis::Vertical, preferred.y);
+}
+
+namespace LayoutRebuilder {
+
+void RebuildAll() {
+    std::vector<GameObject*> nodes;
+    for (GameObject* root : SceneManager::GetAllRootGameObjects()) CollectPostOrder(*root, nodes);
+    LayOut(nodes);
+}
+
+void Rebuild(GameObject* root) {
+    if (!root) return;
+    std::vector<GameObject*> nodes;
+    CollectPostOrder(*root, nodes);
+    LayOut(nodes);
+}
+
+Vec2 PreferredSize(GameObject& node) {
+    Vec2 size = node.transform().rect().size();
+    bool fromContent = false;
+    if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) {
+        size = group->PreferredSize();
+        fromContent = true;
+    }
+    if (!fromContent) {
+        for (Component* c : node.components()) {
+            if (auto* sized = dynamic_cast<ILayoutSize*>(c); sized && c->enabled()) {
+                size = sized->PreferredLayoutSize();
+                break;
+            }
+        }
+    }
+    if (auto* element = node.GetComponent<LayoutElement>(); element && element->enabled()) {
+        if (element->preferredWidth >= 0) size.x = element->preferredWidth;
+        if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+    }
+    return size;
+}
+
+}  // namespace LayoutRebuilder
+}  // namespace engine

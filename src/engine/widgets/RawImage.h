@@ -1,0 +1,21 @@
+#pragma once
+// A picture straight from a texture (downloaded banners and icons), stretched over the
+// node's rectangle, tinted by color; uvRect picks the part of the texture (0..1, top-left
+// origin). Without a texture it draws nothing, so an empty banner stays invisible.
+#include <memory>
+
+#include "engine/render/Graphic.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class RawImage : public Graphic {
+public:
+    std::shared_ptr<Texture> texture;
+    Rect uvRect{0, 0, 1, 1};
+
+    void SetNativeSize();
+    void Draw(DrawContext& ctx) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+#include "engine/widgets/Text.h"
+
+#include <cmath>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/GameObject.h"
+#include "engine/text/FontMetrics.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Outline.h"
+
+namespace engine {
+namespace {
+
+bool IsPlainTranslation(const Matrix2D& m) {
+    constexpr float eps = 1e-4f;
+    return std::abs(m.a - 1) < eps && std::abs(m.d - 1) < eps && std::abs(m.b) < eps && std::abs(m.c) < eps;
+}
+
+text::LayoutSettings Settings(const Text& widget, Vec2 size) {
+    text::LayoutSettings settings;
+    settings.width = size.x;
+    settings.height = size.y;
+    settings.wrap = widget.wrap;
+    settings.alignment = widget.alignment;
+    settings.lineSpacing = widget.lineSpacing;
+    return settings;
+}
+
+std::vector<text::RichSpan> Spans(const std::string& source, int size, bool rich) {
+    return rich ? text::ParseRichText(source, size) : text::PlainSpans(source, size);
+}
+
+}  // namespace
+
+Text::Key Text::CurrentKey() const {
+    Key key;
+    key.text = text_;
+    key.fontSize = fontSize;
+    key.style = fontStyle;
+    key.face = EffectiveFace();
+    key.alignment = alignment;
+    key.wrap = wrap;
+    key.lineSpacing = lineSpacing;
+    key.rich = supportRichText;
+    key.size = transform().rect().size();
+    return key;
+}
+
+void Text::SetCanvasEnabled(bool enabled) {
+    key_.reset();
+    if (Canvas* canvas = Canvas::Of(gameObject(), true)) canvas->SetEnabled(enabled);
+}
+
+const text::TextLayout& Text::Layout() {
+    Key key = CurrentKey();
+    if (key_ && *key_ == key) return layout_;
+    auto& metrics = text::FontMetrics::For(key.face, key.style);
+    layout_ = text::LayoutText(Spans(key.text, key.fontSize, key.rich), Settings(*this, key.size), metrics);
+    runs_.clear();
+    for (const auto& run : layout_.runs)
+        runs_.push_back(text::RunCache::Shared().Get(key.face, key.style, run.size, run.text));
+    key_ = std::move(key);
+    return layout_;
+}
+
+Vec2 Text::PreferredLayoutSize() {
+    const Key key = CurrentKey();
+    auto& metrics = text::FontMetrics::For(key.face, key.style);
+    const auto spans = Spans(key.text, key.fontSize, key.rich);
+    auto unwrapped = Settings(*this, key.size);
+    unwrapped.wrap = false;
+    const float width = text::LayoutText(spans, unwrapped, metrics).width;
+    const float height = wrap ? Layout().height : text::LayoutText(spans, unwrapped, metrics).height;
+    return {width, height};
+}
+
+void Text::Draw(DrawContext& ctx) {
+    if (text_.empty()) return;
+    Layout();
+    for (Component* c : gameObject()->components()) {
+        auto* outline = dynamic_cast<Outline*>(c);
+        if (!outline || !outline->enabled()) continue;
+        Color tint = outline->effectColor;
+        if (outline->useGraphicAlpha) tint.a *= color.a;
+        for (Vec2 offset : outline->CopyOffsets()) DrawRuns(ctx, offset, &tint);
+    }
+    DrawRuns(ctx, {0, 0}, nullptr);
+}
+
+void Text::DrawRuns(DrawContext& ctx, Vec2 offset, const Color* tint) {
+    const Rect area = ctx.rect;
+    const bool snap = IsPlainTranslation(ctx.world);
+    for (std::size_t i = 0; i < layout_.runs.size(); ++i) {
+        const auto& run = layout_.runs[i];
+        const auto& picture = runs_[i];
+        if (!picture || !picture->texture()) continue;
+        // A colour tag sets the hue; fades of the text's own alpha still apply to it.
+        Color colour = color;
+        if (tint) colour = *tint;
+        else if (run.colour) colour = Color::FromBytes(run.colour->r, run.colour->g, run.colour->b).WithAlpha(color.a);
+        colour.a *= ctx.alpha;
+        if (colour.a <= 0) continue;
+        const float w = static_cast<float>(picture->width());
+        const float h = static_cast<float>(picture->height());
+        // Layout places runs from the top-left corner, y down; the node's space is y up.
+        Vec2 topLeft{area.x + run.x + offset.x, area.yMax() - (run.baseline - static_cast<float>(run.ascent)) + offset.y};
+        Vec2 corners[4];
+        if (snap) {
+            Vec2 world = ctx.world.TransformPoint(topLeft);
+            world = {std::round(world.x), std::round(world.y)};
+            corners[0] = {world.x, world.y - h};
+            corners[1] = world;
+            corners[2] = {world.x + w, world.y};
+            corners[3] = {world.x + w, world.y - h};
+        } else {
+            corners[0] = ctx.world.TransformPoint({topLeft.x, topLeft.y - h});
+            corners[1] = ctx.world.TransformPoint(topLeft);
+            corners[2] = ctx.world.TransformPoint({topLeft.x + w, topLeft.y});
+            corners[3] = ctx.world.TransformPoint({topLeft.x + w, topLeft.y - h});
+        }
+        ctx.renderer.DrawQuad(corners, colour, picture->texture().get());
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "platform/Analytics.h"
+
+#include "engine/Log.h"
+
+namespace platform {
+namespace {
+
+std::unique_ptr<Analytics>& Service() {
+    static std::unique_ptr<Analytics> service = std::make_unique<RecordingAnalytics>();
+    return service;
+}
+
+[[maybe_unused]] std::string Describe(const std::vector<AnalyticsValue>& values) {
+    std::string text;
+    for (const auto& value : values) {
+        text += ' ' + value.name + '=';
+        std::visit(
+            [&](const auto& v) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::string>) text += v;
+                else text += std::to_string(v);
+            },
+            value.value);
+    }
+    return text;
+}
+
+}  // namespace
+
+void RecordingAnalytics::SendCustomEvent(const CustomEvent& event) {
+    SALVORA_DEV_LOG("[Analytics] " + event.name + Describe(event.values));
+    events_.emplace_back(event);
+}
+
+void RecordingAnalytics::SendPurchase(const PurchaseEvent& event) {
+    SALVORA_DEV_LOG("[Analytics] purchase " + event.itemId + " " + std::to_string(event.price) + " " +
+                    event.currencyCode + (event.success ? " ok" : " failed"));
+    events_.emplace_back(event);
+}
+
+void RecordingAnalytics::SendContentView(const ContentViewEvent& event) {
+    SALVORA_DEV_LOG("[Analytics] content view " + event.contentName + " " + event.contentType + " " + event.contentId);
+    events_.emplace_back(event);
+}
+
+Analytics& CurrentAnalytics() { return *Service(); }
+
+void SetAnalytics(std::unique_ptr<Analytics> service) {
+    Service() = service ? std::move(service) : std::make_unique<RecordingAnalytics>();
+}
+
+RecordingAnalytics* RecordedAnalytics() { return dynamic_cast<RecordingAnalytics*>(Service().get()); }
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+#pragma once
+// Every table of the game's data set.
+#include "tables/sheets/Customers.h"
+#include "tables/sheets/Dias.h"
+#include "tables/sheets/EventLines.h"
+#include "tables/sheets/Illusts.h"
+#include "tables/sheets/IncidenceProducts.h"
+#include "tables/sheets/Items.h"
+#include "tables/sheets/Languages.h"
+#include "tables/sheets/Levels.h"
+#include "tables/sheets/Lines.h"
+#include "tables/sheets/ProductGrowthRates.h"
+#include "tables/sheets/ProductReleaseRates.h"
+#include "tables/sheets/Products.h"
+#include "tables/sheets/Shops.h"
+#include "tables/sheets/TextADs.h"
+#include "tables/sheets/Tips.h"
+#include "tables/sheets/Tutorials.h"

@@ -1,0 +1,156 @@
+// The content the build generates: every asset name the game forms from its tables exists,
+// the manifest describes the shipped bundles, and generating again gives the same bytes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <set>
+
+#include "core/bundles/store/AssetBundleManifest.h"
+#include "core/bundles/store/BundleArchive.h"
+#include "core/bundles/store/BundlePacker.h"
+#include "core/bundles/store/Sha256.h"
+#include "engine/AtomicFile.h"
+#include "support/TempDataFolder.h"
+#include "tables/sheets/Customers.h"
+#include "tables/sheets/Illusts.h"
+#include "tables/sheets/Items.h"
+#include "tables/sheets/Lines.h"
+#include "tables/sheets/Products.h"
+#include "tables/sheets/Shops.h"
+
+namespace {
+
+const std::filesystem::path kContent = testsupport::BinaryDir() / "content";
+
+class GeneratedContent : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const auto manifestBundle = engine::ReadWholeFile(kContent / "StreamingAssets/AssetBundles2/Android/Android");
+        ASSERT_TRUE(manifestBundle) << "the build has not generated " << kContent;
+        const auto archive = engine::BundleArchive::Parse(*manifestBundle);
+        ASSERT_TRUE(archive);
+        const auto* asset = archive->Find(engine::kManifestAssetName);
+        ASSERT_NE(asset, nullptr);
+        manifest_ = new engine::AssetBundleManifest(*engine::AssetBundleManifest::Parse(archive->Bytes(*asset)));
+        bundles_ = new std::map<std::string, engine::BundleArchive>();
+        for (const auto& name : manifest_->GetAllAssetBundles()) {
+            auto bytes = engine::ReadWholeFile(kContent / "remote/AssetBundles2/Android" / name);
+            ASSERT_TRUE(bytes) << name;
+            ASSERT_EQ(engine::Sha256Hex(*bytes), manifest_->GetAssetBundleHash(name)) << name;
+            ASSERT_EQ(bytes->size(), manifest_->Find(name)->size) << name;
+            auto parsed = engine::BundleArchive::Parse(std::move(*bytes));
+            ASSERT_TRUE(parsed) << name;
+            bundles_->emplace(name, std::move(*parsed));
+        }
+    }
+    static void TearDownTestSuite() {
+        delete manifest_;
+        delete bundles_;
+    }
+
+    // Missing asset names of one bundle, as the screens ask for them (letter case ignored).
+    static std::vector<std::string> Missing(const std::string& bundle, const std::vector<std::string>& names,
+                                            engine::AssetKind kind = engine::AssetKind::Texture) {
+        std::vector<std::string> missing;
+        const auto it = bundles_->find(bundle);
+        for (const auto& name : names) {
+            const auto* entry = it == bundles_->end() ? nullptr : it->second.Find(name);
+            if (!entry || entry->kind != kind) missing.push_back(name);
+        }
+        return missing;
+    }
+
+    static std::string Numbered(const char* prefix, int id) { return prefix + std::to_string(id) + ".png"; }
+
+    static inline engine::AssetBundleManifest* manifest_ = nullptr;
+    static inline std::map<std::string, engine::BundleArchive>* bundles_ = nullptr;
+};
+
+TEST_F(GeneratedContent, ManifestListsTheTenBundlesInDownloadOrder) {
+    EXPECT_EQ(manifest_->GetAllAssetBundles(),
+              (std::vector<std::string>{"sprites/products", "sprites/sofas", "sprites/shops", "sprites/items",
+                                        "sprites/illusts", "sprites/stamps", "sprites/customers", "sounds/bgm",
+                                        "sounds/se", "sounds/loopse"}));
+}
+
+TEST_F(GeneratedContent, EveryPictureTheTablesNameExists) {
+    std::vector<std::string> products, productsLower, sofas, shops, items, illusts, stamps, customers;
+    for (const auto& row : Tabula::Products::Instance().Rows) {
+        products.push_back(Numbered("ID_", row._ProductID));
+        productsLower.push_back(Numbered("id_", row._ProductID));  // the start-up preload's spelling
+    }
+    for (const auto& row : Tabula::Shops::Instance().Rows) {
+        sofas.push_back(Numbered("ID_", row._ShopID));
+        shops.push_back(Numbered("id_", row._ShopID));
+    }
+    for (const auto& row : Tabula::Items::Instance().Rows)
+        if (row._Type != 3) items.push_back(Numbered("id_", row._ItemID));  // special items share a template picture
+    for (const auto& row : Tabula::Illusts::Instance().Rows) illusts.push_back(Numbered("ID_", row._IllustsID));
+    for (const auto& row : Tabula::Lines::Instance().Rows) {
+        if (row._MessageType == "Image") illusts.push_back("ID_" + row._MessageValue + ".png");
+        if (row._MessageType == "Stamp") {
+            char name[16];
+            std::snprintf(name, sizeof name, "%02d.png", std::stoi(row._MessageValue));
+            stamps.push_back(name);
+        }
+    }
+    for (const auto& row : Tabula::Customers::Instance().Rows)
+        if (row._Enable) customers.push_back(row._Object + ".png");
+    ASSERT_FALSE(stamps.empty());
+
+    EXPECT_EQ(Missing("sprites/products", products), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/products", productsLower), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/sofas", sofas), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/shops", shops), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/items", items), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/illusts", illusts), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/stamps", stamps), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sprites/customers", customers), std::vector<std::string>{});
+}
+
+TEST_F(GeneratedContent, EverySoundNameExistsAsAClipOfItsBundle) {
+    const auto clips = [](std::vector<std::string> names) {
+        for (auto& name : names) name += ".wav";
+        return names;
+    };
+    EXPECT_EQ(Missing("sounds/se",
+                      clips({"system_ok", "system_cancel", "text_key_type", "level_up", "chat_message", "heart_get",
+                             "heart_button", "table_product_advent", "table_product_get", "table_cheer"}),
+                      engine::AssetKind::Audio),
+              std::vector<std::string>{});
+    EXPECT_EQ(Missing("sounds/loopse", clips({"phone_vibration"}), engine::AssetKind::Audio), std::vector<std::string>{});
+    EXPECT_EQ(Missing("sounds/bgm", clips({"table", "table_event"}), engine::AssetKind::Audio), std::vector<std::string>{});
+}
+
+TEST_F(GeneratedContent, PackagedResourcesExistForEveryCustomerAndCard) {
+    // A packaged resource is named without its file extension.
+    const auto exists = [](const std::filesystem::path& folder, const std::string& stem) {
+        std::error_code ec;
+        for (const auto& item : std::filesystem::directory_iterator(kContent / "Resources" / folder, ec))
+            if (item.path().stem() == stem) return true;
+        return false;
+    };
+    for (const auto& row : Tabula::Customers::Instance().Rows) EXPECT_TRUE(exists("Customers", row._Object)) << row._Object;
+    EXPECT_TRUE(exists("Customers", "Tevri_Shadow"));
+    for (const auto& row : Tabula::Illusts::Instance().Rows)
+        EXPECT_TRUE(exists("Sprites/Illusts", "ID_" + std::to_string(row._IllustsID))) << row._IllustsID;
+}
+
+TEST_F(GeneratedContent, GeneratingAgainGivesTheSameBytes) {
+    testsupport::TempDataFolder folder;
+    const auto tool = testsupport::BinaryDir() / "content-tools/salvora_content_gen";
+    const std::string command = "'" + tool.string() + "' --out '" + folder.path().string() + "' > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::size_t compared = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(kContent / "staging")) {
+        if (!item.is_regular_file()) continue;
+        const auto relative = std::filesystem::relative(item.path(), kContent);
+        EXPECT_EQ(engine::ReadWholeFile(item.path()), engine::ReadWholeFile(folder.path() / relative)) << relative;
+        ++compared;
+    }
+    EXPECT_GT(compared, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,235 @@
+// The application manager on the engine: its wake (language, persistence, duplicates), its
+// start step in order, the one-time start-up signal and the delayed callbacks.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "core/TutorialManager.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/loop/Routine.h"
+#include "engine/loop/Time.h"
+#include "engine/scene/SceneManager.h"
+#include "core/manager/ManagerFixture.h"
+
+namespace {
+
+using Language = SystemManager::SupportLanguages;
+using managertest::ManagerTest;
+using managertest::OnUpdate;
+using testing::ElementsAre;
+
+// An ad layer that writes every call the start step makes into one journal.
+class JournalAds final : public platform::AdsFacade {
+public:
+    explicit JournalAds(std::vector<std::string>& journal) : journal_(journal) {}
+    void SetSecondaryMovieMessageTarget(engine::WeakRef<engine::GameObject> target) override {
+        journal_.push_back("movie target " + (target ? target->name() : std::string("none")));
+    }
+    void InitializePrimary() override { journal_.push_back("primary init"); }
+    void ShowPrimaryBanner(std::function<void(bool)> completion) override {
+        journal_.push_back("primary banner");
+        bannerCompletion = std::move(completion);
+    }
+    void ShowSecondaryBanner(int slot) override { journal_.push_back("show secondary " + std::to_string(slot)); }
+    void HideSecondaryBanner(int slot) override { journal_.push_back("hide secondary " + std::to_string(slot)); }
+    void SetTertiaryAutoCache(bool enabled) override { journal_.push_back(enabled ? "tertiary cache on" : "off"); }
+
+    std::function<void(bool)> bannerCompletion;
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+class ManagerLifecycle : public ManagerTest {
+protected:
+    JournalAds& InstallJournalAds() {
+        auto ads = std::make_unique<JournalAds>(journal);
+        JournalAds& ref = *ads;
+        platform::SetAds(std::move(ads));
+        return ref;
+    }
+    std::vector<std::string> journal;
+};
+
+TEST_F(ManagerLifecycle, WakeFixesTheLanguageFromTheDevice) {
+    EXPECT_EQ(SystemManager::Language(), Language::Japanase) << "no manager yet";
+    struct Case {
+        const char* locale;
+        Language expected;
+    };
+    const Case cases[] = {
+        {"en_US.UTF-8", Language::English},
+        {"en_GB", Language::English},
+        {"zh_CN.UTF-8", Language::ChineseSimplified},
+        {"zh_SG", Language::ChineseSimplified},
+        {"zh_TW.UTF-8", Language::ChineseTraditional},
+        {"zh_HK", Language::ChineseTraditional},
+        {"ja_JP.UTF-8", Language::Japanase},
+        {"ko_KR.UTF-8", Language::Japanase},
+        {"de_DE.UTF-8", Language::Japanase},
+        {"C", Language::Japanase},
+    };
+    for (const Case& c : cases) {
+        engine::Device::SetLocaleOverride(c.locale);
+        engine::GameObject* object = CreateManager()->gameObject();
+        EXPECT_EQ(SystemManager::Language(), c.expected) << c.locale;
+        engine::Destroy(object);
+        Step();
+    }
+}
+
+TEST_F(ManagerLifecycle, TheLanguageIsFixedOnceAndADuplicateOnlyRepeatsIt) {
+    engine::Device::SetLocaleOverride("en_US");
+    SystemManager* manager = CreateManager();
+    Step();
+    engine::Device::SetLocaleOverride("zh_TW");
+    EXPECT_EQ(SystemManager::Language(), Language::English) << "a later device change is not followed";
+
+    // A second copy of the start-up scene's manager: it leaves, and sets the language the
+    // device gives now on the registered manager as it goes.
+    engine::WeakRef<engine::GameObject> duplicate = CreateManager("SystemManager (copy)")->gameObject();
+    Step();
+    EXPECT_FALSE(duplicate);
+    EXPECT_EQ(SystemManager::Registered(), manager);
+    EXPECT_EQ(SystemManager::Language(), Language::ChineseTraditional);
+}
+
+TEST_F(ManagerLifecycle, TheManagerAndItsRoutinesSurviveSceneLoads) {
+    engine::SceneManager::Register("manager-next", [] { engine::GameObject::Create("next-object"); });
+    SystemManager* manager = CreateManager();
+    Step();
+    int ran = 0;
+    SystemManager::CallWaitForSeconds(0.25f, [&] { ++ran; });
+    SystemManager::CallWaitForOneFrame([&] { ++ran; });
+    engine::SceneManager::LoadScene("manager-next");
+    Step();
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "manager-next");
+    EXPECT_EQ(SystemManager::Registered(), manager);
+    runtime.StepUntil([&] { return ran == 2; }, 30);
+    EXPECT_EQ(ran, 2);
+    engine::SceneManager::Unregister("manager-next");
+}
+
+TEST_F(ManagerLifecycle, StartStepRunsInOrderAndRaisesTheSignalOnce) {
+    JournalAds& ads = InstallJournalAds();
+    int raised = 0;
+    OnInit([&] {
+        ++raised;
+        // The save is there before anyone hears the signal.
+        journal.push_back(SystemManager::IsRegistedUser() ? "init with save" : "init without save");
+    });
+    CreateManager();
+    EXPECT_TRUE(journal.empty()) << "nothing before the start step";
+    Step();
+    EXPECT_THAT(journal, ElementsAre("movie target SystemManager", "primary init", "primary banner", "init with save",
+                                     "tertiary cache on"));
+
+    // The banner's answer picks the secondary banner's fate.
+    journal.clear();
+    ads.bannerCompletion(false);
+    ads.bannerCompletion(true);
+    EXPECT_THAT(journal, ElementsAre("show secondary 0", "hide secondary 0"));
+
+    Step(30);
+    EXPECT_EQ(raised, 1);
+}
+
+TEST_F(ManagerLifecycle, StartStepRegistersANewPlayerOnlyWithoutAUsableSave) {
+    // First launch: no save, so a new player with every key deleted and the file written.
+    engine::PlayerPrefs::SetString("PrefKey.Tips", "2026/01/01");
+    engine::GameObject* object = CreateManager()->gameObject();
+    Step();
+    ASSERT_TRUE(SystemManager::IsRegistedUser());
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrefKey.Tips"));
+    EXPECT_EQ(TutorialManager::GetScene(), TutorialManager::Scene::FirstIntro);
+    EXPECT_TRUE(std::filesystem::exists(SystemManager::GetSaveDataPath()));
+    SystemManager::SaveData().Money = 4321;
+    ASSERT_TRUE(SystemManager::SetSaveData());
+    engine::Destroy(object);
+    Step();
+
+    // Next launch: the save is loaded and nothing is reset.
+    engine::PlayerPrefs::SetString("PrefKey.Tips", "2026/01/02");
+    CreateManager();
+    Step();
+    EXPECT_EQ(SystemManager::SaveData().Money, 4321);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("PrefKey.Tips"), "2026/01/02");
+}
+
+TEST_F(ManagerLifecycle, LateSubscribersAreNeverCalledAndSelfRemovingOnesLeave) {
+    const std::size_t before = SystemManager::InitHandler.Count();
+    std::vector<std::string> calls;
+    // Like the start-up scene's loaders: subscribed in their wake, removed when called.
+    SystemManager::InitializeEvent::Token first = 0, second = 0;
+    first = SystemManager::InitHandler.Add([&] {
+        calls.push_back("first");
+        SystemManager::InitHandler.Remove(first);
+        SystemManager::InitHandler.Remove(second);  // removing the next one does not skip it this time
+    });
+    second = SystemManager::InitHandler.Add([&] {
+        calls.push_back("second");
+        SystemManager::InitHandler.Remove(second);
+    });
+    CreateManager();
+    Step();
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
+    EXPECT_EQ(SystemManager::InitHandler.Count(), before);
+
+    OnInit([&] { calls.push_back("late"); });
+    Step(10);
+    EXPECT_THAT(calls, ElementsAre("first", "second"));
+}
+
+engine::Routine CallFromRoutine(std::int64_t* calledIn, std::int64_t* ranIn) {
+    co_await engine::WaitForNextFrame{};
+    *calledIn = engine::Time::frameCount();
+    SystemManager::CallWaitForOneFrame([ranIn] { *ranIn = engine::Time::frameCount(); });
+}
+
+TEST_F(ManagerLifecycle, AOneFrameWaitNeverRunsInTheFrameItWasAskedIn) {
+    CreateManager();
+    Step();
+    // Asked from an update, and from a routine (the phase the wait itself runs in).
+    std::int64_t askedInUpdate = 0, ranFromUpdate = 0, askedInRoutine = 0, ranFromRoutine = 0;
+    bool asked = false;
+    auto* host = engine::GameObject::Create("host");
+    host->AddComponent<OnUpdate>([&] {
+        if (asked) return;
+        asked = true;
+        askedInUpdate = engine::Time::frameCount();
+        SystemManager::CallWaitForOneFrame([&] { ranFromUpdate = engine::Time::frameCount(); });
+    });
+    host->AddComponent<OnUpdate>(nullptr)->StartCoroutine(CallFromRoutine(&askedInRoutine, &ranFromRoutine));
+    Step(3);
+    ASSERT_GT(askedInUpdate, 0);
+    ASSERT_GT(askedInRoutine, 0);
+    EXPECT_EQ(ranFromUpdate, askedInUpdate + 1);
+    EXPECT_EQ(ranFromRoutine, askedInRoutine + 1);
+}
+
+TEST_F(ManagerLifecycle, SecondsWaitForScaledTime) {
+    CreateManager();
+    Step();
+    engine::Time::SetTimeScale(0.5f);
+    const float start = engine::Time::time();
+    float ranAt = -1;
+    SystemManager::CallWaitForSeconds(0.5f, [&] { ranAt = engine::Time::time(); });
+    runtime.StepUntil([&] { return ranAt >= 0; }, 200);
+    engine::Time::SetTimeScale(1.0f);
+    EXPECT_GE(ranAt - start, 0.5f - 1e-4f);
+    EXPECT_LT(ranAt - start, 0.5f + 0.5f / 60.0f + 1e-4f);
+}
+
+TEST_F(ManagerLifecycle, DelayedCallsWithoutAManagerAreDroppedWithALine) {
+    engine::LogCapture log;
+    bool ran = false;
+    SystemManager::CallWaitForOneFrame([&] { ran = true; });
+    SystemManager::CallWaitForSeconds(0.0f, [&] { ran = true; });
+    Step(3);
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 2u);
+}
+
+}  // namespace

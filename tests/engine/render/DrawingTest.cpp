@@ -1,0 +1,178 @@
+// Drawing the node tree to the headless surface, reading it back and saving it.
+#include <gtest/gtest.h>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+#include "engine/render/Graphic.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
+#include "support/EngineFixture.h"
+
+using testsupport::EngineTest;
+using testsupport::MakeBox;
+
+namespace {
+
+const engine::Color kRed = engine::Color::red();
+const engine::Color kBlue = engine::Color::blue();
+
+// The pixel at a reference-space point (y up) of a 1080 x 1920 frame.
+engine::Color At(const engine::PixelBuffer& frame, float x, float y) { return frame.At(int(x), int(1920 - 1 - y)); }
+
+void ExpectColor(engine::Color actual, engine::Color expected, const std::string& what, float tolerance = 0.02f) {
+    EXPECT_NEAR(actual.r, expected.r, tolerance) << what;
+    EXPECT_NEAR(actual.g, expected.g, tolerance) << what;
+    EXPECT_NEAR(actual.b, expected.b, tolerance) << what;
+}
+
+struct Drawing : EngineTest {
+    engine::PixelBuffer Frame() {
+        Step();
+        auto pixels = runtime->renderer()->ReadPixels();
+        EXPECT_TRUE(pixels);
+        return pixels.value_or(engine::PixelBuffer{});
+    }
+};
+
+}  // namespace
+
+TEST_F(Drawing, FrameShowsTheSceneWithYUp) {
+    MakeBox("centre", {540, 960}, {200, 200})->GetComponent<engine::Image>()->color = kRed;
+    MakeBox("low-left", {100, 100}, {100, 100})->GetComponent<engine::Image>()->color = kBlue;
+    const auto frame = Frame();
+    ASSERT_EQ(frame.width, 1080);
+    ASSERT_EQ(frame.height, 1920);
+    ExpectColor(At(frame, 540, 960), kRed, "centre");
+    ExpectColor(At(frame, 100, 100), kBlue, "bottom-left of the screen");
+    ExpectColor(At(frame, 100, 1820), engine::Color::black(), "top-left stays clear");
+    ExpectColor(At(frame, 700, 960), engine::Color::black(), "outside the box");
+}
+
+TEST_F(Drawing, LaterSiblingsDrawOnTopInactiveNodesDrawNothing) {
+    auto* back = MakeBox("back", {540, 960}, {400, 400});
+    back->GetComponent<engine::Image>()->color = kRed;
+    auto* front = MakeBox("front", {0, 0}, {200, 200}, back);
+    front->GetComponent<engine::Image>()->color = kBlue;
+    auto* later = MakeBox("later root", {700, 960}, {200, 200});
+    later->GetComponent<engine::Image>()->color = engine::Color::green();
+
+    auto frame = Frame();
+    ExpectColor(At(frame, 540, 960), kBlue, "child over parent");
+    ExpectColor(At(frame, 700, 960), engine::Color::green(), "later root over earlier tree");
+    front->SetActive(false);
+    later->GetComponent<engine::Image>()->SetEnabled(false);
+    frame = Frame();
+    ExpectColor(At(frame, 540, 960), kRed, "inactive child hidden");
+    ExpectColor(At(frame, 700, 960), kRed, "disabled image hidden");
+}
+
+TEST_F(Drawing, AlphaBlendsAndGroupAlphaMultipliesDownTheTree) {
+    auto* group = MakeBox("group", {540, 960}, {400, 400});
+    group->GetComponent<engine::Image>()->color = engine::Color(1, 1, 1, 0);  // invisible frame
+    group->AddComponent<engine::CanvasGroup>()->alpha = 0.5f;
+    MakeBox("inner", {0, 0}, {100, 100}, group)->GetComponent<engine::Image>()->color = kRed;
+    MakeBox("half", {500, 300}, {100, 100})->GetComponent<engine::Image>()->color = engine::Color(0, 0, 1, 0.5f);
+    const auto frame = Frame();
+    ExpectColor(At(frame, 540, 960), engine::Color(0.5f, 0, 0), "group alpha 0.5 over black");
+    ExpectColor(At(frame, 500, 300), engine::Color(0, 0, 0.5f), "own alpha 0.5 over black");
+}
+
+TEST_F(Drawing, SpritesKeepTheirOrientationAndAreTinted) {
+    // Quadrants: top row red | blue, bottom row green | white.
+    engine::PixelBuffer pixels(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            pixels.Set(x, y, y < 4 ? (x < 4 ? kRed : kBlue) : (x < 4 ? engine::Color::green() : engine::Color::white()));
+    auto sprite = engine::Sprite::Create(engine::Texture::FromPixels(pixels));
+    auto* box = MakeBox("picture", {540, 960}, {400, 400});
+    box->GetComponent<engine::Image>()->sprite = sprite;
+    auto* tinted = MakeBox("tinted", {200, 300}, {200, 200});
+    tinted->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(engine::Texture::Solid(8, 8, engine::Color::white()));
+    tinted->GetComponent<engine::Image>()->color = engine::Color(1, 0.5f, 0);
+
+    const auto frame = Frame();
+    ExpectColor(At(frame, 440, 1060), kRed, "top-left", 0.05f);
+    ExpectColor(At(frame, 640, 1060), kBlue, "top-right", 0.05f);
+    ExpectColor(At(frame, 440, 860), engine::Color::green(), "bottom-left", 0.05f);
+    ExpectColor(At(frame, 640, 860), engine::Color::white(), "bottom-right", 0.05f);
+    ExpectColor(At(frame, 200, 300), engine::Color(1, 0.5f, 0), "tint multiplies the picture");
+}
+
+TEST_F(Drawing, ClipsNestAndCutDrawing) {
+    Step();
+    engine::Renderer& r = *runtime->renderer();
+    r.BeginFrame(engine::Color::black());
+    r.PushClip({100, 100, 400, 400});
+    r.PushClip({300, 300, 400, 400});  // intersects to 300..500
+    r.FillRect({0, 0, 1080, 1920}, kRed);
+    r.PopClip();
+    r.PopClip();
+    r.EndFrame();
+    const auto frame = *r.ReadPixels();
+    ExpectColor(At(frame, 400, 400), kRed, "inside both");
+    ExpectColor(At(frame, 200, 200), engine::Color::black(), "inside the outer only");
+    ExpectColor(At(frame, 600, 600), engine::Color::black(), "inside the inner only");
+}
+
+TEST_F(Drawing, ScreenshotsAreWrittenAsPngAndCanBeReadBack) {
+    MakeBox("box", {540, 960}, {300, 300})->GetComponent<engine::Image>()->color = kRed;
+    const auto file = folder.path() / "datas" / "shot.png";
+    std::string error;
+    ASSERT_TRUE(runtime->SaveScreenshot(file, &error)) << error;
+    const auto loaded = engine::LoadPng(file);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->width, 1080);
+    EXPECT_EQ(loaded->height, 1920);
+    ExpectColor(At(*loaded, 540, 960), kRed, "saved pixels");
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+
+    // A capture asked for during a frame is written once that frame is drawn.
+    std::vector<bool> results;
+    const auto captured = folder.path() / "captured.png";
+    runtime->CaptureScreenshot(captured, [&](bool ok) { results.push_back(ok); });
+    EXPECT_FALSE(std::filesystem::exists(captured));
+    Step();
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(engine::LoadPng(captured));
+
+    // An unwritable place fails cleanly and says why.
+    engine::LogCapture log;
+    ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "blocker", "x"));
+    runtime->CaptureScreenshot(folder.path() / "blocker" / "shot.png", [&](bool ok) { results.push_back(ok); });
+    Step();
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(log.Contains("Screen capture"));
+}
+
+TEST_F(Drawing, TexturesLoadFromPngBytesAndRejectGarbage) {
+    engine::PixelBuffer pixels(3, 2);
+    pixels.Set(2, 1, kBlue);
+    const auto file = folder.path() / "small.png";
+    ASSERT_TRUE(engine::SavePng(pixels, file));
+    const std::string bytes = engine::ReadWholeFile(file).value();
+    auto texture = engine::Texture::LoadMemory(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->width(), 3);
+    EXPECT_EQ(texture->height(), 2);
+    ExpectColor(texture->ReadPixels().At(2, 1), kBlue, "pixel kept");
+
+    std::string error;
+    const std::uint8_t garbage[] = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(engine::Texture::LoadMemory(garbage, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(engine::Texture::LoadFile(folder.path() / "missing.png", &error));
+}
+
+TEST(NoDisplay, ScreenshotsFailCleanly) {
+    testsupport::TempDataFolder folder;
+    auto options = testsupport::TestRuntime::DefaultOptions();
+    options.display = engine::RuntimeOptions::Display::None;
+    testsupport::TestRuntime rt(options);
+    engine::LogCapture log;
+    bool result = true;
+    rt->CaptureScreenshot(folder.path() / "x.png", [&](bool ok) { result = ok; });
+    rt.Step();
+    EXPECT_FALSE(result);
+    EXPECT_FALSE(rt->SaveScreenshot(folder.path() / "y.png"));
+}
