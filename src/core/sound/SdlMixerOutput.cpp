@@ -52,7 +52,9 @@ private:
         auto it = chunks_.find(clip.get());
         if (it != chunks_.end()) return it->second.second;
         SDL_RWops* source = SDL_RWFromConstMem(clip->bytes.data(), int(clip->bytes.size()));
-        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
+        // Closed here: some mixer versions leave the source open when the bytes are too short.
+        Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+        if (source) SDL_RWclose(source);
         if (!chunk) {
             engine::Log::Warning("Sound " + clip->name + " cannot be decoded: " + Mix_GetError());
             return nullptr;

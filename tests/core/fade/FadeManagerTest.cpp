@@ -64,7 +64,7 @@ protected:
         engine::DontDestroyOnLoad(object);
         manager = object->AddComponent<FadeManager>();
         recorder = engine::FrameHooks::Add(engine::FramePhase::EndOfFrame, [this] {
-            records[engine::Time::frameCount()] = {FadeManager::IsFading(), manager->FadeAlpha(),
+            records[engine::Time::frameCount()] = {FadeManager::IsFading(), manager ? manager->FadeAlpha() : 0.0f,
                                                    engine::SceneManager::GetActiveScene().name};
         });
     }
@@ -94,7 +94,7 @@ protected:
 
     testsupport::TempDataFolder folder;
     std::optional<testsupport::TestRuntime> runtime;
-    FadeManager* manager = nullptr;
+    engine::WeakRef<FadeManager> manager;
     engine::FrameHooks::HookId recorder = 0;
     std::map<std::int64_t, FrameRecord> records;
 };
