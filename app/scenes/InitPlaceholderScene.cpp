@@ -3,6 +3,7 @@
 #include "app/scenes/StartupScenes.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneManager.h"
+#include "ui/DefaultUI.h"
 
 namespace app {
 namespace {
@@ -53,6 +54,7 @@ void BuildTitleCard() {
 void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
         CreateApplicationManagers();
+        DefaultUI::Create();  // the interface root: dialogs (the quit question) from the first scene on
         BuildTitleCard();
     });
 }

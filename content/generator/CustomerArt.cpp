@@ -1,8 +1,13 @@
 // Customers: the list picture in the bundle "sprites/customers" (a round portrait with the
-// art name), and the figure packaged with the application ("Customers/" + art name, and
-// the locked heroine's "_Shadow"). The figures are still plain pictures; the animated
-// figure description replaces them in this module once its format exists.
+// art name), and the animated figure packaged with the application ("Customers/" + art
+// name, and the locked heroine's "_Shadow" as a dark silhouette). The floor plays "wait"
+// once when a customer leaves or arrives, "animation" looped while it is seated, and
+// "start" once for an event guest's entrance.
+#include <vector>
+
+#include "characters/FigureWriter.h"
 #include "generator/AssetNames.h"
+#include "generator/CustomerFigure.h"
 #include "generator/Generator.h"
 #include "generator/Palette.h"
 #include "tables/sheets/Customers.h"
@@ -11,18 +16,59 @@ namespace content {
 namespace {
 
 constexpr int kSiblingHeroine = 10;
+// The event entrance listens for the end of "start" only once the curtain has opened
+// (1.0 s), so "start" must outlast it by more than a stalled frame (1/3 s).
+constexpr double kStartSeconds = 1.6;
 
-void DrawFigure(Canvas& canvas, Rgba accent) {
-    const float w = float(canvas.width());
-    canvas.FillEllipse(w / 2, 930, 170, 24, palette::kShade);
-    canvas.FillPolygon({{w / 2 - 90, 330}, {w / 2 + 90, 330}, {w / 2 + 170, 920}, {w / 2 - 170, 920}}, accent);
-    canvas.FillRoundedRect(w / 2 - 150, 340, 50, 330, 25, Mix(accent, palette::kInk, 0.25f));
-    canvas.FillRoundedRect(w / 2 + 100, 340, 50, 330, 25, Mix(accent, palette::kInk, 0.25f));
-    canvas.FillRect(w / 2 - 24, 270, 48, 70, palette::kCream);
-    canvas.FillEllipse(w / 2, 190, 110, 120, palette::kCream);
-    canvas.FillEllipse(w / 2, 120, 120, 70, Mix(accent, palette::kInk, 0.5f));
-    canvas.FillEllipse(w / 2 - 38, 200, 10, 14, palette::kInk);
-    canvas.FillEllipse(w / 2 + 38, 200, 10, 14, palette::kInk);
+CustomerLook LookOf(const Tabula::CustomersRow& row) {
+    CustomerLook look;
+    look.number = row._CustomerID;
+    look.label = row._Object;
+    look.accent = palette::Accent(row._CustomerID);
+    look.dress = row._CustomerID == kSiblingHeroine;
+    look.eventGuest = row._MustLevel == 0;
+    look.glasses = !look.dress && row._CustomerID % 4 == 2;
+    return look;
+}
+
+void WriteFigure(GeneratorContext& context, const std::string& folder, const CustomerLook& look, bool silhouette) {
+    FigureWriter figure(folder, 2.0 * kCustomerFrameW, 2.0 * kCustomerFrameH, 0.5, 0.0);
+    const auto frame = [&](const std::string& name, const CustomerPose& pose) {
+        return figure.Frame(name + ".png", CustomerFrame(context.fonts(), look, pose, silhouette));
+    };
+    // Every animation ends on the standing pose, so a finished one holds a calm figure.
+    const std::string stand = frame("stand", {});
+
+    CustomerPose in{.breath = 0.5f}, full{.breath = 1}, out{.breath = 0.5f, .blink = true};
+    for (CustomerPose* pose : {&in, &full, &out}) {
+        pose->leftUpper += pose->breath * 0.04f;
+        pose->rightUpper += pose->breath * 0.04f;
+    }
+    figure.Animation("animation", 2.0, {stand, frame("breathe_0", in), frame("breathe_1", full), frame("breathe_2", out)});
+
+    // A wave of the right hand: hello on arrival, goodbye on leaving.
+    const CustomerPose raise{.rightUpper = 0.6f, .rightFore = 2.3f, .smile = 0.5f};
+    const CustomerPose waveA{.rightUpper = 1.2f, .rightFore = 2.75f, .smile = 1};
+    const CustomerPose waveB{.rightUpper = 1.2f, .rightFore = 3.35f, .smile = 1};
+    const std::string raised = frame("wave_0", raise), a = frame("wave_1", waveA), b = frame("wave_2", waveB);
+    figure.Animation("wait", 1.5, {raised, a, b, a, raised, stand});
+
+    // The event guest's entrance: crouch, jump, land, arms up among gold sparkles.
+    const CustomerPose crouch{.crouch = 1, .leftUpper = 0.35f, .leftFore = 0.3f, .rightUpper = 0.35f, .rightFore = 0.3f};
+    const CustomerPose jump{.lift = -26, .leftUpper = 2.2f, .leftFore = 2.7f, .rightUpper = 2.2f, .rightFore = 2.7f,
+                            .smile = 1, .sparkle = 0.3f};
+    const CustomerPose land{.crouch = 0.6f, .leftUpper = 2.3f, .leftFore = 2.8f, .rightUpper = 2.3f, .rightFore = 2.8f,
+                            .smile = 1, .sparkle = 0.6f};
+    const CustomerPose tada{.leftUpper = 2.2f, .leftFore = 2.7f, .rightUpper = 2.2f, .rightFore = 2.7f, .smile = 1,
+                            .sparkle = 1};
+    const CustomerPose hold{.leftUpper = 2.2f, .leftFore = 2.7f, .rightUpper = 2.2f, .rightFore = 2.7f, .smile = 1,
+                            .blink = true, .sparkle = 0.7f};
+    const CustomerPose lower{.leftUpper = 0.7f, .leftFore = 0.9f, .rightUpper = 0.7f, .rightFore = 0.9f, .smile = 0.5f,
+                             .sparkle = 0.3f};
+    figure.Animation("start", kStartSeconds,
+                     {frame("start_0", crouch), frame("start_1", jump), frame("start_2", land), frame("start_3", tada),
+                      frame("start_4", hold), frame("start_5", lower), stand});
+    figure.Write(context);
 }
 
 }  // namespace
@@ -44,20 +90,11 @@ void GenerateCustomerPictures(GeneratorContext& context) {
 }
 
 void GenerateCustomerFigures(GeneratorContext& context) {
-    constexpr int kWidth = 480, kHeight = 960;
     for (const auto& row : Tabula::Customers::Instance().Rows) {
-        Canvas canvas(kWidth, kHeight);
-        DrawFigure(canvas, palette::Accent(row._CustomerID));
-        canvas.FillRoundedRect(90, 600, 300, 56, 28, palette::kNight);
-        canvas.Text(context.fonts(), row._Object, 240, 628, 32, palette::kWhite, 270);
-        context.Resource("Customers/" + row._Object + ".png", canvas.EncodePng());
-        if (row._CustomerID == kSiblingHeroine) {
-            // The locked heroine is shown as a dark outline of the same figure.
-            Canvas shadow(kWidth, kHeight);
-            DrawFigure(shadow, palette::Accent(row._CustomerID));
-            shadow.Silhouette({20, 22, 40, 230});
-            context.Resource("Customers/" + row._Object + "_Shadow.png", shadow.EncodePng());
-        }
+        const CustomerLook look = LookOf(row);
+        WriteFigure(context, "Customers/" + row._Object, look, false);
+        // The locked heroine is shown as a dark outline of the same figure.
+        if (row._CustomerID == kSiblingHeroine) WriteFigure(context, "Customers/" + row._Object + "_Shadow", look, true);
     }
 }
 

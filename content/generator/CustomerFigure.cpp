@@ -52,7 +52,8 @@ void Hair(Canvas& c, const CustomerLook& look, float x, float headY, Rgba hair) 
         return;
     }
     c.FillEllipse(x, headY - 32, 50, 26, hair);
-    switch (look.number % 3) {
+    // Customers that share an accent colour get different haircuts.
+    switch ((look.number + look.number / 6) % 3) {
     case 0:   // fringe swept to one side
         c.FillPolygon({{x - 50, headY - 26}, {x + 30, headY - 48}, {x + 52, headY - 18}, {x + 6, headY - 26}}, hair);
         break;
@@ -86,10 +87,11 @@ void Face(Canvas& c, const CustomerLook& look, const CustomerPose& pose, float x
 }
 
 void NamePlate(Canvas& c, Fonts& fonts, const CustomerLook& look, float x, float y) {
-    c.FillRoundedRect(x - 52, y - 15, 104, 30, 15, palette::kNight);
-    c.FillEllipse(x - 40, y, 15, 15, palette::kGold);
-    c.Text(fonts, std::to_string(look.number), x - 40, y, 16, palette::kNight, 24);
-    c.Text(fonts, look.label, x + 10, y, 16, palette::kWhite, 66);
+    // Narrow enough to sit between the hanging arms.
+    c.FillRoundedRect(x - 46, y - 15, 92, 30, 15, palette::kNight);
+    c.FillEllipse(x - 32, y, 12, 12, palette::kGold);
+    c.Text(fonts, std::to_string(look.number), x - 32, y, 15, palette::kNight, 20);
+    c.Text(fonts, look.label, x + 10, y, 15, palette::kWhite, 58);
 }
 
 void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose& pose) {
@@ -100,7 +102,9 @@ void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose&
     const float shoulderY = 176 + top;
     const float headY = 100 + top;
     const Rgba hair = Mix(look.accent, palette::kInk, 0.5f);
-    const Rgba sleeve = Mix(look.accent, palette::kInk, 0.15f);
+    // Event guests come in a dark suit with gold lapels and a tie in their colour.
+    const Rgba jacket = look.eventGuest ? Mix(palette::kNight, look.accent, 0.2f) : look.accent;
+    const Rgba sleeve = Mix(jacket, palette::kInk, 0.15f);
 
     c.FillEllipse(x, kGround + 2, 78 * (1 + pose.lift / 150), 11, palette::kShade);
     if (look.dress) c.FillRoundedRect(x - 54, headY - 44, 108, 180, 46, hair);   // long hair behind
@@ -111,7 +115,7 @@ void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose&
         c.FillEllipse(x - 24, footY + 2, 16, 7, palette::kInk);
         c.FillEllipse(x + 24, footY + 2, 16, 7, palette::kInk);
     } else {
-        const Rgba trousers = Mix(palette::kNight, look.accent, 0.15f);
+        const Rgba trousers = Mix(look.eventGuest ? palette::kInk : palette::kNight, look.accent, 0.15f);
         c.FillRoundedRect(x - 40 - spread, hipY, 34, footY - hipY, 12, trousers);
         c.FillRoundedRect(x + 6 + spread, hipY, 34, footY - hipY, 12, trousers);
         c.FillEllipse(x - 26 - spread, footY + 2, 22, 9, palette::kInk);
@@ -127,16 +131,16 @@ void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose&
     } else {
         const float jacketBottom = hipY + 8;
         c.FillPolygon({{x - shoulder, shoulderY + 10}, {x - shoulder + 12, shoulderY}, {x + shoulder - 12, shoulderY},
-                       {x + shoulder, shoulderY + 10}, {x + 42, jacketBottom}, {x - 42, jacketBottom}},
-                      look.accent);
+                       {x + shoulder, shoulderY + 10}, {x + 44, jacketBottom}, {x - 44, jacketBottom}},
+                      jacket);
         c.FillPolygon({{x - 18, shoulderY}, {x + 18, shoulderY}, {x, shoulderY + 74}}, palette::kWhite);   // shirt
         c.FillPolygon({{x - 5, shoulderY + 6}, {x + 5, shoulderY + 6}, {x + 8, shoulderY + 52}, {x, shoulderY + 64},
                        {x - 8, shoulderY + 52}},
-                      look.eventGuest ? palette::kRoseDeep : Mix(look.accent, palette::kInk, 0.45f));   // tie
-        const Rgba lapel = look.eventGuest ? palette::kGold : Mix(look.accent, palette::kInk, 0.25f);
+                      look.eventGuest ? look.accent : Mix(look.accent, palette::kInk, 0.45f));   // tie
+        const Rgba lapel = look.eventGuest ? palette::kGold : Mix(jacket, palette::kInk, 0.25f);
         c.FillPolygon({{x - 18, shoulderY}, {x - 28, shoulderY + 2}, {x - 6, shoulderY + 86}, {x, shoulderY + 74}}, lapel);
         c.FillPolygon({{x + 18, shoulderY}, {x + 28, shoulderY + 2}, {x + 6, shoulderY + 86}, {x, shoulderY + 74}}, lapel);
-        c.FillEllipse(x, shoulderY + 98, 4, 4, Mix(look.accent, palette::kInk, 0.6f));
+        c.FillEllipse(x, shoulderY + 98, 4, 4, look.eventGuest ? palette::kGold : Mix(jacket, palette::kInk, 0.6f));
         if (look.eventGuest) {   // a gold rose on the lapel
             c.FillEllipse(x + 30, shoulderY + 30, 7, 7, palette::kGold);
             c.FillEllipse(x + 30, shoulderY + 30, 3, 3, palette::kRose);
@@ -144,8 +148,8 @@ void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose&
     }
     NamePlate(c, fonts, look, x, shoulderY + 128);
 
-    Arm(c, {x - shoulder + 8, shoulderY + 14}, -1, pose.leftUpper, pose.leftFore, sleeve, !look.dress);
-    Arm(c, {x + shoulder - 8, shoulderY + 14}, 1, pose.rightUpper, pose.rightFore, sleeve, !look.dress);
+    Arm(c, {x - shoulder + 4, shoulderY + 14}, -1, pose.leftUpper, pose.leftFore, sleeve, !look.dress);
+    Arm(c, {x + shoulder - 4, shoulderY + 14}, 1, pose.rightUpper, pose.rightFore, sleeve, !look.dress);
 
     c.FillEllipse(x - 45, headY + 6, 7, 10, palette::kCream);   // ears
     c.FillEllipse(x + 45, headY + 6, 7, 10, palette::kCream);

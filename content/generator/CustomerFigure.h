@@ -8,7 +8,7 @@
 
 namespace content {
 
-// Pictures of a figure 560 x 960 reference units tall, drawn at half resolution.
+// Frame size in pixels: half the figure's 560 x 960 reference units.
 inline constexpr int kCustomerFrameW = 280, kCustomerFrameH = 480;
 
 struct CustomerLook {
@@ -26,8 +26,8 @@ struct CustomerPose {
     float lift = 0;     // the whole figure up (negative) in picture pixels
     float crouch = 0;   // 0 standing .. 1 knees bent
     float breath = 0;   // 0 .. 1 chest raised
-    float leftUpper = 0.08f, leftFore = 0.05f;
-    float rightUpper = 0.08f, rightFore = 0.05f;
+    float leftUpper = 0.16f, leftFore = 0.1f;
+    float rightUpper = 0.16f, rightFore = 0.1f;
     float smile = 0;    // 0 closed .. 1 open
     bool blink = false;
     float sparkle = 0;  // 0 none .. 1 full gold sparkles around the figure

@@ -124,7 +124,8 @@ TEST_F(GeneratedContent, EverySoundNameExistsAsAClipOfItsBundle) {
     EXPECT_EQ(Missing("sounds/bgm", clips({"table", "table_event"}), engine::AssetKind::Audio), std::vector<std::string>{});
 }
 
-TEST_F(GeneratedContent, PackagedResourcesExistForEveryCustomerAndCard) {
+// The customer figures are animated templates, checked in CustomerFiguresTest.cpp.
+TEST_F(GeneratedContent, PackagedPicturesExistForEveryCard) {
     // A packaged resource is named without its file extension.
     const auto exists = [](const std::filesystem::path& folder, const std::string& stem) {
         std::error_code ec;
@@ -132,8 +133,6 @@ TEST_F(GeneratedContent, PackagedResourcesExistForEveryCustomerAndCard) {
             if (item.path().stem() == stem) return true;
         return false;
     };
-    for (const auto& row : Tabula::Customers::Instance().Rows) EXPECT_TRUE(exists("Customers", row._Object)) << row._Object;
-    EXPECT_TRUE(exists("Customers", "Tevri_Shadow"));
     for (const auto& row : Tabula::Illusts::Instance().Rows)
         EXPECT_TRUE(exists("Sprites/Illusts", "ID_" + std::to_string(row._IllustsID))) << row._IllustsID;
 }
@@ -143,14 +142,17 @@ TEST_F(GeneratedContent, GeneratingAgainGivesTheSameBytes) {
     const auto tool = testsupport::BinaryDir() / "content-tools/salvora_content_gen";
     const std::string command = "'" + tool.string() + "' --out '" + folder.path().string() + "' > /dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::size_t compared = 0;
-    for (const auto& item : std::filesystem::recursive_directory_iterator(kContent / "staging")) {
-        if (!item.is_regular_file()) continue;
-        const auto relative = std::filesystem::relative(item.path(), kContent);
-        EXPECT_EQ(engine::ReadWholeFile(item.path()), engine::ReadWholeFile(folder.path() / relative)) << relative;
-        ++compared;
+    // The bundles' staging and the resources packaged with the game (customer figures, cards).
+    for (const char* part : {"staging", "Resources"}) {
+        std::size_t compared = 0;
+        for (const auto& item : std::filesystem::recursive_directory_iterator(kContent / part)) {
+            if (!item.is_regular_file()) continue;
+            const auto relative = std::filesystem::relative(item.path(), kContent);
+            EXPECT_EQ(engine::ReadWholeFile(item.path()), engine::ReadWholeFile(folder.path() / relative)) << relative;
+            ++compared;
+        }
+        EXPECT_GT(compared, 0u) << part;
     }
-    EXPECT_GT(compared, 0u);
 }
 
 }  // namespace
