@@ -3,32 +3,13 @@
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "core/Utilities/Salvora.h"
 #include "engine/Device.h"
+#include "engine/Url.h"
 #include "engine/loop/Application.h"
 #include "platform/PackageCheck.h"
 #include "tables/localize/TabulaStringLocalize.h"
 
 namespace {
 
-// A URI data component: the unreserved characters stay, every other byte of the UTF-8
-// text becomes %XX.
-std::string EscapeDataString(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (const char ch : text) {
-        const auto byte = static_cast<unsigned char>(ch);
-        const bool unreserved = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                                (byte >= '0' && byte <= '9') || byte == '-' || byte == '.' || byte == '_' || byte == '~';
-        if (unreserved) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        }
-    }
-    return out;
-}
 
 // The device details support asks for; the labels are padded so the colons line up.
 std::string SupportMailBody() {
@@ -63,5 +44,5 @@ void SystemManager::CheckTwitterInstalled() { engine::Application::OpenURL(Utili
 void SystemManager::SendMail() {
     const std::string subject = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::AppNameLong);
     engine::Application::OpenURL("mailto:" + Utilities::PlayerSettingsValue::MAIL_SUPPORT() +
-                                 "?subject=" + EscapeDataString(subject) + "&body=" + EscapeDataString(SupportMailBody()));
+                                 "?subject=" + engine::PercentEncode(subject) + "&body=" + engine::PercentEncode(SupportMailBody()));
 }

@@ -1,6 +1,7 @@
 #include "core/Utilities/PlayerSettingsValue.h"
 
 #include "engine/Settings.h"
+#include "engine/Url.h"
 
 namespace Utilities {
 namespace {
@@ -11,25 +12,6 @@ constexpr const char* kMakerStorage = "https://storage.orvell.example";
 
 std::string Setting(const char* name, const std::string& fallback) { return engine::Settings::Get(name, fallback); }
 
-// Percent-encodes a file path for a file:// address; "/" stays a separator.
-std::string EncodePath(const std::string& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (const char ch : path) {
-        const auto byte = static_cast<unsigned char>(ch);
-        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
-                           byte == '-' || byte == '.' || byte == '_' || byte == '~' || byte == '/';
-        if (plain) {
-            out += ch;
-        } else {
-            out += '%';
-            out += kHex[byte >> 4];
-            out += kHex[byte & 0xF];
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::filesystem::path PlayerSettingsValue::ContentFolder() { return Setting("content.dir", SALVORA_CONTENT_DIR); }
@@ -37,7 +19,7 @@ std::filesystem::path PlayerSettingsValue::ContentFolder() { return Setting("con
 std::string PlayerSettingsValue::ContentUrl(const std::string& relativePath) {
     std::string folder = std::filesystem::absolute(ContentFolder()).lexically_normal().generic_string();
     if (folder.empty() || folder.back() != '/') folder += '/';
-    return "file://" + EncodePath(folder) + relativePath;
+    return "file://" + engine::PercentEncode(folder, "/") + relativePath;
 }
 
 std::string PlayerSettingsValue::URL_APPS() { return Setting("url.apps", ContentUrl("web/json/apps.json")); }

@@ -2,6 +2,7 @@
 
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/Device.h"
+#include "engine/Url.h"
 
 namespace AssetBundles {
 
@@ -27,20 +28,7 @@ std::filesystem::path Utility::ContentFolder() { return Utilities::PlayerSetting
 std::filesystem::path Utility::StreamingAssetsFolder() { return ContentFolder() / "StreamingAssets"; }
 
 std::string Utility::FileUrl(const std::filesystem::path& path) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string url = "file://";
-    for (unsigned char ch : std::filesystem::absolute(path).generic_string()) {
-        const bool plain = (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') ||
-                           ch == '/' || ch == '-' || ch == '_' || ch == '.' || ch == '~';
-        if (plain) {
-            url += char(ch);
-        } else {
-            url += '%';
-            url += kHex[ch >> 4];
-            url += kHex[ch & 15];
-        }
-    }
-    return url;
+    return "file://" + engine::PercentEncode(std::filesystem::absolute(path).generic_string(), "/");
 }
 
 }  // namespace AssetBundles

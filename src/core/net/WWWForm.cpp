@@ -1,24 +1,11 @@
 #include "core/net/WWWForm.h"
 
 #include "core/bundles/store/Sha256.h"
+#include "engine/Url.h"
 
 namespace WWWKit {
 
-std::string UrlEscape(const std::string& text) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char ch : text) {
-        if ((ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '-' || ch == '_' ||
-            ch == '.' || ch == '~') {
-            out += char(ch);
-        } else {
-            out += '%';
-            out += kHex[ch >> 4];
-            out += kHex[ch & 15];
-        }
-    }
-    return out;
-}
+std::string UrlEscape(const std::string& text) { return engine::PercentEncode(text); }
 
 void WWWForm::AddField(const std::string& name, const std::string& value) { fields_.push_back({name, value, "", "", false}); }
 

@@ -61,6 +61,17 @@ bool SavePng(const PixelBuffer& image, const std::filesystem::path& file, std::s
     return true;
 }
 
+PixelBuffer PixelBuffer::FromRgbaSurface(SDL_Surface* surface) {
+    PixelBuffer pixels(surface->w, surface->h);
+    SDL_LockSurface(surface);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(&pixels.rgba[std::size_t(y) * std::size_t(surface->w) * 4],
+                    static_cast<const std::uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch),
+                    std::size_t(surface->w) * 4);
+    SDL_UnlockSurface(surface);
+    return pixels;
+}
+
 std::optional<PixelBuffer> LoadPng(const std::filesystem::path& file, std::string* error) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
@@ -73,13 +84,7 @@ std::optional<PixelBuffer> LoadPng(const std::filesystem::path& file, std::strin
         if (error) *error = SDL_GetError();
         return std::nullopt;
     }
-    PixelBuffer image(rgba->w, rgba->h);
-    SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&image.rgba[std::size_t(y) * std::size_t(rgba->w) * 4],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + std::size_t(y) * std::size_t(rgba->pitch),
-                    std::size_t(rgba->w) * 4);
-    SDL_UnlockSurface(rgba);
+    PixelBuffer image = PixelBuffer::FromRgbaSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
 }

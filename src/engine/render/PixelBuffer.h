@@ -8,6 +8,8 @@
 
 #include "engine/render/Math.h"
 
+struct SDL_Surface;
+
 namespace engine {
 
 struct PixelBuffer {
@@ -22,6 +24,8 @@ struct PixelBuffer {
     // (x, y) in pixels from the top-left corner.
     Color At(int x, int y) const;
     void Set(int x, int y, Color color);
+    // A copy of a surface in SDL_PIXELFORMAT_RGBA32 (the caller converts other formats).
+    static PixelBuffer FromRgbaSurface(SDL_Surface* surface);
     // How many different colours the image holds, counting up to limit.
     std::size_t CountColors(std::size_t limit = 1 << 20) const;
 };

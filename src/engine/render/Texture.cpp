@@ -81,14 +81,7 @@ int Texture::width() const { return surface_->w; }
 int Texture::height() const { return surface_->h; }
 
 PixelBuffer Texture::ReadPixels() const {
-    PixelBuffer pixels(surface_->w, surface_->h);
-    SDL_LockSurface(surface_);
-    for (int y = 0; y < surface_->h; ++y)
-        std::memcpy(&pixels.rgba[std::size_t(y) * std::size_t(surface_->w) * 4],
-                    static_cast<const std::uint8_t*>(surface_->pixels) + std::size_t(y) * std::size_t(surface_->pitch),
-                    std::size_t(surface_->w) * 4);
-    SDL_UnlockSurface(surface_);
-    return pixels;
+    return PixelBuffer::FromRgbaSurface(surface_);
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {

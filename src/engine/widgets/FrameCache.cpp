@@ -44,7 +44,8 @@ public:
         if (passThrough_) return target_.DrawTriangles(vertices, indices, texture);
         if (vertices.empty() || indices.empty()) return;
         auto& r = cache_.current_;
-        Command command{Command::Kind::Triangles};
+        Command command;
+        command.kind = Command::Kind::Triangles;
         command.texture = texture;
         command.textureId = texture ? texture->id() : 0;
         command.textureVersion = texture ? texture->version() : 0;
@@ -58,13 +59,16 @@ public:
     }
     void PushClip(Rect rect) override {
         if (passThrough_) return target_.PushClip(rect);
-        Command command{Command::Kind::PushClip};
+        Command command;
+        command.kind = Command::Kind::PushClip;
         command.clip = rect;
         cache_.current_.commands.push_back(command);
     }
     void PopClip() override {
         if (passThrough_) return target_.PopClip();
-        cache_.current_.commands.push_back(Command{Command::Kind::PopClip});
+        Command command;
+        command.kind = Command::Kind::PopClip;
+        cache_.current_.commands.push_back(command);
     }
     SDL_Renderer* sdl() const override { return const_cast<Recorder*>(this)->PassThrough().sdl(); }
     SDL_Window* window() const override { return target_.window(); }

@@ -29,7 +29,7 @@ public:
 
 private:
     struct Command {
-        enum class Kind : std::uint8_t { Triangles, PushClip, PopClip } kind;
+        enum class Kind : std::uint8_t { Triangles, PushClip, PopClip } kind = Kind::Triangles;
         std::uint64_t textureId = 0;
         std::uint64_t textureVersion = 0;
         const Texture* texture = nullptr;   // valid only during the frame that recorded it
