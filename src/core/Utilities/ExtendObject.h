@@ -4,10 +4,17 @@
 // one-argument forms work on the registered manager's save (SystemManager::SaveData); the
 // forms with a save work on that one.
 #include <cstdint>
+#include <string>
 
 #include "core/Utilities/States.h"
+#include "core/Utilities/VoidDelegate.h"
 
 class SaveData;
+namespace engine {
+class GameObject;
+class Image;
+class RawImage;
+}  // namespace engine
 namespace Tabula {
 struct CustomersRow;
 struct IllustsRow;
@@ -47,6 +54,14 @@ struct ExtendObject {
     static IllustState State(const Tabula::IllustsRow& illust, const SaveData& save);
     // Items bought with game money only.
     static bool IsFree(const Tabula::ItemsRow& item);
+
+    // Shows a picture downloaded from url (https) in image once it has arrived, then calls
+    // completion. The request lives on the image's own object and gives up after 120 s; a
+    // failed or timed-out download changes nothing and skips the completion.
+    static void LoadingTexture(engine::Image* image, const std::string& url, VoidDelegate completion = nullptr);
+    static void LoadingTexture(engine::RawImage* image, const std::string& url, VoidDelegate completion = nullptr);
+    // Moves object and everything below it to the named render layer ("Spotlight", "Pickup").
+    static void ChangeLayer(engine::GameObject* object, const std::string& layerName);
 };
 
 }  // namespace Utilities
