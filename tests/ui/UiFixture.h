@@ -14,9 +14,16 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/GameObject.h"
 #include "support/EngineFixture.h"
+#include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
 
 namespace uitest {
+
+using Key = Tabula::Languages::rowIds;
+using Language = SystemManager::SupportLanguages;
+
+// A key's text in the current language, as the screens show it.
+inline std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 class UiTest : public testsupport::EngineTest {
 protected:

@@ -14,10 +14,10 @@
 
 namespace {
 
-using Key = Tabula::Languages::rowIds;
-using Language = SystemManager::SupportLanguages;
+using uitest::Key;
+using uitest::Language;
 
-std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
+using uitest::Text;
 
 class UiGoldens : public uitest::UiTest {
 protected:

@@ -17,11 +17,11 @@
 
 namespace {
 
-using Key = Tabula::Languages::rowIds;
-using Language = SystemManager::SupportLanguages;
+using uitest::Key;
+using uitest::Language;
 using testing::ElementsAre;
 
-std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
+using uitest::Text;
 
 class Dialog : public uitest::UiTest {
 protected:
