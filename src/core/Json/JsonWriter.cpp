@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/text/Utf8.h"
+
 namespace Json::Write {
 namespace {
 
@@ -12,44 +14,6 @@ constexpr char kHex[] = "0123456789ABCDEF";
 void UnitEscape(std::string& out, std::uint32_t unit) {
     out += "\\u";
     for (int shift = 12; shift >= 0; shift -= 4) out += kHex[(unit >> shift) & 0xF];
-}
-
-// Reads one code point at text[at], advancing at; malformed input gives U+FFFD for one byte.
-std::uint32_t NextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int length = 0;
-    std::uint32_t point = 0, minimum = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2, point = lead & 0x1F, minimum = 0x80;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3, point = lead & 0x0F, minimum = 0x800;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4, point = lead & 0x07, minimum = 0x10000;
-    } else {
-        ++at;
-        return 0xFFFD;
-    }
-    if (at + length > text.size()) {
-        ++at;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < length; ++k) {
-        if ((byte(at + k) & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        point = (point << 6) | (byte(at + k) & 0x3F);
-    }
-    if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) {
-        ++at;
-        return 0xFFFD;
-    }
-    at += std::size_t(length);
-    return point;
 }
 
 }  // namespace
@@ -80,7 +44,7 @@ void String(std::string& out, std::string_view utf8) {
     out += '"';
     std::size_t at = 0;
     while (at < utf8.size()) {
-        const std::uint32_t point = NextCodePoint(utf8, at);
+        const std::uint32_t point = engine::utf8::Next(utf8, at);
         switch (point) {
             case '"': out += "\\\""; continue;
             case '\\': out += "\\\\"; continue;

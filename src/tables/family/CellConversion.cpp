@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "engine/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace Tabula::cells {
 namespace {
@@ -17,18 +18,9 @@ bool IsWhiteSpace(char32_t ch) {
 // The code point that starts at `at` and its length in bytes; a broken sequence reads as
 // one byte that is no white space.
 char32_t DecodeAt(std::string_view text, std::size_t at, std::size_t& length) {
-    auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    unsigned char lead = byte(at);
-    length = 1;
-    if (lead < 0x80) return lead;
-    std::size_t count = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (count == 0 || at + count > text.size()) return 0xFFFD;
-    char32_t ch = lead & (0xFF >> (count + 1));
-    for (std::size_t i = 1; i < count; ++i) {
-        if ((byte(at + i) & 0xC0) != 0x80) return 0xFFFD;
-        ch = (ch << 6) | (byte(at + i) & 0x3F);
-    }
-    length = count;
+    std::size_t next = at;
+    const char32_t ch = engine::utf8::Next(text, next);
+    length = next - at;
     return ch;
 }
 
