@@ -18,6 +18,7 @@
 
 namespace engine {
 class WebRequest;
+class WebAddress;
 }
 namespace platform::PackageCheck {
 struct Result;
@@ -119,8 +120,11 @@ public:
     // scene changes; the result comes only through the callbacks, each of which may be
     // empty. Without network, or when the request fails or times out and the caller gave
     // no handler for that, the network-error dialog shows, and its Retry repeats the call.
-    static void NetworkConnection(const std::string& url, ResponseCallback Done, std::function<void()> ConnectError,
-                                  ResponseCallback Fail, std::function<void()> Disposed);
+    // The address carries its origin (a setting or a downloaded document), which decides
+    // the schemes it may use.
+    static void NetworkConnection(const engine::WebAddress& url, ResponseCallback Done,
+                                  std::function<void()> ConnectError, ResponseCallback Fail,
+                                  std::function<void()> Disposed);
     // An empty title shows the localized NetworkErrorMessage. Retry only: an OK-style
     // dialog whose one button reads Retry; with Cancel: Yes/No, Retry and Cancel.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);
