@@ -224,6 +224,46 @@ TEST_F(WebRequestEndings, ADelayedAnswerStillArrivesAndProgressNeverExceedsOne) 
     EXPECT_LE(last, 1.0f);
 }
 
+// A redirect may raise http to https but never lower https to http, whatever the origin.
+TEST(Redirects, NeverLeaveHttpsForHttp) {
+    testsupport::TempDataFolder folder;
+    std::ofstream(folder.path() / "doc.json") << R"({"ok":true})";
+    LoopbackServer plain(folder.path());
+    LoopbackServer secure(folder.path(), {}, LoopbackServer::Transport::Https);
+    engine::WebTransfers::SetTrustedCertificatesOverride(secure.CertificateFile().string());
+    struct TrustOnlyHere {
+        ~TrustOnlyHere() { engine::WebTransfers::SetTrustedCertificatesOverride(""); }
+    } trustOnlyHere;
+    secure.SetFault("/down.json", LoopbackServer::Fault::Redirect(plain.BaseUrl() + "/doc.json"));
+    secure.SetFault("/moved.json", LoopbackServer::Fault::Redirect(secure.BaseUrl() + "/doc.json"));
+    plain.SetFault("/up.json", LoopbackServer::Fault::Redirect(secure.BaseUrl() + "/doc.json"));
+    struct Case {
+        WebAddress address;
+        bool arrives;
+    };
+    const Case cases[] = {
+        {WebAddress::FromDocument(secure.BaseUrl() + "/doc.json"), true},
+        {WebAddress::FromDocument(secure.BaseUrl() + "/moved.json"), true},
+        {WebAddress::FromDocument(secure.BaseUrl() + "/down.json"), false},
+        {WebAddress::Configured(secure.BaseUrl() + "/down.json"), false},
+        {WebAddress::Configured(plain.BaseUrl() + "/up.json"), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.url());
+        plain.ClearRequestLog();
+        auto request = WebRequest::Get(c.address);
+        request->Send();
+        ASSERT_TRUE(PollUntilDone(*request));
+        if (c.arrives) {
+            EXPECT_EQ(request->error(), "");
+            EXPECT_EQ(request->text(), R"({"ok":true})");
+        } else {
+            EXPECT_NE(request->error().find("not supported"), std::string::npos) << request->error();
+            EXPECT_TRUE(plain.RequestedPaths().empty()) << "nothing goes out in the clear";
+        }
+    }
+}
+
 TEST(LoopbackServer, StopsByItselfAfterItsRequestBudget) {
     testsupport::TempDataFolder folder;
     std::ofstream(folder.path() / "a.txt") << "a";
