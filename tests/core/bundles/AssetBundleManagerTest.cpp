@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <set>
 
 #include "core/bundles/AssetBundleManager.h"
@@ -183,6 +184,23 @@ TEST_F(BundleTest, ATamperedCutOrOversizedBundleIsRejectedAndNeverCached) {
     EXPECT_FALSE(engine::BundleCache::Contains(engine::Sha256Hex(tampered)));
     EXPECT_FALSE(engine::BundleCache::Contains(AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("sprites/items")));
     EXPECT_TRUE(engine::BundleCache::Contains(AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("sprites/sofas")));
+}
+
+TEST_F(BundleTest, ADamagedCacheEntryIsFetchedAgainOnTheNextRun) {
+    ASSERT_EQ(DownloadAll(FileRoot()).completions, 1);
+    const std::string hash = AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("sprites/items");
+    ASSERT_TRUE(engine::BundleCache::Contains(hash));
+    std::ofstream(engine::BundleCache::Folder() / hash, std::ios::binary | std::ios::trunc) << "damaged";
+
+    AssetBundleManager::ResetAll();
+    std::vector<std::string> sent;
+    engine::WebTransfers::SetSendObserver([&](const engine::WebRequest& request) { sent.push_back(request.url()); });
+    const Download second = DownloadAll(FileRoot());
+    EXPECT_EQ(second.completions, 1);
+    ASSERT_EQ(sent.size(), 2u) << "the shipped manifest and the damaged bundle";
+    EXPECT_EQ(sent[1], FileRoot() + "Android/sprites/items");
+    EXPECT_EQ(BundleError("sprites/items"), "(loaded)");
+    EXPECT_TRUE(engine::BundleCache::Load(hash).has_value()) << "stored anew";
 }
 
 TEST_F(BundleTest, WithoutAManifestNothingIsRequestedAndTheDownloadFails) {
