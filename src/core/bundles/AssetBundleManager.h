@@ -3,7 +3,8 @@
 // downloaded, their errors and dependencies, and the loads waiting for them. The state is
 // static and shared by the process; the manager's scene object only drives it: its
 // per-frame step finishes downloads (checking, reading and caching one arrived bundle a
-// frame) and advances load operations, and it hosts the watcher of a full download. Its lines in the log start with "[AssetBundleManager] ".
+// frame) and advances load operations, and it hosts the watcher of a full download. Its
+// lines in the log start with "[AssetBundleManager] ".
 //
 // Start-up:
 //   AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
