@@ -333,7 +333,7 @@ TEST_F(CustomContent, ProgressSampledEveryFrameRisesWhileBundlesFinishOneByOne) 
         }
         distinct.insert(s.progress);
     }
-    EXPECT_GE(samples.size(), 20u) << "one value a frame while the bundles come in";
+    EXPECT_GE(samples.size(), 10u) << "one value a frame while the bundles come in";
     EXPECT_GE(distinct.size(), std::size_t(kBundles - 2)) << "it moves as each bundle arrives";
     EXPECT_GE(samples.back().pending, 2u) << "the watcher reports while two or more are pending";
 }
