@@ -289,6 +289,7 @@ void Runtime::Impl::Frame(double rawDelta) {
     world.phase = Phase::SceneLoad;
     LifecycleAccess::ProcessSceneLoads(world);
     if (world.quitRequested && !world.hasQuit) {
+        Log::Info("Quitting: every active component is told");
         LifecycleAccess::SendQuit(world);
         world.hasQuit = true;
     }
