@@ -1,6 +1,7 @@
 #include "app/play/StepExecutor.h"
 
 #include <algorithm>
+#include <sstream>
 
 #include "app/play/TreeDump.h"
 #include "engine/Log.h"
@@ -76,8 +77,9 @@ StepExecutor::Progress StepExecutor::Advance(const Step& step) {
         case Kind::Until:
             if (Find(step.node)) return Progress::Done;
             if (elapsed + 1e-9 >= step.seconds) {
-                Fail(step, "no visible node matches " + step.node + " within " + std::to_string(int(step.seconds)) +
-                               " s");
+                std::ostringstream limit;
+                limit << step.seconds;
+                Fail(step, "no visible node matches " + step.node + " within " + limit.str() + " s");
                 return Progress::Done;
             }
             return Progress::NeedsFrame;

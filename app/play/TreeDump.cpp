@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/AtomicFile.h"
+#include "engine/WallClock.h"
 #include "engine/loop/Time.h"
 #include "engine/widgets/NodeQuery.h"
 
@@ -17,7 +18,8 @@ double Tenth(float value) { return std::round(double(value) * 10.0) / 10.0; }
 std::string VisibleTreeJson() {
     using engine::NodeQuery::OwnText;
     // One node a line, so the dump reads and greps well.
-    std::string out = "{\"frame\": " + std::to_string(engine::Time::frameCount()) + ", \"nodes\": [";
+    std::string out = "{\"frame\": " + std::to_string(engine::Time::frameCount()) + ", \"clock\": \"" +
+                      engine::WallClock::Now().Format("yyyy-MM-dd HH:mm:ss") + "\", \"nodes\": [";
     bool first = true;
     for (engine::GameObject* node : engine::NodeQuery::DrawnNodes()) {
         const engine::Rect r = node->transform().GetWorldRect();

@@ -304,7 +304,7 @@ void Runtime::Impl::DrawSceneNow() {
 
 void Runtime::Impl::Draw() {
     std::vector<Capture> due;
-    if (!renderer) {
+    if (!renderer || (options.drawOnlyCapturedFrames && !window && captures.empty())) {
         due.swap(captures);
         FinishCaptures(std::move(due));
         return;
