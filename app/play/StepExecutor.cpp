@@ -53,7 +53,24 @@ void StepExecutor::Fail(const Step& step, const std::string& why) {
 
 void StepExecutor::RunEnded(const std::string& how) {
     if (finished_ || failed()) return;
+    // A step whose input has all gone in is done even when the game quit in answer to it
+    // (a tap on the quit dialog's Yes).
+    if (InputDelivered(steps_[index_]) && ++index_ == steps_.size()) {
+        finished_ = true;
+        return;
+    }
     Fail(steps_[index_], how + " before this step was done");
+}
+
+bool StepExecutor::InputDelivered(const Step& step) const {
+    switch (step.kind) {
+        case Kind::TapNode:
+        case Kind::TapPoint:
+        case Kind::KeyBack: return phase_ >= 2;
+        case Kind::Swipe: return phase_ >= 1 && released_;
+        case Kind::Type: return phase_ >= 1;
+        default: return false;
+    }
 }
 
 void StepExecutor::BeforeFrame() {

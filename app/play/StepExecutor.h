@@ -35,6 +35,7 @@ private:
     enum class Progress { Done, NeedsFrame };
     Progress Advance(const Step& step);
     void Fail(const Step& step, const std::string& why);
+    bool InputDelivered(const Step& step) const;
     double Now() const;
     engine::GameObject* Find(const std::string& node) const;
 

@@ -53,6 +53,14 @@ TEST(ScriptedPlay, TheQuitQuestionAnsweredNoGoesAway) {
     EXPECT_TRUE(NodeAt(after, "Background/TitleCard"));
 }
 
+TEST(ScriptedPlay, AScriptMayEndByAnsweringYesToTheQuitQuestion) {
+    testsupport::TempDataFolder folder;
+    ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "yes.play", "key back\nuntil YesNoButton/Yes 5\nwait 0.6\ntap YesNoButton/Yes\n"));
+    const Process p = Start({kGame, "--headless", "--play", "yes.play", "--data-dir", (folder.path() / "data").string()},
+                            folder.path() / "output.txt", {}, folder.path());
+    EXPECT_EQ(Wait(p), 0) << Output(p);
+}
+
 TEST(ScriptedPlay, AFailedStepExitsNonZeroWithOneLineNamingIt) {
     testsupport::TempDataFolder folder;
     struct Case {

@@ -95,7 +95,8 @@ protected:
             Step();
             ++framesPlayed;
         }
-        if (!player.finished() && !player.failed()) player.RunEnded("the test ran out of frames");
+        if (!player.finished() && !player.failed())
+            player.RunEnded(runtime->hasQuit() ? "the run was quit" : "the test ran out of frames");
         return player.failure();
     }
 
@@ -184,6 +185,12 @@ TEST_F(StepExecutorTest, BackKeyTypingSwipesAndQuit) {
     EXPECT_TRUE(runtime->hasQuit());
     EXPECT_EQ(seen.count("quit"), 1);
     EXPECT_EQ(seen.count("click"), 0) << "quit ends the script";
+}
+
+TEST_F(StepExecutorTest, AGameThatQuitsInAnswerToATapEndsTheScriptThere) {
+    button->onClick.AddListener([] { Application::Quit(); });
+    EXPECT_EQ(Play("tap Yes\nwait 1"), "test.play:2: the run was quit before this step was done")
+        << "the tap itself was done";
 }
 
 TEST_F(StepExecutorTest, PausesAndClockMovesChangeTheLocalClock) {
