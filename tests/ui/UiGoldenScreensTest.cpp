@@ -108,6 +108,14 @@ TEST_F(UiGoldens, MessagePageInEveryLanguage) {
         Step(Frames(0.5));  // the arrow bobs on a fixed clock: the same place every run
         ASSERT_TRUE(box->IsPageComplete());
         EXPECT_TRUE(Matches(golden)) << golden;
+        if (language == Language::ChineseSimplified || language == Language::ChineseTraditional) {
+            // The same frame in the Japanese face must not pass.
+            engine::text::Fonts::SetLanguageSource([] { return static_cast<int>(Language::Japanase); });
+            const auto pixels = runtime->ReadPixels();
+            SystemManager::ConnectLowerLayers();
+            ASSERT_TRUE(pixels);
+            EXPECT_FALSE(testsupport::ComparesEqualToGolden(*pixels, golden, WithTexts())) << golden;
+        }
     }
 }
 
