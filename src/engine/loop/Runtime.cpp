@@ -289,6 +289,7 @@ void Runtime::Impl::Frame(double rawDelta) {
     world.phase = Phase::SceneLoad;
     LifecycleAccess::ProcessSceneLoads(world);
     if (world.quitRequested && !world.hasQuit) {
+        Log::Info("Quitting: every active component is told");
         LifecycleAccess::SendQuit(world);
         world.hasQuit = true;
     }
@@ -303,7 +304,7 @@ void Runtime::Impl::DrawSceneNow() {
 
 void Runtime::Impl::Draw() {
     std::vector<Capture> due;
-    if (!renderer) {
+    if (!renderer || (options.drawOnlyCapturedFrames && !window && captures.empty())) {
         due.swap(captures);
         FinishCaptures(std::move(due));
         return;

@@ -35,6 +35,9 @@ struct RuntimeOptions {
     bool logToFile = false;
     // SIGINT and SIGTERM ask to quit (main only: handlers are process-wide).
     bool handleSignals = false;
+    // Off screen, draw only the frames a capture asks for (ReadPixels still draws on
+    // demand): simulated runs then go as fast as the game logic does.
+    bool drawOnlyCapturedFrames = false;
     WindowOptions window;
     Color clearColor = Color::black();
 };
