@@ -12,9 +12,9 @@ namespace {
 
 using Key = Tabula::Languages::rowIds;
 
-constexpr engine::Vec2 kSideButton{190, 150};
-constexpr float kHeartDiameter = 224;
-constexpr float kMeterDiameter = 272;
+constexpr engine::Vec2 kSideButton{184, 150};
+constexpr float kHeartDiameter = 212;
+constexpr float kMeterDiameter = 252;
 constexpr float kHeartCentreY = 136;
 constexpr engine::Color kBar = engine::Color::FromBytes(0x1d, 0x11, 0x2b, 0xf8);
 constexpr engine::Color kMeterFill = engine::Color::FromBytes(0xff, 0x7a, 0xa8);
@@ -70,9 +70,10 @@ engine::GameObject* SideButton(const char* name, engine::GameObject* bar, float 
     caption->transform().StretchToParent();
     caption->transform().sizeDelta = {-16, 0};
     auto* text = caption->AddComponent<engine::Text>();
-    text->fontSize = 36;
+    text->fontSize = 31;
     text->fontStyle = engine::text::FontStyle::Bold;
     text->alignment = engine::TextAnchor::MiddleCenter;
+    text->wrap = false;  // one word per button; a broken word reads worse than a tight one
     text->raycastTarget = false;
     caption->AddComponent<TabulaTextLocalize>(label);
     Badge(node, {-14, -14});
@@ -132,22 +133,22 @@ Footer* BuildFooter(engine::GameObject* parent) {
     fillImage->fillAmount = 0;
     footer->imgHeartMeter = fillImage;
 
-    engine::GameObject* customers = SideButton("Customers", bar, -430, Key::Customer, footer, &Footer::OnClickCustomers);
-    engine::GameObject* menus = SideButton("Menus", bar, -226, Key::Merchandise, footer, &Footer::OnClickMenus);
+    engine::GameObject* customers = SideButton("Customers", bar, -436, Key::Customer, footer, &Footer::OnClickCustomers);
+    engine::GameObject* menus = SideButton("Menus", bar, -238, Key::Merchandise, footer, &Footer::OnClickMenus);
 
     engine::GameObject* heart = Node("Heart", bar, {0, kHeartCentreY}, {kHeartDiameter, kHeartDiameter});
     heart->AddComponent<RoundedPanel>()->SetLook(kHeartFace);
     heart->AddComponent<engine::Button>()->onClick.AddListener(engine::BindWeak(footer, [footer] { footer->OnClickHeart(); }));
     heart->AddComponent<engine::PressedLook>();
     engine::GameObject* icon = engine::GameObject::Create("Icon", heart);
-    icon->transform().sizeDelta = {140, 130};
+    icon->transform().sizeDelta = {132, 122};
     icon->transform().anchoredPosition = {0, -4};
     Picture(icon, look::HeartPicture(), engine::Color::white());
     Badge(heart, {-30, -30});
     footer->btnHeart = heart;
 
-    engine::GameObject* items = SideButton("Items", bar, 226, Key::Attractiveness, footer, &Footer::OnClickItems);
-    engine::GameObject* shops = SideButton("Shops", bar, 430, Key::Store, footer, &Footer::OnClickShops);
+    engine::GameObject* items = SideButton("Items", bar, 238, Key::Attractiveness, footer, &Footer::OnClickItems);
+    engine::GameObject* shops = SideButton("Shops", bar, 436, Key::Store, footer, &Footer::OnClickShops);
     footer->menuButtons = {customers, menus, heart, items, shops};
 
     footer->HeartItemPrefab = HeartTemplate(bar);

@@ -62,18 +62,19 @@ Header* BuildHeader(engine::GameObject* parent) {
     rt.sizeDelta = {0, 5};
     rim->AddComponent<engine::Image>()->color = look::kGold;
 
-    engine::GameObject* money = Pill("Money", bar, {24, 22}, {620, 86});
-    Label(money, 28, 0, 28, engine::TextAnchor::MiddleLeft, look::kSoftText)
+    // Money gets the whole first row: it grows to many digits.
+    engine::GameObject* money = Pill("Money", bar, {24, 20}, {1032, 86});
+    Label(money, 30, 0, 30, engine::TextAnchor::MiddleLeft, look::kSoftText)
         ->gameObject()->AddComponent<TabulaTextLocalize>(Key::MoneyAtHand);
-    header->txtMoney = Label(money, 0, 30, 42, engine::TextAnchor::MiddleRight, look::kText);
+    header->txtMoney = Label(money, 0, 34, 46, engine::TextAnchor::MiddleRight, look::kText);
 
-    engine::GameObject* dia = Pill("Dia", bar, {664, 22}, {392, 86});
-    Label(dia, 28, 0, 28, engine::TextAnchor::MiddleLeft, look::kSoftText)
+    engine::GameObject* dia = Pill("Dia", bar, {24, 118}, {504, 64});
+    Label(dia, 26, 0, 26, engine::TextAnchor::MiddleLeft, look::kSoftText)
         ->gameObject()->AddComponent<TabulaTextLocalize>(Key::DiamondAtHand);
-    header->txtDia = Label(dia, 0, 30, 42, engine::TextAnchor::MiddleRight, look::kText);
+    header->txtDia = Label(dia, 0, 28, 36, engine::TextAnchor::MiddleRight, look::kText);
 
-    engine::GameObject* level = Pill("Level", bar, {24, 120}, {620, 62});
-    header->txtLevel = Label(level, 28, 28, 34, engine::TextAnchor::MiddleLeft, look::kGold);
+    engine::GameObject* level = Pill("Level", bar, {552, 118}, {504, 64});
+    header->txtLevel = Label(level, 20, 20, 32, engine::TextAnchor::MiddleCenter, look::kGold);
     return header;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The status bar's template: a dark band along the top edge with money and Dia side by
-// side and the appeal level below, each value under a small caption.
+// The status bar's template: a dark band along the top edge, money across the first row,
+// Dia and the appeal level side by side below it; money and Dia beside a small caption.
 #include "engine/scene/GameObject.h"
 #include "ui/header/Header.h"
 

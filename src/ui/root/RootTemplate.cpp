@@ -96,9 +96,9 @@ void BuildGuide(engine::GameObject* root, DefaultUI& ui, engine::Camera* camera)
     canvas->gameObject()->AddComponent<engine::CameraGate>()->camera = camera;
     engine::GameObject* guide = canvas->gameObject();
 
-    // The waiter stands on the window's upper edge at the left, the window over his feet.
+    // The waiter stands on the window's upper edge at the right, clear of the speaker tab.
     engine::GameObject* figureNode = engine::GameObject::Create("Boy", guide);
-    figureNode->transform().anchoredPosition = {-300, kGuideWindowPosition.y + 150};
+    figureNode->transform().anchoredPosition = {310, kGuideWindowPosition.y + 150};
     figureNode->transform().localScale = {0.62f, 0.62f};
     auto* figure = figureNode->AddComponent<engine::SkeletonAnimation>();
     figure->Load(Character("Waiter"));
