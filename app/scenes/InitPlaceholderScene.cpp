@@ -8,6 +8,12 @@
 namespace app {
 namespace {
 
+// Starts after the interface root, which it was created after.
+class OpenCurtainOnStart : public engine::Component {
+protected:
+    void Start() override { DefaultUI::CurtainOpen(1, {}); }
+};
+
 engine::GameObject* Panel(const char* name, engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size,
                           engine::Color color, float rotation = 0.0f) {
     engine::GameObject* node = engine::GameObject::Create(name, parent);
@@ -56,6 +62,8 @@ void RegisterStartupScenes() {
         CreateApplicationManagers();
         DefaultUI::Create();  // the interface root: dialogs (the quit question) from the first scene on
         BuildTitleCard();
+        // The root's curtain stands closed once it starts; the card shows as it opens.
+        engine::GameObject::Create("CurtainOpener")->AddComponent<OpenCurtainOnStart>();
     });
 }
 
