@@ -1,5 +1,7 @@
 #include "engine/render/FrameCache.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -57,6 +59,7 @@ public:
         r.commands.push_back(command);
     }
     void PushClip(Rect rect) override {
+        clips_.push_back(clips_.empty() ? rect : Intersect(clips_.back(), rect));
         if (passThrough_) return target_.PushClip(rect);
         Command command;
         command.kind = Command::Kind::PushClip;
@@ -64,10 +67,17 @@ public:
         cache_.current_.commands.push_back(command);
     }
     void PopClip() override {
+        if (!clips_.empty()) clips_.pop_back();
         if (passThrough_) return target_.PopClip();
         Command command;
         command.kind = Command::Kind::PopClip;
         cache_.current_.commands.push_back(command);
+    }
+    bool ClipsAway(Rect bounds) const override {
+        const Rect screen{0, 0, kReferenceSize.x, kReferenceSize.y};
+        const Rect visible = clips_.empty() ? screen : Intersect(clips_.back(), screen);
+        return bounds.xMax() <= visible.xMin() || bounds.xMin() >= visible.xMax() || bounds.yMax() <= visible.yMin() ||
+               bounds.yMin() >= visible.yMax();
     }
     SDL_Renderer* sdl() const override { return const_cast<Recorder*>(this)->PassThrough().sdl(); }
     SDL_Window* window() const override { return target_.window(); }
@@ -75,6 +85,12 @@ public:
     bool passedThrough() const { return passThrough_; }
 
 private:
+    static Rect Intersect(Rect a, Rect b) {
+        const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+        const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+        return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+    }
+
     Command Textured(Command::Kind kind, const Texture* texture) const {
         const auto& r = cache_.current_;
         Command command;
@@ -100,6 +116,7 @@ private:
     FrameCache& cache_;
     Renderer& target_;
     bool passThrough_ = false;
+    std::vector<Rect> clips_;
 };
 
 bool FrameCache::Draw(Renderer& target, Color clearColor, const std::function<void(Renderer&)>& drawScene) {

@@ -54,8 +54,6 @@ std::uint32_t Rgba8(Color c) {
 
 int PixelEdge(float v) { return int(std::ceil(v - 0.5f)); }
 
-pixman_fixed_t Fixed(float v) { return pixman_double_to_fixed(double(v)); }
-
 // The affine map taking three target points to three picture points (nothing when the
 // triangle has no area).
 std::optional<std::array<double, 6>> AffineThrough(const Vec2 (&p)[3], const Vec2 (&q)[3]) {
@@ -202,6 +200,7 @@ const PixmanRenderer::Picture* PixmanRenderer::Convert(const Texture& texture) {
     }
     SDL_UnlockSurface(surface);
     picture.white = white;
+    picture.solid = white && opaque;
     picture.version = texture.version();
     return &picture;
 }
@@ -263,6 +262,14 @@ void PixmanRenderer::PushClip(Rect rect) {
     clips_.push_back(box);
 }
 
+bool PixmanRenderer::ClipsAway(Rect bounds) const {
+    const Vec2 topLeft = ToPixels({bounds.xMin(), bounds.yMax()});
+    const Vec2 bottomRight = ToPixels({bounds.xMax(), bounds.yMin()});
+    return Clipped({int(std::floor(topLeft.x)), int(std::floor(topLeft.y)), int(std::ceil(bottomRight.x)),
+                    int(std::ceil(bottomRight.y))})
+        .empty();
+}
+
 void PixmanRenderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
 }
@@ -317,7 +324,9 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
     const Box whole{PixelEdge(topLeft.x), PixelEdge(topLeft.y), PixelEdge(bottomRight.x), PixelEdge(bottomRight.y)};
     const Box box = Clipped(whole);
     if (box.empty()) return;
-    if (!texture) {
+    const Picture* picture = texture ? Convert(*texture) : nullptr;
+    if (texture && !picture) return;
+    if (!texture || picture->solid) {
         const pixman_color_t colour = ToPixman(color);
         const pixman_rectangle16_t rect{std::int16_t(box.x0), std::int16_t(box.y0), std::uint16_t(box.x1 - box.x0),
                                         std::uint16_t(box.y1 - box.y0)};
@@ -325,8 +334,6 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
         pixman_image_fill_rectangles(colour.alpha == 0xffff ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_, &colour, 1, &rect);
         return;
     }
-    const Picture* picture = Convert(*texture);
-    if (!picture) return;
     const double tw = texture->width(), th = texture->height();
     const double dw = double(bottomRight.x) - topLeft.x, dh = double(bottomRight.y) - topLeft.y;
     const double sx = uv.width * tw / dw, sy = uv.height * th / dh;
@@ -339,6 +346,8 @@ void PixmanRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<c
     if (vertices.empty() || indices.size() < 3) return;
     const Picture* picture = texture ? Convert(*texture) : nullptr;
     if (texture && !picture) return;
+    // A plain white picture tints to a plain colour.
+    if (picture && picture->solid) texture = nullptr;
     const float tw = texture ? float(texture->width()) : 0.0f, th = texture ? float(texture->height()) : 0.0f;
 
     // Consecutive triangles of one colour and one picture mapping (the halves of a quad,
@@ -395,19 +404,21 @@ void PixmanRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<c
             bx0 = std::min(bx0, point.x), bx1 = std::max(bx1, point.x);
             by0 = std::min(by0, point.y), by1 = std::max(by1, point.y);
         }
-        triangles_.push_back({{Fixed(p[0].x), Fixed(p[0].y)}, {Fixed(p[1].x), Fixed(p[1].y)}, {Fixed(p[2].x), Fixed(p[2].y)}});
+        triangles_.push_back({p[0], p[1], p[2]});
     }
     flush();
 }
 
-void PixmanRenderer::FillTriangles(std::span<const pixman_triangle_t> triangles, const Box& bounds, Color color,
+void PixmanRenderer::FillTriangles(std::span<const Triangle> triangles, const Box& bounds, Color color,
                                    const Texture* texture, const Sampling* sampling) {
     const int w = bounds.x1 - bounds.x0, h = bounds.y1 - bounds.y0;
     const int stride = (w + 3) & ~3;
-    maskBits_.assign(std::size_t(stride / 4) * std::size_t(h), 0u);
+    coverage_.Reset(bounds.x0, bounds.y0, w, h);
+    for (const Triangle& t : triangles) coverage_.AddTriangle(t.a, t.b, t.c);
+    maskBits_.resize(std::size_t(stride / 4) * std::size_t(h));
+    coverage_.WriteTo(reinterpret_cast<std::uint8_t*>(maskBits_.data()), stride);
     ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, w, h, maskBits_.data(), stride));
     if (!coverage.image) return;
-    pixman_add_triangles(coverage.image, -bounds.x0, -bounds.y0, int(triangles.size()), triangles.data());
     if (!texture) {
         ImageRef colour(Solid(color));
         pixman_image_composite32(PIXMAN_OP_OVER, colour.image, coverage.image, target_, 0, 0, 0, 0, bounds.x0, bounds.y0,

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
 
 namespace engine::detail {
@@ -34,6 +35,7 @@ public:
     void DrawQuad(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv) override;
     void PushClip(Rect rect) override;
     void PopClip() override;
+    bool ClipsAway(Rect bounds) const override;
     SDL_Renderer* sdl() const override { return nullptr; }
 
     // Drops the converted copy of a texture that is being freed.
@@ -52,6 +54,7 @@ private:
         pixman_image_t* image = nullptr;   // a8r8g8b8 / x8r8g8b8, or a8 when white
         std::uint64_t version = 0;
         bool white = false;                // every visible pixel is white: tint at draw time
+        bool solid = false;                // white and opaque: drawn as a plain fill of the tint
     };
     const Picture* Convert(const Texture& texture);
     // The texture multiplied by a colour (pictures tinted other than white or grey-free).
@@ -62,7 +65,10 @@ private:
     };
     void CompositePicture(const Picture& picture, const Texture& texture, Color tint, const Sampling& sampling,
                           const Box& box, pixman_image_t* coverage);
-    void FillTriangles(std::span<const pixman_triangle_t> triangles, const Box& bounds, Color color,
+    struct Triangle {
+        Vec2 a, b, c;
+    };
+    void FillTriangles(std::span<const Triangle> triangles, const Box& bounds, Color color,
                        const Texture* texture, const Sampling* sampling);
     Vec2 ToPixels(Vec2 reference) const;
     Box Clipped(Box box) const;
@@ -89,7 +95,8 @@ private:
     std::list<TintKey> tintOrder_;   // most recently used first
     std::size_t tintBytes_ = 0;
     std::vector<std::uint32_t> maskBits_;
-    std::vector<pixman_triangle_t> triangles_;
+    std::vector<Triangle> triangles_;
+    CoverageMask coverage_;
 };
 
 void ForgetPixmanTexture(std::uint64_t textureId);

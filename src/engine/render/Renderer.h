@@ -55,6 +55,9 @@ public:
     // Axis-aligned clipping in reference units; clips nest (each push intersects).
     virtual void PushClip(Rect rect) = 0;
     virtual void PopClip() = 0;
+    // Whether nothing inside these bounds (reference units) would show under the current
+    // clip, so costly drawing (laying out text) can be skipped. False when unsure.
+    virtual bool ClipsAway(Rect bounds) const { return false; }
 
     // The SDL renderer underneath, for layers that render text or upload pictures
     // (null on the software surface, which has none).
