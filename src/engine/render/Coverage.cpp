@@ -6,8 +6,11 @@
 namespace engine::detail {
 namespace {
 constexpr int kSampleRows = 4;
-constexpr float kFull = 255.0f / kSampleRows;   // one sample row crossing a whole pixel
-constexpr std::int32_t kWhole = 64;
+// Sums are kept in 1/256 steps of the 0..255 scale, so the partly covered ends that two
+// triangles add at a shared edge round only once.
+constexpr float kFull = 256.0f * 255.0f / kSampleRows;   // one sample row crossing a whole pixel
+constexpr std::int32_t kWhole = std::int32_t(kFull + 0.5f);
+constexpr std::int32_t Scaled(std::int32_t sum) { return (sum + 128) >> 8; }
 }  // namespace
 
 void CoverageMask::Reset(int originX, int originY, int w, int h) {
@@ -55,7 +58,7 @@ int CoverageMask::At(int x, int y) const {
     const std::int32_t* runs = &runs_[std::size_t(y) * std::size_t(w_ + 1)];
     std::int32_t running = 0;
     for (int i = 0; i <= x; ++i) running += runs[i];
-    return std::clamp<int>(ends[x] + running, 0, 255);
+    return std::clamp<int>(Scaled(ends[x] + running), 0, 255);
 }
 
 void CoverageMask::WriteTo(std::uint8_t* bits, int stride) const {
@@ -66,7 +69,7 @@ void CoverageMask::WriteTo(std::uint8_t* bits, int stride) const {
         std::int32_t running = 0;
         for (int x = 0; x < w_; ++x) {
             running += runs[x];
-            out[x] = std::uint8_t(std::clamp<std::int32_t>(ends[x] + running, 0, 255));
+            out[x] = std::uint8_t(std::clamp<std::int32_t>(Scaled(ends[x] + running), 0, 255));
         }
     }
 }
