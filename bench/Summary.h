@@ -78,12 +78,13 @@ inline void Print(const Collecting& results, const std::vector<Figure>& figures)
             target += buffer;
             met = met && m->second < f.maxMs;
         }
+        const char* verdict = target.empty() ? "" : met ? "(met)" : "(NOT met)";
         if (b != results.times_.end())
-            std::printf("%-46s %12.3f %12.3f %9.3f   %s%s\n", f.what.c_str(), m->second, b->second, ratio, target.c_str(),
-                        met ? "(met)" : "(NOT met)");
+            std::printf("%-46s %12.3f %12.3f %9.4g   %s%s\n", f.what.c_str(), m->second, b->second, ratio, target.c_str(),
+                        verdict);
         else
             std::printf("%-46s %12.3f %12s %9s   %s%s\n", f.what.c_str(), m->second, "-", "-", target.c_str(),
-                        met ? "(met)" : "(NOT met)");
+                        verdict);
     }
 }
 
