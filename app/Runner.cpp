@@ -61,7 +61,6 @@ int RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.openPreferences = true;
     runtimeOptions.logToFile = true;
     runtimeOptions.handleSignals = true;
-    runtimeOptions.drawOnlyCapturedFrames = options.headless;
 
     // The local clock starts at --clock; under a fixed step it moves on with the stepped
     // time, so an hour of simulated play is an hour on the clock.

@@ -12,7 +12,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/FrameCache.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine::DrawPasses {
@@ -155,7 +154,7 @@ void Install() {
 
 void DrawAll(Renderer& target) {
     LayoutRebuilder::RebuildAll();
-    FrameCache::Shared().Draw(target, [](Renderer& renderer) { DrawPassesTo(renderer); });
+    DrawPassesTo(target);
 }
 
 void DrawPassesTo(Renderer& renderer) {

@@ -21,9 +21,8 @@ class GameObject;
 namespace DrawPasses {
 
 void Install();
-// Lays out, then draws every pass (through the frame cache).
+// Lays out, then draws every pass.
 void DrawAll(Renderer& renderer);
-// Draws every pass now, uncached.
 void DrawPassesTo(Renderer& renderer);
 Graphic* RaycastAll(Vec2 worldPoint);
 
