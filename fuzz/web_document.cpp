@@ -14,7 +14,7 @@ namespace {
 const Json::Value* MemberNamed(const Json::Value& object, std::string_view name) {
     if (object.kind != Json::Value::Kind::Object) return nullptr;
     for (const auto& member : object.members)
-        if (member.first == name) return &member.second;
+        if (member.name == name) return &member.value;
     return nullptr;
 }
 
