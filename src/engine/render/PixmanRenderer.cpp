@@ -131,12 +131,20 @@ void PixmanRenderer::Forget(std::uint64_t textureId) {
 void PixmanRenderer::BeginFrame(Color clearColor) {
     ++beganFrames_;
     clips_.clear();
-    const pixman_color_t colour = ToPixman(clearColor);
+    clearPending_ = true;
+    clearColor_ = clearColor;
+}
+
+void PixmanRenderer::ClearIfPending() {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const pixman_color_t colour = ToPixman(clearColor_);
     const pixman_rectangle16_t all{0, 0, std::uint16_t(width_), std::uint16_t(height_)};
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &colour, 1, &all);
 }
 
 std::optional<PixelBuffer> PixmanRenderer::ReadPixels() {
+    ClearIfPending();
     PixelBuffer pixels(width_, height_);
     const auto* bits = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(target_));
     const int stride = pixman_image_get_stride(target_);
@@ -328,12 +336,17 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
     if (texture && !picture) return;
     if (!texture || picture->solid) {
         const pixman_color_t colour = ToPixman(color);
+        // An opaque backdrop over the whole target makes the clear needless.
+        if (colour.alpha == 0xffff && box.x0 == 0 && box.y0 == 0 && box.x1 == width_ && box.y1 == height_)
+            clearPending_ = false;
+        ClearIfPending();
         const pixman_rectangle16_t rect{std::int16_t(box.x0), std::int16_t(box.y0), std::uint16_t(box.x1 - box.x0),
                                         std::uint16_t(box.y1 - box.y0)};
         // An opaque fill needs no blending: it becomes a plain memory fill.
         pixman_image_fill_rectangles(colour.alpha == 0xffff ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_, &colour, 1, &rect);
         return;
     }
+    ClearIfPending();
     const double tw = texture->width(), th = texture->height();
     const double dw = double(bottomRight.x) - topLeft.x, dh = double(bottomRight.y) - topLeft.y;
     const double sx = uv.width * tw / dw, sy = uv.height * th / dh;
@@ -344,6 +357,7 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
 void PixmanRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                    const Texture* texture) {
     if (vertices.empty() || indices.size() < 3) return;
+    ClearIfPending();
     const Picture* picture = texture ? Convert(*texture) : nullptr;
     if (texture && !picture) return;
     // A plain white picture tints to a plain colour.

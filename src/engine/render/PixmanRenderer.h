@@ -72,11 +72,15 @@ private:
                        const Texture* texture, const Sampling* sampling);
     Vec2 ToPixels(Vec2 reference) const;
     Box Clipped(Box box) const;
+    // The clear of BeginFrame is done on the first drawing, unless that covers everything.
+    void ClearIfPending();
 
     pixman_image_t* target_;
     int width_;
     int height_;
     std::vector<Box> clips_;
+    bool clearPending_ = false;
+    Color clearColor_;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     struct TintKey {
         std::uint64_t id, version;
