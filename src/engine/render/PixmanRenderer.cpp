@@ -16,6 +16,8 @@ namespace {
 
 // Converted tinted copies kept at most (pictures drawn in a colour other than white).
 constexpr std::size_t kTintBudget = 32u << 20;
+// Scaled copies kept at most.
+constexpr std::size_t kScaledBudget = 48u << 20;
 
 std::vector<PixmanRenderer*>& LivePixmanRenderers() {
     static std::vector<PixmanRenderer*> renderers;
@@ -107,6 +109,7 @@ PixmanRenderer::~PixmanRenderer() {
     std::erase(LivePixmanRenderers(), this);
     for (auto& [_, picture] : pictures_) pixman_image_unref(picture.image);
     for (auto& [_, entry] : tinted_) pixman_image_unref(entry.image);
+    for (auto& [_, entry] : scaled_) pixman_image_unref(entry.image);
     pixman_image_unref(target_);
 }
 
@@ -126,6 +129,17 @@ void PixmanRenderer::Forget(std::uint64_t textureId) {
         tinted_.erase(entry);
         it = tintOrder_.erase(it);
     }
+    for (auto it = scaledOrder_.begin(); it != scaledOrder_.end();) {
+        if (it->id != textureId) {
+            ++it;
+            continue;
+        }
+        auto entry = scaled_.find(*it);
+        pixman_image_unref(entry->second.image);
+        scaledBytes_ -= entry->second.bytes;
+        scaled_.erase(entry);
+        it = scaledOrder_.erase(it);
+    }
 }
 
 void PixmanRenderer::BeginFrame(Color clearColor) {
@@ -133,6 +147,37 @@ void PixmanRenderer::BeginFrame(Color clearColor) {
     clips_.clear();
     clearPending_ = true;
     clearColor_ = clearColor;
+    std::swap(seenLastFrame_, seenThisFrame_);
+    seenThisFrame_.clear();
+}
+
+pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white,
+                                           const Sampling& sampling) {
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        scaledOrder_.splice(scaledOrder_.begin(), scaledOrder_, it->second.position);
+        return it->second.image;
+    }
+    if (!seenLastFrame_.count(key)) {
+        seenThisFrame_.insert(key);
+        return nullptr;
+    }
+    const int stride = white ? (key.w + 3) & ~3 : key.w * 4;
+    pixman_image_t* copy = pixman_image_create_bits(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, nullptr, stride);
+    if (!copy) return nullptr;
+    SetSampling(source, sampling.m);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, 0, 0, 0, 0, 0, 0, key.w, key.h);
+    const std::size_t bytes = std::size_t(stride) * std::size_t(key.h);
+    scaledOrder_.push_front(key);
+    scaled_.emplace(key, ScaledEntry{copy, bytes, scaledOrder_.begin()});
+    scaledBytes_ += bytes;
+    while (scaledBytes_ > kScaledBudget && scaledOrder_.size() > 1) {
+        auto last = scaled_.find(scaledOrder_.back());
+        pixman_image_unref(last->second.image);
+        scaledBytes_ -= last->second.bytes;
+        scaled_.erase(last);
+        scaledOrder_.pop_back();
+    }
+    return copy;
 }
 
 void PixmanRenderer::ClearIfPending() {
@@ -351,6 +396,24 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
     const double dw = double(bottomRight.x) - topLeft.x, dh = double(bottomRight.y) - topLeft.y;
     const double sx = uv.width * tw / dw, sy = uv.height * th / dh;
     Sampling sampling{{{sx, 0, uv.x * tw - topLeft.x * sx}, {0, sy, uv.y * th - topLeft.y * sy}}};
+    const int w = whole.x1 - whole.x0, h = whole.y1 - whole.y0;
+    if ((std::abs(sx - 1.0) > 1e-6 || std::abs(sy - 1.0) > 1e-6) && w <= 4096 && h <= 4096) {
+        // Where the box starts against the quad's own edge, in eighths of a pixel.
+        const int phaseX = int(std::lround((double(whole.x0) - topLeft.x) * 8));
+        const int phaseY = int(std::lround((double(whole.y0) - topLeft.y) * 8));
+        const bool tinted = !picture->white && !NearlyWhite(color);
+        pixman_image_t* source = tinted ? Tinted(*texture, *picture, color) : picture->image;
+        if (!source) return;
+        const ScaleKey key{texture->id(), texture->version(), tinted ? Rgba8(color) : 0u, w, h, phaseX, phaseY,
+                           uv.x, uv.y, uv.width, uv.height};
+        const Sampling copySampling{{{sx, 0, uv.x * tw + sx * phaseX / 8.0}, {0, sy, uv.y * th + sy * phaseY / 8.0}}};
+        if (pixman_image_t* copy = ScaledCopy(key, source, picture->white, copySampling)) {
+            const Picture scaled{copy, 0, picture->white, false};
+            const Sampling oneToOne{{{1, 0, -double(whole.x0)}, {0, 1, -double(whole.y0)}}};
+            CompositePicture(scaled, *texture, tinted ? Color::white() : color, oneToOne, box, nullptr);
+            return;
+        }
+    }
     CompositePicture(*picture, *texture, color, sampling, box, nullptr);
 }
 

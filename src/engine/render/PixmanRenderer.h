@@ -13,6 +13,7 @@
 #include <list>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Coverage.h"
@@ -98,6 +99,36 @@ private:
     std::unordered_map<TintKey, TintEntry, TintKeyHash> tinted_;
     std::list<TintKey> tintOrder_;   // most recently used first
     std::size_t tintBytes_ = 0;
+    // Pictures drawn scaled at the same size frame after frame are scaled once: a copy at
+    // the size drawn, composited 1:1 from then on. A size is copied only once it was drawn
+    // in two frames, so a picture growing in a tween does not churn copies.
+    struct ScaleKey {
+        std::uint64_t id, version;
+        std::uint32_t tint;   // of a tinted copy, 0 when the tint is applied at drawing
+        int w, h, phaseX, phaseY;
+        float u, v, uw, vh;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    struct ScaleKeyHash {
+        std::size_t operator()(const ScaleKey& k) const {
+            std::size_t h = std::hash<std::uint64_t>()(k.id * 1000003u ^ k.version);
+            for (std::size_t v : {std::size_t(k.tint), std::size_t(k.w), std::size_t(k.h), std::size_t(k.phaseX),
+                                  std::size_t(k.phaseY), std::hash<float>()(k.u), std::hash<float>()(k.v),
+                                  std::hash<float>()(k.uw), std::hash<float>()(k.vh)})
+                h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+    };
+    struct ScaledEntry {
+        pixman_image_t* image;
+        std::size_t bytes;
+        std::list<ScaleKey>::iterator position;
+    };
+    pixman_image_t* ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white, const Sampling& sampling);
+    std::unordered_map<ScaleKey, ScaledEntry, ScaleKeyHash> scaled_;
+    std::list<ScaleKey> scaledOrder_;
+    std::size_t scaledBytes_ = 0;
+    std::unordered_set<ScaleKey, ScaleKeyHash> seenThisFrame_, seenLastFrame_;
     std::vector<std::uint32_t> maskBits_;
     std::vector<Triangle> triangles_;
     CoverageMask coverage_;
