@@ -21,20 +21,30 @@ void CoverageMask::Reset(int originX, int originY, int w, int h) {
 }
 
 void CoverageMask::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
-    const Vec2 p[3] = {{a.x - float(x0_), a.y - float(y0_)}, {b.x - float(x0_), b.y - float(y0_)},
-                       {c.x - float(x0_), c.y - float(y0_)}};
+    const Vec2 corners[3] = {a, b, c};
+    AddConvex(corners);
+}
+
+void CoverageMask::AddConvex(std::span<const Vec2> corners) {
+    const int n = int(std::min<std::size_t>(corners.size(), 8));
+    if (n < 3) return;
+    Vec2 p[8];
+    float top = INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < n; ++i) {
+        p[i] = {corners[std::size_t(i)].x - float(x0_), corners[std::size_t(i)].y - float(y0_)};
+        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
+    }
     struct Edge {
         float y0, y1, x0, slope;   // from its upper end, x advancing per unit of y
     };
-    Edge edges[3];
+    Edge edges[8];
     int count = 0;
-    for (int e = 0; e < 3; ++e) {
-        Vec2 u = p[e], v = p[(e + 1) % 3];
+    for (int e = 0; e < n; ++e) {
+        Vec2 u = p[e], v = p[(e + 1) % n];
         if (u.y == v.y) continue;   // level edges bound nothing from the side
         if (u.y > v.y) std::swap(u, v);
         edges[count++] = {u.y, v.y, u.x, (v.x - u.x) / (v.y - u.y)};
     }
-    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
     const int firstRow = std::max(0, int(std::floor(top))), lastRow = std::min(h_ - 1, int(std::ceil(bottom)));
     for (int row = firstRow; row <= lastRow; ++row) {
         std::int32_t* line = &ends_[std::size_t(row) * std::size_t(w_)];

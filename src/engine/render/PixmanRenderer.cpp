@@ -85,7 +85,24 @@ void SetSampling(pixman_image_t* image, const double (&m)[2][3]) {
     pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
 }
 
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
 }  // namespace
+
+// Two triangles (a, b, c) and (a, c, d), as a quad is split, that make a convex quad.
+std::optional<std::array<Vec2, 4>> PixmanRenderer::ConvexQuad(std::span<const Triangle> triangles) {
+    if (triangles.size() != 2 || !(triangles[0].a == triangles[1].a) || !(triangles[0].c == triangles[1].b))
+        return std::nullopt;
+    const std::array<Vec2, 4> q{triangles[0].a, triangles[0].b, triangles[0].c, triangles[1].c};
+    bool positive = false, negative = false;
+    for (int i = 0; i < 4; ++i) {
+        const float turn = Cross(q[std::size_t(i)], q[std::size_t((i + 1) % 4)], q[std::size_t((i + 2) % 4)]);
+        positive = positive || turn > 0;
+        negative = negative || turn < 0;
+    }
+    if (positive == negative) return std::nullopt;   // bent, or no area
+    return q;
+}
 
 void ForgetPixmanTexture(std::uint64_t textureId) {
     for (PixmanRenderer* renderer : LivePixmanRenderers()) renderer->Forget(textureId);
@@ -491,7 +508,9 @@ void PixmanRenderer::FillTriangles(std::span<const Triangle> triangles, const Bo
     const int w = bounds.x1 - bounds.x0, h = bounds.y1 - bounds.y0;
     const int stride = (w + 3) & ~3;
     coverage_.Reset(bounds.x0, bounds.y0, w, h);
-    for (const Triangle& t : triangles) coverage_.AddTriangle(t.a, t.b, t.c);
+    if (const auto quad = ConvexQuad(triangles)) coverage_.AddConvex(*quad);
+    else
+        for (const Triangle& t : triangles) coverage_.AddTriangle(t.a, t.b, t.c);
     maskBits_.resize(std::size_t(stride / 4) * std::size_t(h));
     coverage_.WriteTo(reinterpret_cast<std::uint8_t*>(maskBits_.data()), stride);
     ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, w, h, maskBits_.data(), stride));

@@ -9,8 +9,10 @@
 // drops to plain copies), white ones (rendered text) as a8 coverage tinted at draw time.
 #include <pixman.h>
 
+#include <array>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <unordered_set>
@@ -69,6 +71,7 @@ private:
     struct Triangle {
         Vec2 a, b, c;
     };
+    static std::optional<std::array<Vec2, 4>> ConvexQuad(std::span<const Triangle> triangles);
     void FillTriangles(std::span<const Triangle> triangles, const Box& bounds, Color color,
                        const Texture* texture, const Sampling* sampling);
     Vec2 ToPixels(Vec2 reference) const;
