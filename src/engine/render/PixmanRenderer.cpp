@@ -124,6 +124,8 @@ PixmanRenderer::PixmanRenderer(pixman_image_t* target, int width, int height)
 
 PixmanRenderer::~PixmanRenderer() {
     std::erase(LivePixmanRenderers(), this);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (sdlSurface_) SDL_FreeSurface(sdlSurface_);
     for (auto& [_, picture] : pictures_) pixman_image_unref(picture.image);
     for (auto& [_, entry] : tinted_) pixman_image_unref(entry.image);
     for (auto& [_, entry] : scaled_) pixman_image_unref(entry.image);
@@ -160,6 +162,7 @@ void PixmanRenderer::Forget(std::uint64_t textureId) {
 }
 
 void PixmanRenderer::BeginFrame(Color clearColor) {
+    FlushSdl();
     ++beganFrames_;
     clips_.clear();
     clearPending_ = true;
@@ -197,7 +200,39 @@ pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* 
     return copy;
 }
 
-void PixmanRenderer::ClearIfPending() {
+SDL_Renderer* PixmanRenderer::sdl() const {
+    ClearIfPending();
+    if (!sdlRenderer_) {
+        // pixman's a8r8g8b8 is SDL's ARGB8888; the surface shares the pixels.
+        sdlSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixman_image_get_data(target_), width_, height_, 32,
+                                                         pixman_image_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
+        sdlRenderer_ = sdlSurface_ ? SDL_CreateSoftwareRenderer(sdlSurface_) : nullptr;
+        if (!sdlRenderer_) {
+            Log::Error(std::string("Cannot draw on the surface with SDL: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+    }
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(sdlRenderer_, nullptr);
+    } else {
+        const Box& b = clips_.back();
+        // SDL takes an empty rectangle for "no clip": one off the surface clips everything.
+        const SDL_Rect r = b.empty() ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        SDL_RenderSetClipRect(sdlRenderer_, &r);
+    }
+    sdlPending_ = true;
+    return sdlRenderer_;
+}
+
+void PixmanRenderer::FlushSdl() const {
+    if (!sdlPending_) return;
+    sdlPending_ = false;
+    SDL_RenderFlush(sdlRenderer_);
+}
+
+void PixmanRenderer::ClearIfPending() const {
+    FlushSdl();
     if (!clearPending_) return;
     clearPending_ = false;
     const pixman_color_t colour = ToPixman(clearColor_);

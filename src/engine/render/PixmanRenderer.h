@@ -21,6 +21,8 @@
 #include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
 
+struct SDL_Surface;
+
 namespace engine::detail {
 
 class PixmanRenderer final : public Renderer {
@@ -39,7 +41,9 @@ public:
     void PushClip(Rect rect) override;
     void PopClip() override;
     bool ClipsAway(Rect bounds) const override;
-    SDL_Renderer* sdl() const override { return nullptr; }
+    // An SDL software renderer over the same pixels, for layers that draw on their own;
+    // what it queues is flushed before the surface is drawn or read again.
+    SDL_Renderer* sdl() const override;
 
     // Drops the converted copy of a texture that is being freed.
     void Forget(std::uint64_t textureId);
@@ -77,14 +81,19 @@ private:
     Vec2 ToPixels(Vec2 reference) const;
     Box Clipped(Box box) const;
     // The clear of BeginFrame is done on the first drawing, unless that covers everything.
-    void ClearIfPending();
+    void ClearIfPending() const;
+    // Before pixman touches the pixels: what the SDL renderer queued is drawn.
+    void FlushSdl() const;
 
     pixman_image_t* target_;
     int width_;
     int height_;
     std::vector<Box> clips_;
-    bool clearPending_ = false;
+    mutable bool clearPending_ = false;
     Color clearColor_;
+    mutable SDL_Surface* sdlSurface_ = nullptr;
+    mutable SDL_Renderer* sdlRenderer_ = nullptr;
+    mutable bool sdlPending_ = false;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     struct TintKey {
         std::uint64_t id, version;

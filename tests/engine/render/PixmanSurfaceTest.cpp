@@ -1,5 +1,6 @@
 // The headless surface itself: turned quads, tinted and translucent pictures, coverage
 // pictures (rendered text), bad meshes and what a clip hides.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
@@ -116,6 +117,25 @@ TEST_F(PixmanSurface, APictureScaledAlikeFrameAfterFrameLooksTheSame) {
         for (std::size_t k = 0; k < first.rgba.size(); ++k) worst = std::max(worst, std::abs(int(first.rgba[k]) - int(again.rgba[k])));
         EXPECT_LE(worst, 3) << "frame " << i + 2;
     }
+}
+
+TEST_F(PixmanSurface, DrawingWithSdlSharesThePixelsInOrderAndKeepsTheClip) {
+    surface->BeginFrame(Color::blue());
+    surface->FillRect({0, 0, 200, 200}, Color::green());
+    surface->PushClip({0, 0, 300, 1920});
+    SDL_Renderer* sdl = surface->sdl();
+    ASSERT_TRUE(sdl);
+    SDL_SetRenderDrawColor(sdl, 255, 0, 0, 255);
+    const SDL_Rect band{0, 1920 - 150, 1080, 100};   // y 50..150 from the bottom, clipped at x 300
+    SDL_RenderFillRect(sdl, &band);
+    surface->PopClip();
+    surface->FillRect({100, 0, 50, 1920}, Color::white());   // drawn after: lies on top
+    surface->EndFrame();
+    const auto frame = Frame();
+    ExpectNear(At(frame, 50, 100), Color::red(), "SDL's drawing over the earlier fill");
+    ExpectNear(At(frame, 50, 180), Color::green(), "the earlier fill outside it");
+    ExpectNear(At(frame, 500, 100), Color::blue(), "the clip held for SDL too");
+    ExpectNear(At(frame, 120, 100), Color::white(), "later drawing on top");
 }
 
 TEST_F(PixmanSurface, BadMeshesDrawNothingAndClipsAreReported) {
