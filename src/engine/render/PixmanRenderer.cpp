@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
@@ -109,6 +109,11 @@ void ForgetPixmanTexture(std::uint64_t textureId) {
 }
 
 std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(int width, int height) {
+    // Fills take 16-bit rectangles.
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        Log::Error("Cannot create a drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
+        return nullptr;
+    }
     pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, width * 4);
     if (!target) {
         Log::Error("Cannot create the drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
@@ -132,11 +137,17 @@ PixmanRenderer::~PixmanRenderer() {
     pixman_image_unref(target_);
 }
 
+void PixmanRenderer::DropCopy(std::uint64_t textureId) {
+    if (auto it = copies_.find(textureId); it != copies_.end() && --it->second <= 0) copies_.erase(it);
+}
+
 void PixmanRenderer::Forget(std::uint64_t textureId) {
     if (auto it = pictures_.find(textureId); it != pictures_.end()) {
         pixman_image_unref(it->second.image);
         pictures_.erase(it);
     }
+    // Most textures (rendered text above all) never get a copy: nothing to look for.
+    if (copies_.erase(textureId) == 0) return;
     for (auto it = tintOrder_.begin(); it != tintOrder_.end();) {
         if (it->id != textureId) {
             ++it;
@@ -189,11 +200,13 @@ pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* 
     const std::size_t bytes = std::size_t(stride) * std::size_t(key.h);
     scaledOrder_.push_front(key);
     scaled_.emplace(key, ScaledEntry{copy, bytes, scaledOrder_.begin()});
+    ++copies_[key.id];
     scaledBytes_ += bytes;
     while (scaledBytes_ > kScaledBudget && scaledOrder_.size() > 1) {
         auto last = scaled_.find(scaledOrder_.back());
         pixman_image_unref(last->second.image);
         scaledBytes_ -= last->second.bytes;
+        DropCopy(last->first.id);
         scaled_.erase(last);
         scaledOrder_.pop_back();
     }
@@ -336,11 +349,13 @@ pixman_image_t* PixmanRenderer::Tinted(const Texture& texture, const Picture& pi
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     tintOrder_.push_front(key);
     tinted_.emplace(key, TintEntry{image, bytes, tintOrder_.begin()});
+    ++copies_[key.id];
     tintBytes_ += bytes;
     while (tintBytes_ > kTintBudget && tintOrder_.size() > 1) {
         auto last = tinted_.find(tintOrder_.back());
         pixman_image_unref(last->second.image);
         tintBytes_ -= last->second.bytes;
+        DropCopy(last->first.id);
         tinted_.erase(last);
         tintOrder_.pop_back();
     }

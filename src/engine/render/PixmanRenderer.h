@@ -141,6 +141,9 @@ private:
     std::list<ScaleKey> scaledOrder_;
     std::size_t scaledBytes_ = 0;
     std::unordered_set<ScaleKey, ScaleKeyHash> seenThisFrame_, seenLastFrame_;
+    // Tinted and scaled copies per texture, so forgetting a texture without any is quick.
+    std::unordered_map<std::uint64_t, int> copies_;
+    void DropCopy(std::uint64_t textureId);
     std::vector<std::uint32_t> maskBits_;
     std::vector<Triangle> triangles_;
     CoverageMask coverage_;
