@@ -43,7 +43,8 @@ DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
     auto* ui = root->AddComponent<DefaultUI>();
-    ui::BuildRootLayers(root, *ui);
+    // A duplicate is on its way out; its layers would only be built to be destroyed.
+    if (_instance.Get() == ui) ui::BuildRootLayers(root, *ui);
     return ui;
 }
 

@@ -131,3 +131,15 @@ void Footer::EnableButton(bool isEnable, int index) {
     engine::GameObject* node = menuButtons[std::size_t(index)].Get();
     if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->SetInteractableLook(isEnable);
 }
+
+void Footer::SetBadge(int index, bool shown) {
+    engine::GameObject* node = index >= 0 && std::size_t(index) < menuButtons.size() ? menuButtons[std::size_t(index)].Get() : nullptr;
+    if (engine::GameObject* badge = node ? node->FindChild("Badge") : nullptr) badge->SetActive(shown);
+    else engine::Log::Warning("Footer: no badge at index " + std::to_string(index));
+}
+
+bool Footer::IsBadgeShown(int index) const {
+    engine::GameObject* node = index >= 0 && std::size_t(index) < menuButtons.size() ? menuButtons[std::size_t(index)].Get() : nullptr;
+    engine::GameObject* badge = node ? node->FindChild("Badge") : nullptr;
+    return badge && badge->activeSelf();
+}

@@ -229,6 +229,16 @@ TEST_F(FooterTest, DisabledButtonsTurnGreyAndTakeNoTaps) {
     EXPECT_EQ(events, std::vector<std::string>{"menu 3"});
 }
 
+TEST_F(FooterTest, BadgesComeAndGoPerButton) {
+    for (int index = 0; index < 5; ++index) EXPECT_FALSE(Bar().IsBadgeShown(index)) << index;
+    Bar().SetBadge(Footer::kCustomers, true);
+    EXPECT_TRUE(Bar().IsBadgeShown(Footer::kCustomers));
+    EXPECT_FALSE(Bar().IsBadgeShown(Footer::kMenus));
+    Bar().SetBadge(Footer::kCustomers, false);
+    EXPECT_FALSE(Bar().IsBadgeShown(Footer::kCustomers));
+    Bar().SetBadge(7, true);  // no such button: only logged
+}
+
 TEST_F(FooterTest, TheMeterOutlivesSceneLoadsAndMenus) {
     Bar().AddHeartMeter(42);
     DefaultUI::SetActiveFooter(false);

@@ -139,6 +139,16 @@ TEST_F(CurtainAndFade, TheFooterIsShownAndHiddenThroughTheRoot) {
     EXPECT_FALSE(bar->activeSelf());
 }
 
+TEST_F(CurtainAndFade, ASecondRootRemovesItselfAndTheFirstOutlivesSceneLoads) {
+    DefaultUI* first = DefaultUI::Instance();
+    EXPECT_TRUE(first->gameObject()->isPersistent());
+    engine::WeakRef<DefaultUI> second = DefaultUI::Create();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(DefaultUI::Instance(), first);
+    EXPECT_NE(DefaultUI::DefaultCanvas(), nullptr);
+}
+
 TEST(RichOutline, SpreadsItsCopiesAroundAWholeCircle) {
     uGUIRichOutline outline;
     outline.effectDistance = {4, 2};
