@@ -88,9 +88,10 @@ void Footer::ReleaseHeart() {
 
     if (TutorialManager::GetScene() == TutorialManager::Scene::HeartTap && !engine::GameObject::Find(kHeartTapMarker)) {
         DefaultUI::ResetSpotlightUI(nullptr);
-        // A scene object: the hint shows once per scene.
+        // A scene object: the hint shows once per scene. It sits in the middle of the
+        // screen, where the hearts come out.
         engine::GameObject* marker = engine::GameObject::Create(kHeartTapMarker);
-        marker->transform().SetLocalPosition({0, -0.5f});
+        marker->transform().anchoredPosition = {0, -0.5f};
         DefaultUI::SpotlightUI(marker, TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::TapTheFloatingHeart),
                                false, true);
     }

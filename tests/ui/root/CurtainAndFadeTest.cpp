@@ -12,7 +12,10 @@ class CurtainAndFade : public uitest::UiTest {
 protected:
     DefaultUI& Root() { return *DefaultUI::Instance(); }
     float CurtainLength(const char* animation) {
-        return Root().animeCurtain->data()->Find(animation)->duration;
+        const auto* data = Root().animeCurtain->data();
+        const auto* clip = data ? data->Find(animation) : nullptr;
+        if (!clip) ADD_FAILURE() << "the build has not generated the curtain";
+        return clip ? clip->duration : 1.0f;
     }
 };
 
