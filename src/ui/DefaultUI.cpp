@@ -39,6 +39,12 @@ engine::Camera* DefaultUI::CameraSPEffect() {
     return root ? root->cameraSPEffect.Get() : nullptr;
 }
 
+engine::RectTransform* DefaultUI::EffectCanvas() {
+    DefaultUI* root = _instance.Get();
+    engine::GameObject* canvas = root ? root->effectCanvas.Get() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
 DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
