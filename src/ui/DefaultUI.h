@@ -21,8 +21,8 @@
 //   DefaultUI::MessageText(text, [] { DefaultUI::CloseTutorial(); }, true);
 //
 // Every finish handed to these operations runs at most once, and is dropped when the
-// root is gone before it is due. Callers that may go away first wrap their finish with
-// engine::BindWeak.
+// root is gone before it is due; with no root at all it runs at once (with a log line).
+// Callers that may go away first wrap their finish with engine::BindWeak.
 #include <functional>
 #include <string>
 #include <vector>

@@ -152,6 +152,24 @@ TEST_F(CurtainAndFade, ASecondRootRemovesItselfAndTheFirstOutlivesSceneLoads) {
     EXPECT_NE(DefaultUI::DefaultCanvas(), nullptr);
 }
 
+class NoRoot : public testsupport::EngineTest {};
+
+TEST_F(NoRoot, WithoutARootEveryFinishRunsAtOnce) {
+    ASSERT_EQ(DefaultUI::Instance(), nullptr);
+    int finished = 0;
+    DefaultUI::CurtainClose(1, [&] { ++finished; });
+    DefaultUI::CurtainOpen(1, [&] { ++finished; });
+    DefaultUI::BlackFadeIn(1, [&] { ++finished; });
+    DefaultUI::ChangeCall([&] { ++finished; });
+    DefaultUI::MessageText("...", [&] { ++finished; }, true);
+    DefaultUI::ShowTutorial([&] { ++finished; });
+    EXPECT_EQ(finished, 6);
+    DefaultUI::SpotlightUI(engine::GameObject::Create("A"), "a", true, true);
+    DefaultUI::ResetSpotlightUI(nullptr);
+    DefaultUI::SetActiveFooter(true);
+    EXPECT_TRUE(DefaultUI::spotLightObjects.empty());
+}
+
 TEST(RichOutline, SpreadsItsCopiesAroundAWholeCircle) {
     uGUIRichOutline outline;
     outline.effectDistance = {4, 2};
