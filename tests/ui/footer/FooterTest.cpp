@@ -167,6 +167,14 @@ TEST_F(FooterTest, AHeartIsCaughtWhereTheFingerLands) {
     EXPECT_EQ(Bar().heartMeter, 10);
 }
 
+TEST_F(FooterTest, ALiftedCopyOfTheHeartButtonTapsTheFooter) {
+    DefaultUI::SetActiveBlack(true);
+    DefaultUI::SpotlightUI(Bar().btnHeart.Get(), uitest::Text(uitest::Key::TapHeart), true, true);
+    Step();
+    Tap(DefaultUI::spotLightObjects.at(0).Get());
+    EXPECT_EQ(Bar().heartMeter, 1);
+}
+
 TEST_F(FooterTest, TheFirstHeartTapOfTheHeartStepMovesTheTutorialOn) {
     TutorialManager::SetScene(Scene::Heart);
     TapHeartButton();
