@@ -14,9 +14,11 @@
 
 #include "core/SceneSingleton.h"
 #include "core/save/SaveData.h"
+#include "tables/localize/InterfaceLanguage.h"
 
 namespace engine {
 class WebRequest;
+class WebAddress;
 }
 namespace platform::PackageCheck {
 struct Result;
@@ -27,13 +29,9 @@ struct DiasRow;
 
 class SystemManager : public SceneSingleton<SystemManager> {
 public:
-    // The platform's system-language numbers of the four interface languages.
-    enum class SupportLanguages : std::int32_t {
-        Japanase = 22,
-        English = 10,
-        ChineseTraditional = 41,
-        ChineseSimplified = 40,
-    };
+    // The platform's system-language numbers of the four interface languages; the
+    // localisation below the core reads the same type.
+    using SupportLanguages = Tabula::InterfaceLanguage;
 
     // Each value is the id of the illustration the event unlocks.
     enum class SpecialEvent : std::int32_t {
@@ -81,7 +79,11 @@ public:
     using SceneSingleton::Registered;
     // Registers a manager that lives outside the scenes (tests and tools that run without
     // the engine) when none is registered; it stays registered until it is destroyed.
-    static void Register(SystemManager* manager) { RegisterDetached(manager); }
+    static void Register(SystemManager* manager);
+    // Hands the interface language and the preference store down to the engine and the
+    // tables (fonts, texts, panel rotation). Runs when a manager wakes or is registered;
+    // running it again changes nothing.
+    static void ConnectLowerLayers();
 
     // --- Save file (SystemManager_SaveFile.cpp) ---
     // The registered manager's save. Throws std::logic_error when no manager is registered
@@ -90,6 +92,8 @@ public:
     // Reads datas/savedata.bin into the registered manager, then runs the launch-time
     // catch-up. No file, or one that cannot be read, leaves no save; an unreadable file is
     // first moved aside (savedata.bin.unreadable-<time>) with a log line, never overwritten.
+    // One that cannot be moved aside stays, with a log line and a dialog (Retry moves it
+    // again, Cancel goes on), and nothing is saved until it is moved or removed.
     static void LoadingSaveData();
     // A save is loaded (or was registered).
     static bool IsRegistedUser();
@@ -97,7 +101,8 @@ public:
     // written at once.
     static void RegistedUserData();
     // Credits pending appeal points, then writes the whole save atomically; false (with one
-    // log line) when anything fails, and memory stays as it is.
+    // log line) when anything fails or an unreadable save file is still in the way, and
+    // memory stays as it is.
     static bool SetSaveData();
     // Credits SurplusAppealPoint level by level: each level reached unlocks its
     // illustration and opens its chat thread; the rest is added at the end.
@@ -118,14 +123,18 @@ public:
     // scene changes; the result comes only through the callbacks, each of which may be
     // empty. Without network, or when the request fails or times out and the caller gave
     // no handler for that, the network-error dialog shows, and its Retry repeats the call.
-    static void NetworkConnection(const std::string& url, ResponseCallback Done, std::function<void()> ConnectError,
-                                  ResponseCallback Fail, std::function<void()> Disposed);
+    // The address carries its origin (a setting or a downloaded document), which decides
+    // the schemes it may use.
+    static void NetworkConnection(const engine::WebAddress& url, ResponseCallback Done,
+                                  std::function<void()> ConnectError, ResponseCallback Fail,
+                                  std::function<void()> Disposed);
     // An empty title shows the localized NetworkErrorMessage. Retry only: an OK-style
     // dialog whose one button reads Retry; with Cancel: Yes/No, Retry and Cancel.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);
     // The OK-style dialog with its usual button label.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK);
-    // What the network-error dialog asks the modal dialog to show. The dialog layer sets
+    // What the network-error dialog (and the unreadable-save dialog, which has the same
+    // shape) asks the modal dialog to show. The dialog layer sets
     // NetworkErrorDialogPresenter; until it does, the dialog is only logged.
     struct NetworkErrorDialog {
         bool yesNo = false;         // DialogStyle YesNo, else OK
@@ -217,7 +226,11 @@ protected:
     void Update() override;
 
 private:
+    static void ShowSaveFileInTheWayDialog();
+    static void RetryMovingSaveFileAside();
+
     std::unique_ptr<::SaveData> mSaveData;  // the one in-memory save; absent until loaded or registered
+    bool mSaveFileInTheWay = false;         // an unreadable save file could not be moved aside
     SupportLanguages _language = SupportLanguages::Japanase;
     static inline bool isShown = false;  // the quit question is open
 };

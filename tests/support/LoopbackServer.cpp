@@ -1,11 +1,18 @@
 #include "support/LoopbackServer.h"
 
+// The https transport; this is the one file that includes the server library.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/TestCertificate.h"
 
 namespace testsupport {
 namespace {
@@ -30,8 +37,19 @@ std::string ContentType(const std::string& path) {
 
 LoopbackServer::LoopbackServer(std::filesystem::path root) : LoopbackServer(std::move(root), Limits{}) {}
 
-LoopbackServer::LoopbackServer(std::filesystem::path root, Limits limits)
-    : root_(std::move(root)), limits_(limits), server_(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(std::filesystem::path root, Limits limits, Transport transport)
+    : root_(std::move(root)), limits_(limits), transport_(transport) {
+    if (transport_ == Transport::Https) {
+        certificate_ = std::make_unique<TestCertificate>();
+        auto secure = std::make_unique<httplib::SSLServer>(certificate_->certificateFile().c_str(),
+                                                           certificate_->keyFile().c_str());
+        if (!secure->is_valid()) throw std::runtime_error("loopback server could not load its test certificate");
+        server_ = std::move(secure);
+    } else {
+        server_ = std::make_unique<httplib::Server>();
+    }
+    // Enough workers that the server is never what limits how many requests run at once.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(24); };
     server_->set_keep_alive_timeout(1);
     server_->set_keep_alive_max_count(1);  // one request a connection: stopping never waits on an idle one
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
@@ -59,7 +77,13 @@ LoopbackServer::~LoopbackServer() {
     if (listener_.joinable()) listener_.join();
 }
 
-std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::BaseUrl() const {
+    return (transport_ == Transport::Https ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_);
+}
+
+std::filesystem::path LoopbackServer::CertificateFile() const {
+    return certificate_ ? certificate_->certificateFile() : std::filesystem::path();
+}
 
 void LoopbackServer::SetFault(const std::string& path, Fault fault) {
     std::lock_guard lock(mutex_);
@@ -85,6 +109,16 @@ std::vector<std::string> LoopbackServer::RequestedPaths() const {
     std::vector<std::string> paths;
     for (const auto& request : Requests()) paths.push_back(request.path);
     return paths;
+}
+
+int LoopbackServer::MostAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostAtOnce_;
+}
+
+std::size_t LoopbackServer::FloodedBytes() const {
+    std::lock_guard lock(mutex_);
+    return flooded_;
 }
 
 void LoopbackServer::ClearRequestLog() {
@@ -117,8 +151,16 @@ void LoopbackServer::Serve(const Request& request, void* target) {
     const std::string& path = request.path;
     std::optional<Fault> fault;
     bool overLimit = false;
+    struct InFlight {
+        LoopbackServer& server;
+        ~InFlight() {
+            std::lock_guard lock(server.mutex_);
+            --server.inFlight_;
+        }
+    } inFlight{*this};
     {
         std::lock_guard lock(mutex_);
+        mostAtOnce_ = std::max(mostAtOnce_, ++inFlight_);
         requested_.push_back(request);
         overLimit = ++served_ > limits_.maxRequests;
         if (const auto it = faults_.find(path); it != faults_.end()) fault = it->second;
@@ -143,6 +185,21 @@ void LoopbackServer::Serve(const Request& request, void* target) {
     }
     if (fault && fault->kind == FaultKind::Replace) {
         response.set_content(fault->body, ContentType(path));
+        return;
+    }
+    if (fault && fault->kind == FaultKind::Redirect) {
+        response.set_redirect(fault->body);
+        return;
+    }
+    if (fault && fault->kind == FaultKind::Flood) {
+        response.set_chunked_content_provider(ContentType(path), [this](std::size_t, httplib::DataSink& sink) {
+            static const std::string chunk(64 * 1024, 'f');
+            constexpr std::size_t kMostEver = std::size_t(1) << 30;  // a bound even for a client that never stops
+            if (!Running() || FloodedBytes() >= kMostEver || !sink.write(chunk.data(), chunk.size())) return false;
+            std::lock_guard lock(mutex_);
+            flooded_ += chunk.size();
+            return true;
+        });
         return;
     }
 
