@@ -1,8 +1,6 @@
 // The save file's cost: serialising, enciphering and atomically writing a mid-game save,
-// and loading it back; OpenSSL's AES-256-CBC on the same bytes gives the scale of our
-// Rijndael (128-bit blocks for a like-for-like comparison, 256-bit as the file uses).
+// and loading it back. The cipher alone, beside OpenSSL, is in cipher.cpp.
 #include <benchmark/benchmark.h>
-#include <openssl/evp.h>
 
 #include <filesystem>
 #include <memory>
@@ -11,7 +9,6 @@
 #include "core/Json/JsonMapper.h"
 #include "core/SystemManager.h"
 #include "core/Utilities/Orvell/Encryption/AES.h"
-#include "core/Utilities/Orvell/Encryption/Rijndael.h"
 #include "engine/DataFolder.h"
 #include "engine/PlayerPrefs.h"
 
@@ -62,15 +59,6 @@ MidGame& Game() {
     return game;
 }
 
-const std::vector<std::uint8_t>& Key() {
-    static const std::vector<std::uint8_t> key(32, 0x5A);
-    return key;
-}
-
-std::span<const std::uint8_t> Bytes(const std::string& text) {
-    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
-}
-
 void BM_ToJson(benchmark::State& state) {
     Game();
     const SaveData& save = SystemManager::SaveData();
@@ -88,32 +76,6 @@ void BM_EncryptBase64(benchmark::State& state) {
     Game();
     for (auto _ : state) benchmark::DoNotOptimize(AES::Encrypt(Game().Json()));
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Game().Json().size()));
-}
-
-void BM_OurRijndaelCbc(benchmark::State& state) {
-    Game();
-    const std::size_t block = std::size_t(state.range(0));
-    const Rijndael cipher(Key(), block);
-    const std::vector<std::uint8_t> iv(block, 0x11);
-    for (auto _ : state) benchmark::DoNotOptimize(EncryptCbcPkcs7(cipher, iv, Bytes(Game().Json())));
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(Game().Json().size()));
-}
-
-void BM_OpenSslAes256Cbc(benchmark::State& state) {
-    Game();
-    const std::vector<std::uint8_t> iv(16, 0x11);
-    const auto plain = Bytes(Game().Json());
-    std::vector<std::uint8_t> out(plain.size() + 16);
-    EVP_CIPHER_CTX* context = EVP_CIPHER_CTX_new();
-    for (auto _ : state) {
-        int length = 0, tail = 0;
-        EVP_EncryptInit_ex(context, EVP_aes_256_cbc(), nullptr, Key().data(), iv.data());
-        EVP_EncryptUpdate(context, out.data(), &length, plain.data(), int(plain.size()));
-        EVP_EncryptFinal_ex(context, out.data() + length, &tail);
-        benchmark::DoNotOptimize(out.data());
-    }
-    EVP_CIPHER_CTX_free(context);
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(plain.size()));
 }
 
 // JSON, cipher and the atomic write with its flush to disk: what a pause or quit costs.
@@ -134,7 +96,5 @@ void BM_Load(benchmark::State& state) {
 BENCHMARK(BM_ToJson);
 BENCHMARK(BM_FromJson);
 BENCHMARK(BM_EncryptBase64);
-BENCHMARK(BM_OurRijndaelCbc)->Arg(16)->Arg(32);
-BENCHMARK(BM_OpenSslAes256Cbc);
 BENCHMARK(BM_FullSave);
 BENCHMARK(BM_Load);

@@ -14,9 +14,11 @@
 
 #include "core/SceneSingleton.h"
 #include "core/save/SaveData.h"
+#include "tables/localize/InterfaceLanguage.h"
 
 namespace engine {
 class WebRequest;
+class WebAddress;
 }
 namespace platform::PackageCheck {
 struct Result;
@@ -27,13 +29,9 @@ struct DiasRow;
 
 class SystemManager : public SceneSingleton<SystemManager> {
 public:
-    // The platform's system-language numbers of the four interface languages.
-    enum class SupportLanguages : std::int32_t {
-        Japanase = 22,
-        English = 10,
-        ChineseTraditional = 41,
-        ChineseSimplified = 40,
-    };
+    // The platform's system-language numbers of the four interface languages; the
+    // localisation below the core reads the same type.
+    using SupportLanguages = Tabula::InterfaceLanguage;
 
     // Each value is the id of the illustration the event unlocks.
     enum class SpecialEvent : std::int32_t {
@@ -81,7 +79,11 @@ public:
     using SceneSingleton::Registered;
     // Registers a manager that lives outside the scenes (tests and tools that run without
     // the engine) when none is registered; it stays registered until it is destroyed.
-    static void Register(SystemManager* manager) { RegisterDetached(manager); }
+    static void Register(SystemManager* manager);
+    // Hands the interface language and the preference store down to the engine and the
+    // tables (fonts, texts, panel rotation). Runs when a manager wakes or is registered;
+    // running it again changes nothing.
+    static void ConnectLowerLayers();
 
     // --- Save file (SystemManager_SaveFile.cpp) ---
     // The registered manager's save. Throws std::logic_error when no manager is registered
@@ -118,8 +120,11 @@ public:
     // scene changes; the result comes only through the callbacks, each of which may be
     // empty. Without network, or when the request fails or times out and the caller gave
     // no handler for that, the network-error dialog shows, and its Retry repeats the call.
-    static void NetworkConnection(const std::string& url, ResponseCallback Done, std::function<void()> ConnectError,
-                                  ResponseCallback Fail, std::function<void()> Disposed);
+    // The address carries its origin (a setting or a downloaded document), which decides
+    // the schemes it may use.
+    static void NetworkConnection(const engine::WebAddress& url, ResponseCallback Done,
+                                  std::function<void()> ConnectError, ResponseCallback Fail,
+                                  std::function<void()> Disposed);
     // An empty title shows the localized NetworkErrorMessage. Retry only: an OK-style
     // dialog whose one button reads Retry; with Cancel: Yes/No, Retry and Cancel.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);

@@ -48,8 +48,9 @@ void Present(SystemManager::NetworkErrorDialog dialog) {
 
 }  // namespace
 
-void SystemManager::NetworkConnection(const std::string& url, ResponseCallback Done, std::function<void()> ConnectError,
-                                      ResponseCallback Fail, std::function<void()> Disposed) {
+void SystemManager::NetworkConnection(const engine::WebAddress& url, ResponseCallback Done,
+                                      std::function<void()> ConnectError, ResponseCallback Fail,
+                                      std::function<void()> Disposed) {
     const auto retry = [=] { NetworkConnection(url, Done, ConnectError, Fail, Disposed); };
     if (!platform::Reachability::IsReachable()) {
         if (ConnectError) ConnectError();
@@ -57,8 +58,6 @@ void SystemManager::NetworkConnection(const std::string& url, ResponseCallback D
         return;
     }
     WWWKit::WWWClient client(RequestHost(), url);
-    // The callers' documents come from the build's configured addresses.
-    client.SetAddressSource(engine::AddressSource::Configured);
     client.Timeout(kNetworkTimeout);
     client.OnDone([Done](const std::shared_ptr<engine::WebRequest>& response) {
         if (Done) Done(response);

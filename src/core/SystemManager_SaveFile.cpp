@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <climits>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 
 #include "core/Json/JsonMapper.h"
@@ -40,12 +41,33 @@ void MoveAside(const fs::path& file, const std::string& reason) {
                          target.filename().string() + "; starting as a new player");
 }
 
-std::optional<SaveData> ReadSaveFile(const fs::path& file, std::string& reason) {
-    const auto text = engine::ReadWholeFile(file);
-    if (!text) {
+// A save is a few kilobytes; a file far larger is no save, and reading it whole would only
+// cost memory at every start.
+constexpr std::size_t kMaxSaveFileBytes = std::size_t(1) << 20;
+
+std::optional<std::string> ReadAtMost(const fs::path& file, std::size_t limit, std::string& reason) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
         reason = "the file cannot be opened";
         return std::nullopt;
     }
+    std::string text(limit + 1, '\0');
+    in.read(text.data(), std::streamsize(text.size()));
+    if (in.bad()) {
+        reason = "the file cannot be read";
+        return std::nullopt;
+    }
+    text.resize(std::size_t(in.gcount()));
+    if (text.size() > limit) {
+        reason = "the file is larger than " + std::to_string(limit) + " bytes";
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<SaveData> ReadSaveFile(const fs::path& file, std::string& reason) {
+    const auto text = ReadAtMost(file, kMaxSaveFileBytes, reason);
+    if (!text) return std::nullopt;
     const auto json = AES::Decrypt(*text, &reason);
     if (!json) return std::nullopt;
     auto save = JsonMapper::ToObject<SaveData>(*json, &reason);

@@ -26,6 +26,7 @@ void SystemManager::InitializeEvent::Raise() {
 void SystemManager::Awake() {
     SceneSingleton::Awake();
     engine::DontDestroyOnLoad(gameObject());
+    ConnectLowerLayers();
     // A duplicate sets the registered manager's language again, to the same value.
     SetLanguage(LanguageFromDevice(engine::Device::SystemLanguage()));
 }

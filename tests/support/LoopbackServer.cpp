@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -32,6 +33,8 @@ LoopbackServer::LoopbackServer(std::filesystem::path root) : LoopbackServer(std:
 
 LoopbackServer::LoopbackServer(std::filesystem::path root, Limits limits)
     : root_(std::move(root)), limits_(limits), server_(std::make_unique<httplib::Server>()) {
+    // Enough workers that the server is never what limits how many requests run at once.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(24); };
     server_->set_keep_alive_timeout(1);
     server_->set_keep_alive_max_count(1);  // one request a connection: stopping never waits on an idle one
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
@@ -87,6 +90,16 @@ std::vector<std::string> LoopbackServer::RequestedPaths() const {
     return paths;
 }
 
+int LoopbackServer::MostAtOnce() const {
+    std::lock_guard lock(mutex_);
+    return mostAtOnce_;
+}
+
+std::size_t LoopbackServer::FloodedBytes() const {
+    std::lock_guard lock(mutex_);
+    return flooded_;
+}
+
 void LoopbackServer::ClearRequestLog() {
     std::lock_guard lock(mutex_);
     requested_.clear();
@@ -117,8 +130,16 @@ void LoopbackServer::Serve(const Request& request, void* target) {
     const std::string& path = request.path;
     std::optional<Fault> fault;
     bool overLimit = false;
+    struct InFlight {
+        LoopbackServer& server;
+        ~InFlight() {
+            std::lock_guard lock(server.mutex_);
+            --server.inFlight_;
+        }
+    } inFlight{*this};
     {
         std::lock_guard lock(mutex_);
+        mostAtOnce_ = std::max(mostAtOnce_, ++inFlight_);
         requested_.push_back(request);
         overLimit = ++served_ > limits_.maxRequests;
         if (const auto it = faults_.find(path); it != faults_.end()) fault = it->second;
@@ -143,6 +164,21 @@ void LoopbackServer::Serve(const Request& request, void* target) {
     }
     if (fault && fault->kind == FaultKind::Replace) {
         response.set_content(fault->body, ContentType(path));
+        return;
+    }
+    if (fault && fault->kind == FaultKind::Redirect) {
+        response.set_redirect(fault->body);
+        return;
+    }
+    if (fault && fault->kind == FaultKind::Flood) {
+        response.set_chunked_content_provider(ContentType(path), [this](std::size_t, httplib::DataSink& sink) {
+            static const std::string chunk(64 * 1024, 'f');
+            constexpr std::size_t kMostEver = std::size_t(1) << 30;  // a bound even for a client that never stops
+            if (!Running() || FloodedBytes() >= kMostEver || !sink.write(chunk.data(), chunk.size())) return false;
+            std::lock_guard lock(mutex_);
+            flooded_ += chunk.size();
+            return true;
+        });
         return;
     }
 

@@ -26,17 +26,21 @@ public:
         Delay,      // answers normally after a pause
         Stall,      // never answers while the server runs
         Replace,    // answers 200 with other bytes
+        Flood,      // sends bytes without end (chunked, no length) until the client leaves
+        Redirect,   // answers 302 to another address
     };
     struct Fault {
         FaultKind kind = FaultKind::NotFound;
         std::chrono::milliseconds delay{0};
-        std::string body;  // for Replace
+        std::string body;  // for Replace; the address for Redirect
 
         static Fault NotFound() { return {FaultKind::NotFound, {}, {}}; }
         static Fault Truncated() { return {FaultKind::Truncated, {}, {}}; }
         static Fault Delay(std::chrono::milliseconds pause) { return {FaultKind::Delay, pause, {}}; }
         static Fault Stall() { return {FaultKind::Stall, {}, {}}; }
         static Fault Replace(std::string bytes) { return {FaultKind::Replace, {}, std::move(bytes)}; }
+        static Fault Flood() { return {FaultKind::Flood, {}, {}}; }
+        static Fault Redirect(std::string location) { return {FaultKind::Redirect, {}, std::move(location)}; }
     };
     struct Limits {
         int maxRequests = 500;
@@ -68,6 +72,10 @@ public:
     std::vector<Request> Requests() const;
     std::vector<std::string> RequestedPaths() const;
     void ClearRequestLog();
+    // The most requests it has been answering at the same moment.
+    int MostAtOnce() const;
+    // Bytes a Flood answer has sent so far.
+    std::size_t FloodedBytes() const;
 
     bool Running() const;
     void Stop();
@@ -86,6 +94,9 @@ private:
     std::condition_variable stopSignal_;
     bool stopping_ = false;
     int served_ = 0;
+    int inFlight_ = 0;
+    int mostAtOnce_ = 0;
+    std::size_t flooded_ = 0;
     std::map<std::string, Fault> faults_;
     std::vector<Request> requested_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SystemManager.h"
 #include "engine/PlayerPrefs.h"
 #include "support/TempDataFolder.h"
 #include "tables/Tabula.h"
@@ -14,7 +15,13 @@ namespace {
 
 using ::testing::ElementsAre;
 
-TEST(TipsAndTextADs, Rows) {
+// The positions live in the preference store the application manager hands down.
+class TipsAndTextADs : public ::testing::Test {
+protected:
+    void SetUp() override { SystemManager::ConnectLowerLayers(); }
+};
+
+TEST_F(TipsAndTextADs, Rows) {
     const auto& tips = Tabula::Tips::Instance().Rows;
     ASSERT_EQ(tips.size(), 22u);
     for (std::size_t i = 0; i < tips.size(); ++i) {
@@ -40,7 +47,7 @@ TEST(TipsAndTextADs, Rows) {
     EXPECT_EQ(ads[3]._Value, "▼Androidユーザー必見！課金しなくても楽しめるゲーム10選！");
 }
 
-TEST(TipsAndTextADs, TipsRepeatInTableOrder) {
+TEST_F(TipsAndTextADs, TipsRepeatInTableOrder) {
     testsupport::TempDataFolder folder;
     std::vector<int> shown;
     for (int i = 0; i < 24; ++i) shown.push_back(Tabula::PanelRotation::ShowNextTip()->_TipsID);
@@ -48,14 +55,14 @@ TEST(TipsAndTextADs, TipsRepeatInTableOrder) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PrefKey.TipsIndex", -1), 2);
 }
 
-TEST(TipsAndTextADs, AfterTheLastTipTheStoredIndexIsZero) {
+TEST_F(TipsAndTextADs, AfterTheLastTipTheStoredIndexIsZero) {
     testsupport::TempDataFolder folder;
     engine::PlayerPrefs::SetInt("PrefKey.TipsIndex", 21);
     EXPECT_EQ(Tabula::PanelRotation::ShowNextTip()->_TipsID, 22);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("PrefKey.TipsIndex", -1), 0);
 }
 
-TEST(TipsAndTextADs, StoredPositionsOutsideTheRowsShowTheFirstEntry) {
+TEST_F(TipsAndTextADs, StoredPositionsOutsideTheRowsShowTheFirstEntry) {
     for (int stored : {22, 23, 1000, -1, -2147483647 - 1}) {
         testsupport::TempDataFolder folder;
         engine::PlayerPrefs::SetInt("PrefKey.TipsIndex", stored);
@@ -71,7 +78,7 @@ TEST(TipsAndTextADs, StoredPositionsOutsideTheRowsShowTheFirstEntry) {
     EXPECT_EQ(Tabula::PanelRotation::ShowNextTextAD("iOS"), &Tabula::TextADs::Instance().Rows[0]);
 }
 
-TEST(TipsAndTextADs, TextADsAlternateAmongThePlatformsRows) {
+TEST_F(TipsAndTextADs, TextADsAlternateAmongThePlatformsRows) {
     const auto& ads = Tabula::TextADs::Instance().Rows;
     struct Case {
         std::string os;
@@ -86,6 +93,17 @@ TEST(TipsAndTextADs, TextADsAlternateAmongThePlatformsRows) {
     }
     testsupport::TempDataFolder folder;
     EXPECT_EQ(Tabula::PanelRotation::ShowNextTextAD("android"), nullptr);
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrefKey.TextADIndex"));
+}
+
+TEST_F(TipsAndTextADs, WithoutAStoreEveryOpeningShowsTheFirstEntryAndKeepsNothing) {
+    testsupport::TempDataFolder folder;
+    Tabula::PanelRotation::SetPositionStore({});
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Tabula::PanelRotation::ShowNextTip(), &Tabula::Tips::Instance().Rows[0]);
+        EXPECT_EQ(Tabula::PanelRotation::ShowNextTextAD("Android"), &Tabula::TextADs::Instance().Rows[2]);
+    }
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrefKey.TipsIndex"));
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("PrefKey.TextADIndex"));
 }
 

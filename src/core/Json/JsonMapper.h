@@ -93,7 +93,9 @@ bool ReadValue(const Value& value, T& target, ReadError& error);
 
 template <class T>
 bool ReadRecord(const Value& value, T& target, ReadError& error) {
-    for (const auto& [name, member] : value.members) {
+    for (const Value::Member& entry : value.members) {
+        const std::string& name = entry.name;  // plain references: Clang 14 lambdas cannot capture bindings
+        const Value& member = entry.value;
         bool known = false, ok = true;
         std::apply(
             [&](const auto&... field) {

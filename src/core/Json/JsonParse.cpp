@@ -1,4 +1,5 @@
 #include <limits>
+#include <string>
 #include <nlohmann/json.hpp>
 
 #include "core/Json/JsonValue.h"
@@ -88,9 +89,9 @@ private:
             parent.elements.push_back(std::move(value));
             return &parent.elements.back();
         }
-        parent.members.emplace_back(std::move(pendingKey_), std::move(value));
+        parent.members.push_back(Value::Member{std::move(pendingKey_), std::move(value)});
         pendingKey_.clear();
-        return &parent.members.back().second;
+        return &parent.members.back().value;
     }
 
     bool Add(Value value) {
@@ -101,6 +102,7 @@ private:
     // Containers are placed when they open; pointers into a parent stay valid because a
     // parent only grows again after its open child has closed.
     bool Open(Value value) {
+        if (open_.size() >= kMaxDepth) return Refuse("lists and objects nested deeper than " + std::to_string(kMaxDepth));
         open_.push_back(Place(std::move(value)));
         return true;
     }

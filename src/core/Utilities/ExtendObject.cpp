@@ -37,6 +37,15 @@ std::optional<std::int64_t> Price(const std::string& text) {
     return value;
 }
 
+// A rank the table has a row for, or 0 (not stocked). A save file can hold any 32-bit rank;
+// one outside the table is refused here, before "rank + 1" could overflow.
+bool RankInTable(std::int32_t productId, std::int32_t rank) {
+    if (rank == 0 || PriceRow(productId, rank)) return true;
+    engine::Log::Error("ProductGrowthRates: product " + std::to_string(productId) + " has no rank " +
+                       std::to_string(rank) + "; the saved rank is refused");
+    return false;
+}
+
 // The rank of the product's first entry, 0 without one.
 std::int32_t RankOf(const SaveData& save, std::int32_t productId) {
     for (const auto& entry : save.ProductLevels)
@@ -66,10 +75,11 @@ std::int64_t ExtendObject::GetCurrentSellingPrice(const Tabula::ProductsRow& pro
 
 std::int64_t ExtendObject::GetCurrentSellingPrice(const Tabula::ProductsRow& product, const SaveData& save) {
     const std::int32_t rank = GetCurrentLevel(product, save);
+    if (!RankInTable(product._ProductID, rank)) return 0;
     const auto* row = PriceRow(product._ProductID, rank == 0 ? 1 : rank);
     if (!row) {
         engine::Log::Error("ProductGrowthRates: no selling price for product " + std::to_string(product._ProductID) +
-                           " at rank " + std::to_string(rank));
+                           " at rank 1");
         return 0;
     }
     return Price(row->_SellingPrice).value_or(0);
@@ -81,6 +91,7 @@ std::int64_t ExtendObject::GetCurrentPurchasePrice(const Tabula::ProductsRow& pr
 
 std::int64_t ExtendObject::GetCurrentPurchasePrice(const Tabula::ProductsRow& product, const SaveData& save) {
     const std::int32_t rank = GetCurrentLevel(product, save);
+    if (!RankInTable(product._ProductID, rank)) return -1;
     const auto* row = PriceRow(product._ProductID, rank == 0 ? 1 : rank + 1);
     if (!row) return -1;  // the top rank
     return Price(row->_PurchasePrice).value_or(-1);

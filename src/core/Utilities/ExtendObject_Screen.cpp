@@ -18,7 +18,8 @@ constexpr float kPictureTimeout = 120.0f;
 template <class Element, class Show>
 void Download(Element* element, const std::string& url, VoidDelegate completion, Show show) {
     if (!element) return;
-    WWWKit::WWWClient client(element, url);
+    // Pictures are named by downloaded documents.
+    WWWKit::WWWClient client(element, engine::WebAddress::FromDocument(url));
     client.Timeout(kPictureTimeout);
     client.OnDone([target = engine::WeakRef<Element>(element), url, completion = std::move(completion),
                    show](const std::shared_ptr<engine::WebRequest>& response) {

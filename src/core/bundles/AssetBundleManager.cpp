@@ -80,18 +80,19 @@ void AssetBundleManager::RequestBundle(const std::string& name, bool isManifest,
         alreadyHandled = true;
         return;
     }
-    const std::string url = m_BaseDownloadingURL + name;
+    // The base address is one of the build's own roots, never one read from a document.
+    auto address = engine::WebAddress::Configured(m_BaseDownloadingURL + name);
     if (isManifest) {
-        m_DownloadingWWWs[name] = engine::BundleDownload::Plain(name, url);
+        m_DownloadingWWWs[name] = engine::BundleDownload::Plain(name, std::move(address));
         return;
     }
-    const std::string hash = m_AssetBundleManifest ? m_AssetBundleManifest->GetAssetBundleHash(name) : "";
-    if (hash.empty()) {
+    const engine::BundleManifestEntry* entry = m_AssetBundleManifest ? m_AssetBundleManifest->Find(name) : nullptr;
+    if (!entry) {
         // Without a content hash the bytes could not be checked; such a bundle is never fetched.
-        m_DownloadingErrors[name] = DownloadFailure(name, url, "the manifest lists no content hash for it");
+        m_DownloadingErrors[name] = DownloadFailure(name, address.url(), "the manifest lists no content hash for it");
         return;
     }
-    m_DownloadingWWWs[name] = engine::BundleDownload::FromCacheOrDownload(name, url, hash);
+    m_DownloadingWWWs[name] = engine::BundleDownload::FromCacheOrDownload(name, std::move(address), entry->sha256, entry->size);
     Instance();
 }
 
@@ -199,7 +200,14 @@ void AssetBundleManager::LoadingAssetBundle(const std::string& name, SuccessCall
 
 void AssetBundleManager::StepDownloadsAndOperations() {
     std::vector<std::string> finished;
+    // Checking, reading and caching a bundle costs milliseconds; one a frame keeps a start
+    // that gets every bundle at once from stalling one frame with all of them.
+    bool settledOne = false;
     for (const auto& [name, download] : m_DownloadingWWWs) {
+        if (!settledOne && download->needsSettling()) {
+            download->Settle();
+            settledOne = true;
+        }
         if (!download->isDone()) continue;
         if (!download->error().empty()) {
             m_DownloadingErrors[name] = DownloadFailure(name, download->url(), download->error());

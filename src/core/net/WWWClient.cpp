@@ -6,15 +6,15 @@
 namespace WWWKit {
 
 struct WWWClient::State {
+    State(engine::Component* hostComponent, engine::WebAddress target) : host(hostComponent), address(std::move(target)) {}
     engine::WeakRef<engine::Component> host;
-    std::string url;
+    engine::WebAddress address;
     std::shared_ptr<engine::WebRequest> request;
     WWWForm form;
-    std::map<std::string, std::string> headers;
+    engine::HeaderMap headers;
     float timeout = -1.0f;
     FinishedDelegate onDone, onFail;
     DisposedDelegate onDisposed;
-    engine::AddressSource source = engine::AddressSource::Document;
     bool disposed = false;
     bool requested = false;
 };
@@ -50,13 +50,15 @@ engine::Routine RunRequest(std::shared_ptr<WWWClient::State> state) {
     AbortWhenAbandoned guard{state};
     const std::string body = state->form.Encode();
     if (!body.empty()) {
-        for (const auto& [name, value] : state->form.Headers()) state->headers[name] = value;
-        state->request = engine::WebRequest::Post(state->url, body);
+        for (const auto& [name, value] : state->form.Headers()) {
+            state->headers.erase(name);
+            state->headers.emplace(name, value);
+        }
+        state->request = engine::WebRequest::Post(state->address, body);
     } else {
-        state->request = engine::WebRequest::Get(state->url);
+        state->request = engine::WebRequest::Get(state->address);
     }
     for (const auto& [name, value] : state->headers) state->request->SetRequestHeader(name, value);
-    state->request->SetAddressSource(state->source);
     state->request->Send();
 
     co_await WatchTimeout(state);
@@ -72,19 +74,16 @@ engine::Routine RunRequest(std::shared_ptr<WWWClient::State> state) {
 
 }  // namespace
 
-WWWClient::WWWClient(engine::Component* host, std::string url) : state_(std::make_shared<State>()) {
-    state_->host = host;
-    state_->url = std::move(url);
-}
+WWWClient::WWWClient(engine::Component* host, engine::WebAddress address)
+    : state_(std::make_shared<State>(host, std::move(address))) {}
 
-const std::map<std::string, std::string>& WWWClient::Headers() const { return state_->headers; }
-void WWWClient::Headers(std::map<std::string, std::string> headers) { state_->headers = std::move(headers); }
+const engine::HeaderMap& WWWClient::Headers() const { return state_->headers; }
+void WWWClient::Headers(engine::HeaderMap headers) { state_->headers = std::move(headers); }
 float WWWClient::Timeout() const { return state_->timeout; }
 void WWWClient::Timeout(float seconds) { state_->timeout = seconds; }
 void WWWClient::OnDone(FinishedDelegate callback) { state_->onDone = std::move(callback); }
 void WWWClient::OnFail(FinishedDelegate callback) { state_->onFail = std::move(callback); }
 void WWWClient::OnDisposed(DisposedDelegate callback) { state_->onDisposed = std::move(callback); }
-void WWWClient::SetAddressSource(engine::AddressSource source) { state_->source = source; }
 
 void WWWClient::AddHeader(const std::string& headerName, const std::string& value) {
     state_->headers.emplace(headerName, value);

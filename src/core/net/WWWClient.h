@@ -5,13 +5,13 @@
 // OnDisposed (time-out or Dispose). When the host is destroyed the transfer ends and no
 // callback runs. A client is used once.
 //
-//   WWWKit::WWWClient client(host, url);
+//   WWWKit::WWWClient client(host, engine::WebAddress::FromDocument(url));
 //   client.Timeout(120);
 //   client.OnDone([](const auto& response) { Use(response->text()); });
 //   client.Request();
 //
 // Addresses read from a downloaded document may only be https; an address from the
-// build's settings may also be http or file (SetAddressSource(Configured)).
+// build's settings may also be http or file. The address says which it is.
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,18 +29,19 @@ public:
     using FinishedDelegate = std::function<void(const std::shared_ptr<engine::WebRequest>& response)>;
     using DisposedDelegate = std::function<void()>;
 
-    WWWClient(engine::Component* host, std::string url);
+    WWWClient(engine::Component* host, engine::WebAddress address);
 
-    const std::map<std::string, std::string>& Headers() const;
-    void Headers(std::map<std::string, std::string> headers);
+    // Names compare ignoring letter case.
+    const engine::HeaderMap& Headers() const;
+    void Headers(engine::HeaderMap headers);
     float Timeout() const;
     void Timeout(float seconds);  // 0 or less: no time-out
     void OnDone(FinishedDelegate callback);
     void OnFail(FinishedDelegate callback);
     void OnDisposed(DisposedDelegate callback);
-    void SetAddressSource(engine::AddressSource source);
 
-    // Each header name once: a second value for a name is ignored.
+    // Each header name once (in any letter case): a second value for a name is ignored.
+    // A value with a line break makes the request fail (OnFail) instead of being sent.
     void AddHeader(const std::string& headerName, const std::string& value);
     void AddData(const std::string& fieldName, const std::string& value);
     void AddBinaryData(const std::string& fieldName, const std::string& contents);

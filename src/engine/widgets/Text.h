@@ -19,7 +19,7 @@
 #include "engine/text/RunCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/Layout.h"
-#include "tables/localize/ITextTarget.h"
+#include "engine/widgets/ITextTarget.h"
 
 namespace engine {
 

@@ -2,18 +2,18 @@
 // Which text of a language-table row belongs to an interface language.
 #include <string>
 
-#include "core/SystemManager.h"
+#include "tables/localize/InterfaceLanguage.h"
 #include "tables/sheets/Languages.h"
 
 namespace Tabula {
 
 // Japanese, Simplified or Traditional Chinese pick their own column; every other
 // value, English included, reads the English column.
-inline const std::string& LanguageColumn(const LanguagesRow& row, SystemManager::SupportLanguages language) {
+inline const std::string& LanguageColumn(const LanguagesRow& row, InterfaceLanguage language) {
     switch (language) {
-        case SystemManager::SupportLanguages::Japanase: return row._Japanase;
-        case SystemManager::SupportLanguages::ChineseSimplified: return row._Simplifiedcharacters;
-        case SystemManager::SupportLanguages::ChineseTraditional: return row._TraditionalChinese;
+        case InterfaceLanguage::Japanase: return row._Japanase;
+        case InterfaceLanguage::ChineseSimplified: return row._Simplifiedcharacters;
+        case InterfaceLanguage::ChineseTraditional: return row._TraditionalChinese;
         default: return row._English;
     }
 }

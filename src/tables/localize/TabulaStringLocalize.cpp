@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/SystemManager.h"
+#include "tables/localize/InterfaceLanguage.h"
 #include "tables/localize/LanguageColumn.h"
 
 namespace {
@@ -10,7 +10,7 @@ namespace {
 const std::string kNoText;
 
 const std::string& TextOf(const Tabula::LanguagesRow* row) {
-    return row ? Tabula::LanguageColumn(*row, SystemManager::Language()) : kNoText;
+    return row ? Tabula::LanguageColumn(*row, Tabula::Localization::CurrentLanguage()) : kNoText;
 }
 
 const std::string& ByPrefix(std::string_view prefix, std::int64_t id) {

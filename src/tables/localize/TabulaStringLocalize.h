@@ -1,6 +1,6 @@
 #pragma once
-// Texts by key in the current interface language (SystemManager::Language(), read at
-// every call). The result is the table's own text, kept for the whole run; a key the
+// Texts by key in the current interface language (Localization::CurrentLanguage(), read
+// at every call). The result is the table's own text, kept for the whole run; a key the
 // table lacks gives "" after the table's log line. Format items and "<name>" come
 // back untouched: filling them is the caller's job.
 #include <string>

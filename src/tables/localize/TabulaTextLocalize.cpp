@@ -10,7 +10,7 @@ const std::string& TabulaTextLocalize::Translate(Tabula::Languages::rowIds locar
     return TabulaStringLocalize::GetLocalize(locarizeKey);
 }
 
-const std::string& TabulaTextLocalize::GetLocalizedText(SystemManager::SupportLanguages language) {
+const std::string& TabulaTextLocalize::GetLocalizedText(Tabula::InterfaceLanguage language) {
     mLocalizedText.clear();
     const auto& table = Tabula::Languages::Instance();
     const Tabula::LanguagesRow* row = nullptr;
@@ -27,7 +27,7 @@ const std::string& TabulaTextLocalize::GetLocalizedText(SystemManager::SupportLa
     return mLocalizedText;
 }
 
-void TabulaTextLocalize::SetTextWithLanguage(SystemManager::SupportLanguages language) {
+void TabulaTextLocalize::SetTextWithLanguage(Tabula::InterfaceLanguage language) {
     engine::ITextTarget* text = FindText();
     if (!text) return;
     text->SetText(GetLocalizedText(language));
@@ -37,7 +37,7 @@ void TabulaTextLocalize::SetTextWithLanguage(SystemManager::SupportLanguages lan
 void TabulaTextLocalize::Start() {
     engine::ITextTarget* text = FindText();
     if (!text) return;
-    text->SetText(GetLocalizedText(SystemManager::Language()));
+    text->SetText(GetLocalizedText(Tabula::Localization::CurrentLanguage()));
 }
 
 engine::ITextTarget* TabulaTextLocalize::FindText() {

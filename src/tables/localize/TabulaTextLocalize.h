@@ -7,10 +7,10 @@
 //   title->AddComponent<TabulaTextLocalize>("AppNameShort");
 #include <string>
 
-#include "core/SystemManager.h"
+#include "tables/localize/InterfaceLanguage.h"
 #include "engine/loop/Routine.h"
 #include "engine/scene/Component.h"
-#include "tables/localize/ITextTarget.h"
+#include "engine/widgets/ITextTarget.h"
 #include "tables/sheets/Languages.h"
 
 class TabulaTextLocalize : public engine::Component {
@@ -23,10 +23,10 @@ public:
 
     // The text of this component's key in `language` (not the interface language).
     // A key name that is not a key gives "" without a log line; the key value is no fallback.
-    const std::string& GetLocalizedText(SystemManager::SupportLanguages language);
+    const std::string& GetLocalizedText(Tabula::InterfaceLanguage language);
 
     // Sets the text in `language` and draws its canvas anew (off for one frame).
-    void SetTextWithLanguage(SystemManager::SupportLanguages language);
+    void SetTextWithLanguage(Tabula::InterfaceLanguage language);
 
 protected:
     void Start() override;

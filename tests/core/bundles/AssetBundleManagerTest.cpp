@@ -31,6 +31,7 @@ class BundleTest : public ::testing::Test {
 protected:
     BundleTest() { AssetBundleManager::ResetAll(); }
     ~BundleTest() override {
+        engine::WebTransfers::SetSendObserver(nullptr);
         AssetBundleManager::ResetAll();
         engine::Settings::ClearOverride("content.dir");
     }
@@ -73,7 +74,8 @@ TEST_P(FullDownload, FetchesEveryBundleWithRisingProgressAndTheSecondRunHitsTheC
     const bool overHttp = GetParam();
     LoopbackServer server(kBuildContent / "remote");
     const std::string root = overHttp ? HttpRoot(server) : FileRoot();
-    engine::WebTransfers::ClearHistory();
+    std::size_t sent = 0;
+    engine::WebTransfers::SetSendObserver([&](const engine::WebRequest&) { ++sent; });
 
     const Download first = DownloadAll(root);
     EXPECT_EQ(first.completions, 1);
@@ -83,7 +85,7 @@ TEST_P(FullDownload, FetchesEveryBundleWithRisingProgressAndTheSecondRunHitsTheC
     // The watcher stops reporting once one download is left, so how close its last value comes
     // to 1 depends on timing; the meter reaches 1 with every bundle in (11 loaded / 10 listed).
     EXPECT_EQ(AssetBundleManager::LoadedAssetBundles().size(), 11u);  // ten bundles and the manifest bundle
-    EXPECT_EQ(engine::WebTransfers::History().size(), 11u);
+    EXPECT_EQ(sent, 11u);
     if (overHttp) {
         EXPECT_EQ(server.RequestedPaths().size(), 10u);
     }
@@ -104,11 +106,11 @@ TEST_P(FullDownload, FetchesEveryBundleWithRisingProgressAndTheSecondRunHitsTheC
 
     // A new run: the cache under the data folder already holds every bundle.
     AssetBundleManager::ResetAll();
-    engine::WebTransfers::ClearHistory();
+    sent = 0;
     server.ClearRequestLog();
     const Download second = DownloadAll(root);
     EXPECT_EQ(second.completions, 1);
-    EXPECT_EQ(engine::WebTransfers::History().size(), 1u) << "only the shipped manifest is read";
+    EXPECT_EQ(sent, 1u) << "only the shipped manifest is read";
     EXPECT_TRUE(server.RequestedPaths().empty());
     EXPECT_EQ(AssetBundleManager::LoadedAssetBundles().size(), 11u);
 }

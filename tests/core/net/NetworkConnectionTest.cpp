@@ -44,34 +44,41 @@ TEST_F(NetworkConnectionTest, CallsTheCallersHandlerForEachEnding) {
         std::string path;
         bool reachable;
         std::string ending;
+        bool fromDocument = false;  // such an address keeps the https-only rule
+        std::size_t requested = 1;
     };
     const Case cases[] = {
         {"/doc.json", true, "done"},
         {"/missing.json", true, "fail"},
         {"/stall.json", true, "disposed"},
-        {"/doc.json", false, "connect error"},
+        {"/doc.json", false, "connect error", false, 0},
+        {"/doc.json", true, "fail Address scheme not allowed: http", true, 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path + (c.reachable ? "" : " offline"));
+        SCOPED_TRACE(c.path + (c.reachable ? "" : " offline") + (c.fromDocument ? " from a document" : ""));
+        const std::string url = server_.BaseUrl() + c.path;
         platform::Reachability::SetOverride(c.reachable ? Reach::ReachableViaLocalAreaNetwork : Reach::NotReachable);
         server_.ClearRequestLog();
         std::vector<std::string> endings;
         SystemManager::NetworkConnection(
-            server_.BaseUrl() + c.path, [&](const auto& response) { endings.push_back("done " + response->text()); },
-            [&] { endings.push_back("connect error"); }, [&](const auto&) { endings.push_back("fail"); },
+            c.fromDocument ? engine::WebAddress::FromDocument(url) : engine::WebAddress::Configured(url),
+            [&](const auto& response) { endings.push_back("done " + response->text()); },
+            [&] { endings.push_back("connect error"); },
+            [&](const auto& response) { endings.push_back("fail " + response->error()); },
             [&] { endings.push_back("disposed"); });
         frames_.StepUntil([&] { return !endings.empty(); });  // the time-out takes 1200 frames
         frames_.Step(3);
         ASSERT_EQ(endings.size(), 1u);
         EXPECT_EQ(endings[0].substr(0, c.ending.size()), c.ending);
-        EXPECT_EQ(server_.RequestedPaths().size(), c.reachable ? 1u : 0u);
+        EXPECT_EQ(server_.RequestedPaths().size(), c.requested);
     }
     EXPECT_TRUE(dialogs_.empty());
 }
 
 TEST_F(NetworkConnectionTest, WithoutHandlersEveryFailureShowsTheRetryDialogAndRetryRepeatsTheCall) {
     platform::Reachability::SetOverride(Reach::NotReachable);
-    SystemManager::NetworkConnection(server_.BaseUrl() + "/missing.json", nullptr, nullptr, nullptr, nullptr);
+    SystemManager::NetworkConnection(engine::WebAddress::Configured(server_.BaseUrl() + "/missing.json"), nullptr, nullptr,
+                                     nullptr, nullptr);
     ASSERT_EQ(dialogs_.size(), 1u);
     EXPECT_FALSE(dialogs_[0].yesNo);
     EXPECT_EQ(dialogs_[0].title, Text(Tabula::Languages::rowIds::NetworkErrorMessage));

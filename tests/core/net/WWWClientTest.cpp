@@ -31,8 +31,10 @@ protected:
 
     WWWKit::WWWClient Client(const std::string& path, Endings& endings, float timeout = 120.0f,
                              engine::AddressSource source = engine::AddressSource::Configured) {
-        WWWKit::WWWClient client(host_, path.rfind("http", 0) == 0 ? path : server_.BaseUrl() + path);
-        client.SetAddressSource(source);
+        std::string url = path.rfind("http", 0) == 0 ? path : server_.BaseUrl() + path;
+        WWWKit::WWWClient client(host_, source == engine::AddressSource::Configured
+                                            ? engine::WebAddress::Configured(std::move(url))
+                                            : engine::WebAddress::FromDocument(std::move(url)));
         client.Timeout(timeout);
         client.OnDone([&endings](const auto& response) {
             ++endings.done;
@@ -165,6 +167,12 @@ TEST_F(WWWClientTest, AnEmptyFormSendsAGetAndAFieldMakesItAPost) {
     };
     const Case cases[] = {
         {[](auto& c) { c.AddHeader("X-Test", "1"); }, "GET", "", ""},
+        // The form's own content type wins over one the caller set, whatever its letter case.
+        {[](auto& c) {
+             c.AddHeader("content-type", "text/plain");
+             c.AddData("name", "a");
+         },
+         "POST", "application/x-www-form-urlencoded", "name=a"},
         {[](auto& c) { c.AddData("name", "a b&c"); }, "POST", "application/x-www-form-urlencoded", "name=a%20b%26c"},
         {[](auto& c) { c.AddBinaryData("file", "PNG", "shot.png", "image/png"); }, "POST", "multipart/form-data; boundary=", "PNG"},
     };
@@ -181,6 +189,23 @@ TEST_F(WWWClientTest, AnEmptyFormSendsAGetAndAFieldMakesItAPost) {
         EXPECT_EQ(requests[0].contentType.rfind(c.contentType, 0), 0u) << requests[0].contentType;
         EXPECT_NE(requests[0].body.find(c.body), std::string::npos) << requests[0].body;
     }
+}
+
+TEST_F(WWWClientTest, AHeaderWithALineBreakFailsTheRequestAndNamesAreTakenOnceInAnyCase) {
+    Endings endings;
+    auto client = Client("/doc.json", endings);
+    client.AddHeader("X-Note", "first");
+    client.AddHeader("x-note", "second");  // the same name: ignored
+    client.AddHeader("X-Trace", "a\r\nX-Injected: 1");
+    client.Request();
+    ASSERT_TRUE(frames_.StepUntil([&] { return endings.total() > 0; }));
+    frames_.Step(3);
+    EXPECT_EQ(endings.fail, 1);
+    EXPECT_EQ(endings.total(), 1);
+    EXPECT_EQ(endings.error, "Header X-Trace has a line break in its value");
+    EXPECT_TRUE(server_.Requests().empty());
+    ASSERT_EQ(client.Headers().size(), 2u);
+    EXPECT_EQ(client.Headers().at("X-NOTE"), "first");
 }
 
 }  // namespace

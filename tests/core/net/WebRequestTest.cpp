@@ -2,15 +2,17 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "core/net/transfer/WebRequest.h"
+#include "support/HangingListener.h"
 #include "support/LoopbackServer.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-using engine::AddressSource;
+using engine::WebAddress;
 using engine::WebRequest;
 using testsupport::LoopbackServer;
 
@@ -30,54 +32,159 @@ protected:
         std::ofstream(folder_.path() / "doc.json") << R"({"ok":true})";
         std::ofstream(folder_.path() / "big.bin", std::ios::binary) << std::string(200000, 'x');
     }
-    std::shared_ptr<WebRequest> Configured(const std::string& url) {
-        auto request = WebRequest::Get(url);
-        request->SetAddressSource(AddressSource::Configured);
-        return request;
+    static std::shared_ptr<WebRequest> Configured(const std::string& url) {
+        return WebRequest::Get(WebAddress::Configured(url));
     }
     testsupport::TempDataFolder folder_;
     LoopbackServer server_{folder_.path()};
 };
 
 TEST_F(WebRequestEndings, EachTransferEndsOnceWithTheRightErrorText) {
-    server_.SetFault("/missing.json", LoopbackServer::Fault::NotFound());
-    server_.SetFault("/big.bin", LoopbackServer::Fault::Truncated());
+    testsupport::HangingListener hanging;
+    ASSERT_TRUE(hanging.Hangs());
     const std::string http = server_.BaseUrl();
     const std::string file = "file://" + folder_.path().string();
+    server_.SetFault("/missing.json", LoopbackServer::Fault::NotFound());
+    server_.SetFault("/big.bin", LoopbackServer::Fault::Truncated());
+    server_.SetFault("/stall.json", LoopbackServer::Fault::Stall());
+    server_.SetFault("/to-file.json", LoopbackServer::Fault::Redirect(file + "/doc.json"));
+    server_.SetFault("/to-ftp.json", LoopbackServer::Fault::Redirect("ftp://127.0.0.1/doc.json"));
+    server_.SetFault("/moved.json", LoopbackServer::Fault::Redirect(http + "/doc.json"));
+    const auto none = [](WebRequest&) {};
     struct Case {
-        std::string url;
-        AddressSource source;
+        WebAddress address;
+        std::function<void(WebRequest&)> prepare;
         std::string error;  // "" = success; otherwise a fragment of the error text
         long status;
     };
     const Case cases[] = {
-        {http + "/doc.json", AddressSource::Configured, "", 200},
-        {http + "/missing.json", AddressSource::Configured, "HTTP 404 Not Found", 404},
-        {http + "/absent.json", AddressSource::Configured, "HTTP 404 Not Found", 404},
-        {http + "/big.bin", AddressSource::Configured, "bytes remaining to read", 200},
-        {file + "/doc.json", AddressSource::Configured, "", 0},
-        {file + "/absent.json", AddressSource::Configured, "Couldn't open file", 0},
-        {"http://127.0.0.1:1/doc.json", AddressSource::Configured, "Failed to connect", 0},
-        {http + "/doc.json", AddressSource::Document, "Address scheme not allowed: http", 0},
-        {file + "/doc.json", AddressSource::Document, "Address scheme not allowed: file", 0},
-        {"ftp://127.0.0.1/doc.json", AddressSource::Configured, "Address scheme not allowed: ftp", 0},
-        {"no address", AddressSource::Configured, "Address scheme not allowed: (none)", 0},
+        {WebAddress::Configured(http + "/doc.json"), none, "", 200},
+        {WebAddress::Configured(http + "/moved.json"), none, "", 200},
+        {WebAddress::Configured(http + "/missing.json"), none, "HTTP 404 Not Found", 404},
+        {WebAddress::Configured(http + "/absent.json"), none, "HTTP 404 Not Found", 404},
+        {WebAddress::Configured(http + "/big.bin"), none, "bytes remaining to read", 200},
+        {WebAddress::Configured(file + "/doc.json"), none, "", 0},
+        {WebAddress::Configured(file + "/absent.json"), none, "Couldn't open file", 0},
+        {WebAddress::Configured("http://127.0.0.1:1/doc.json"), none, "Failed to connect", 0},
+        // A redirect never reaches a local file or a scheme outside the rule.
+        {WebAddress::Configured(http + "/to-file.json"), none, "not supported", 302},
+        {WebAddress::Configured(http + "/to-ftp.json"), none, "not supported", 302},
+        {WebAddress::FromDocument(http + "/doc.json"), none, "Address scheme not allowed: http", 0},
+        {WebAddress::FromDocument(file + "/doc.json"), none, "Address scheme not allowed: file", 0},
+        {WebAddress::Configured("ftp://127.0.0.1/doc.json"), none, "Address scheme not allowed: ftp", 0},
+        {WebAddress::Configured("no address"), none, "Address scheme not allowed: (none)", 0},
+        // The limits, set short here: a silent server once connected, a connect that hangs.
+        {WebAddress::Configured(http + "/stall.json"), [](WebRequest& r) { r.SetStallLimit(1); }, "too slow", 0},
+        {WebAddress::Configured(hanging.BaseUrl() + "/doc.json"),
+         [](WebRequest& r) { r.SetConnectLimit(std::chrono::milliseconds(300)); }, "Timeout was reached", 0},
     };
     for (const auto& c : cases) {
-        auto request = WebRequest::Get(c.url);
-        request->SetAddressSource(c.source);
+        SCOPED_TRACE(c.address.url());
+        auto request = WebRequest::Get(c.address);
+        c.prepare(*request);
         request->Send();
-        EXPECT_FALSE(request->isDone()) << c.url << ": a request never ends inside Send";
-        ASSERT_TRUE(PollUntilDone(*request)) << c.url;
+        EXPECT_FALSE(request->isDone()) << "a request never ends inside Send";
+        ASSERT_TRUE(PollUntilDone(*request));
         if (c.error.empty()) {
-            EXPECT_EQ(request->error(), "") << c.url;
-            EXPECT_EQ(request->text(), R"({"ok":true})") << c.url;
+            EXPECT_EQ(request->error(), "");
+            EXPECT_EQ(request->text(), R"({"ok":true})");
         } else {
-            EXPECT_NE(request->error().find(c.error), std::string::npos) << c.url << " -> " << request->error();
+            EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
         }
-        EXPECT_EQ(request->responseCode(), c.status) << c.url;
+        EXPECT_EQ(request->responseCode(), c.status);
         EXPECT_FLOAT_EQ(request->downloadProgress(), 1.0f);
     }
+}
+
+TEST_F(WebRequestEndings, ABodyOverItsLimitEndsTheTransferAsSoonAsItPassesIt) {
+    constexpr std::uint64_t kLimit = 100000;
+    server_.SetFault("/flood.bin", LoopbackServer::Fault::Flood());
+    struct Case {
+        std::string url;
+        std::size_t mostKept;
+    };
+    const Case cases[] = {
+        {server_.BaseUrl() + "/flood.bin", kLimit},  // no length announced: cut while it streams
+        {server_.BaseUrl() + "/big.bin", 0},         // a length over the limit: refused before the body
+        {"file://" + (folder_.path() / "big.bin").string(), kLimit},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        auto request = Configured(c.url);
+        request->SetBodyLimit(kLimit);
+        request->Send();
+        ASSERT_TRUE(PollUntilDone(*request));
+        EXPECT_EQ(request->error(), "Response larger than its limit of 100000 bytes");
+        EXPECT_LE(request->text().size(), c.mostKept);
+    }
+    // The server is told to stop: it gets no further than what the sockets buffer.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const std::size_t sent = server_.FloodedBytes();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(server_.FloodedBytes(), sent);
+    EXPECT_LT(sent, std::size_t(64) << 20);
+
+    auto exact = Configured(server_.BaseUrl() + "/big.bin");
+    exact->SetBodyLimit(200000);
+    exact->Send();
+    ASSERT_TRUE(PollUntilDone(*exact));
+    EXPECT_EQ(exact->error(), "") << "a body of exactly the limit is whole";
+}
+
+TEST_F(WebRequestEndings, AtMostSixTransfersRunToOneHostAndTheRestWaitTheirTurn) {
+    std::vector<std::shared_ptr<WebRequest>> requests;
+    for (int i = 0; i < 10; ++i) {
+        const std::string path = "/slow" + std::to_string(i) + ".json";
+        std::ofstream(folder_.path() / path.substr(1)) << R"({"ok":true})";
+        server_.SetFault(path, LoopbackServer::Fault::Delay(std::chrono::milliseconds(300)));
+        requests.push_back(Configured(server_.BaseUrl() + path));
+        requests.back()->Send();
+    }
+    for (const auto& request : requests) {
+        ASSERT_TRUE(PollUntilDone(*request));
+        EXPECT_EQ(request->error(), "");
+    }
+    EXPECT_LE(server_.MostAtOnce(), 6);
+    EXPECT_GE(server_.MostAtOnce(), 2) << "they still run side by side";
+}
+
+TEST_F(WebRequestEndings, ABadHeaderFailsTheRequestAndNamesMatchInAnyCase) {
+    struct Case {
+        std::string name, value, error;
+    };
+    const Case bad[] = {
+        {"X-Note", "a\r\nX-Injected: 1", "Header X-Note has a line break in its value"},
+        {"X-Note", "a\nb", "Header X-Note has a line break in its value"},
+        {"X-Bad\r\nInjected", "1", "Header name \"X-Bad\\r\\nInjected\" is not a valid header name"},
+        {"X Bad", "1", "is not a valid header name"},
+        {"", "1", "is not a valid header name"},
+    };
+    for (const auto& c : bad) {
+        SCOPED_TRACE(c.error);
+        server_.ClearRequestLog();
+        auto request = Configured(server_.BaseUrl() + "/doc.json");
+        request->SetRequestHeader("Accept", "application/json");
+        request->SetRequestHeader(c.name, c.value);
+        request->Send();
+        EXPECT_FALSE(request->isDone());
+        ASSERT_TRUE(PollUntilDone(*request));
+        EXPECT_NE(request->error().find(c.error), std::string::npos) << request->error();
+        EXPECT_TRUE(server_.Requests().empty()) << "nothing is sent";
+    }
+
+    auto request = WebRequest::Post(WebAddress::Configured(server_.BaseUrl() + "/doc.json"), "a=1&b=2");
+    request->SetRequestHeader("content-type", "text/plain");
+    request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
+    request->Send();
+    ASSERT_TRUE(PollUntilDone(*request));
+    EXPECT_EQ(request->error(), "");
+    ASSERT_EQ(request->requestHeaders().size(), 1u);
+    EXPECT_EQ(request->requestHeaders().count("CONTENT-TYPE"), 1u);
+    const auto requests = server_.Requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].method, "POST");
+    EXPECT_EQ(requests[0].body, "a=1&b=2");
+    EXPECT_EQ(requests[0].contentType, "application/x-www-form-urlencoded");
 }
 
 TEST_F(WebRequestEndings, AbortEndsARunningTransferAndDroppingTheRequestEndsItToo) {
@@ -97,21 +204,6 @@ TEST_F(WebRequestEndings, AbortEndsARunningTransferAndDroppingTheRequestEndsItTo
     EXPECT_EQ(engine::WebTransfers::Running(), 1u);
     dropped.reset();
     EXPECT_EQ(engine::WebTransfers::Running(), 0u);
-}
-
-TEST_F(WebRequestEndings, PostCarriesItsBodyAndHeaders) {
-    auto request = WebRequest::Post(server_.BaseUrl() + "/doc.json", "a=1&b=2");
-    request->SetAddressSource(AddressSource::Configured);
-    request->SetRequestHeader("Content-Type", "application/x-www-form-urlencoded");
-    request->SetRequestHeader("X-Bad\r\nInjected", "1");  // refused: would smuggle a header line
-    request->Send();
-    ASSERT_TRUE(PollUntilDone(*request));
-    const auto requests = server_.Requests();
-    ASSERT_EQ(requests.size(), 1u);
-    EXPECT_EQ(requests[0].method, "POST");
-    EXPECT_EQ(requests[0].body, "a=1&b=2");
-    EXPECT_EQ(requests[0].contentType, "application/x-www-form-urlencoded");
-    EXPECT_EQ(request->requestHeaders().size(), 1u);
 }
 
 TEST_F(WebRequestEndings, ADelayedAnswerStillArrivesAndProgressNeverExceedsOne) {
@@ -137,8 +229,7 @@ TEST(LoopbackServer, StopsByItselfAfterItsRequestBudget) {
     std::ofstream(folder.path() / "a.txt") << "a";
     LoopbackServer server(folder.path(), {2, std::chrono::seconds(30)});
     for (int i = 0; i < 3; ++i) {
-        auto request = WebRequest::Get(server.BaseUrl() + "/a.txt");
-        request->SetAddressSource(AddressSource::Configured);
+        auto request = WebRequest::Get(WebAddress::Configured(server.BaseUrl() + "/a.txt"));
         request->Send();
         ASSERT_TRUE(PollUntilDone(*request));
         EXPECT_EQ(request->error().empty(), i < 2) << i;
@@ -151,8 +242,7 @@ TEST(LoopbackServer, RefusesPathsOutsideItsFolder) {
     std::filesystem::create_directories(folder.path() / "root");
     std::ofstream(folder.path() / "secret.txt") << "secret";
     LoopbackServer server(folder.path() / "root");
-    auto request = WebRequest::Get(server.BaseUrl() + "/%2e%2e/secret.txt");
-    request->SetAddressSource(AddressSource::Configured);
+    auto request = WebRequest::Get(WebAddress::Configured(server.BaseUrl() + "/%2e%2e/secret.txt"));
     request->Send();
     ASSERT_TRUE(PollUntilDone(*request));
     EXPECT_NE(request->text(), "secret");

@@ -178,6 +178,8 @@ TEST_F(SaveFile, UnreadableFilesAreMovedAsideBeforeTheNewPlayerPath) {
         {"a list", *AES::Encrypt("[]")},
         {"a double for an integer", *AES::Encrypt(R"({"Money":1.5})")},
         {"null for a date", *AES::Encrypt(R"({"LastShareTime":null})")},
+        {"deeply nested", *AES::Encrypt(std::string(600'000, '['))},
+        {"a save padded past a megabyte", *AES::Encrypt(JsonMapper::ToJson(SaveData())) + std::string(1 << 20, ' ')},
     };
     int minute = 0;
     for (const auto& c : cases) {

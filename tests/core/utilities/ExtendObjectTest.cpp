@@ -95,6 +95,24 @@ TEST_F(ExtendObjectRules, RankUpAtTheTopRankChangesNothing) {
     EXPECT_TRUE(log.Contains("top rank"));
 }
 
+// A save file can carry any 32-bit rank. One the table lacks prices nothing and buys nothing,
+// with a logged reason; at the largest rank the next-rank lookup must not overflow.
+TEST_F(ExtendObjectRules, RanksOutsideTheTableAreRefused) {
+    const auto& tenth = Product(10);
+    for (const std::int32_t rank : {2147483647, 31, -1, -2147483647 - 1}) {
+        SCOPED_TRACE(rank);
+        Stock(10, rank);
+        Save().Money = 500;
+        engine::LogCapture log;
+        EXPECT_EQ(ExtendObject::GetCurrentPurchasePrice(tenth), -1);
+        EXPECT_EQ(ExtendObject::GetCurrentSellingPrice(tenth), 0);
+        ExtendObject::LevelUp(tenth);
+        EXPECT_EQ(Save().Money, 500);
+        EXPECT_EQ(ExtendObject::GetCurrentLevel(tenth), rank);
+        EXPECT_TRUE(log.Contains("has no rank " + std::to_string(rank)));
+    }
+}
+
 TEST_F(ExtendObjectRules, CustomersComeWhenTheirProductsAreStocked) {
     const auto& sixth = Customer(6);  // wants 2, 3, 4, 8, 9, 10, 11, 20
     EXPECT_TRUE(ExtendObject::IsCustomerOn(Customer(1)));

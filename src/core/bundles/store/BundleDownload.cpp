@@ -12,58 +12,68 @@ long g_stallSeconds = 60;
 void BundleDownload::SetStallLimit(long seconds) { g_stallSeconds = seconds; }
 long BundleDownload::StallLimit() { return g_stallSeconds; }
 
-BundleDownload::BundleDownload(std::string name, std::string url, std::string sha256)
-    : name_(std::move(name)), url_(std::move(url)), sha256_(std::move(sha256)) {}
+BundleDownload::BundleDownload(std::string name, WebAddress address, std::string sha256, std::uint64_t size)
+    : name_(std::move(name)), address_(std::move(address)), sha256_(std::move(sha256)), size_(size) {}
 
 void BundleDownload::Start() {
-    request_ = WebRequest::Get(url_);
-    request_->SetAddressSource(AddressSource::Configured);
+    request_ = WebRequest::Get(address_);
     request_->SetStallLimit(g_stallSeconds);
+    request_->SetBodyLimit(size_);
     request_->Send();
 }
 
-std::shared_ptr<BundleDownload> BundleDownload::Plain(std::string name, std::string url) {
-    std::shared_ptr<BundleDownload> download(new BundleDownload(std::move(name), std::move(url), ""));
+std::shared_ptr<BundleDownload> BundleDownload::Plain(std::string name, WebAddress address) {
+    std::shared_ptr<BundleDownload> download(
+        new BundleDownload(std::move(name), std::move(address), "", WebRequest::kDefaultBodyLimit));
     download->Start();
     return download;
 }
 
-std::shared_ptr<BundleDownload> BundleDownload::FromCacheOrDownload(std::string name, std::string url, std::string sha256) {
-    std::shared_ptr<BundleDownload> download(new BundleDownload(std::move(name), std::move(url), std::move(sha256)));
-    if (auto cached = BundleCache::Load(download->sha256_)) {
-        download->bundle_ = AssetBundle::LoadFromMemory(download->name_, std::move(*cached));
-        download->settled_ = true;
-    } else {
-        download->Start();
-    }
+std::shared_ptr<BundleDownload> BundleDownload::FromCacheOrDownload(std::string name, WebAddress address,
+                                                                    std::string sha256, std::uint64_t size) {
+    std::shared_ptr<BundleDownload> download(
+        new BundleDownload(std::move(name), std::move(address), std::move(sha256), size));
+    if (BundleCache::Contains(download->sha256_)) download->inCache_ = true;
+    else download->Start();
     return download;
 }
 
-bool BundleDownload::isDone() const { return settled_ || (request_ && request_->isDone()); }
-
-const std::string& BundleDownload::error() const {
-    Settle();
-    return error_;
+bool BundleDownload::transferFailed() const {
+    return !settled_ && request_ && request_->isDone() && !request_->error().empty();
 }
+
+bool BundleDownload::isDone() const { return settled_ || transferFailed(); }
+
+bool BundleDownload::needsSettling() const {
+    return !settled_ && (inCache_ || (request_ && request_->isDone() && request_->error().empty()));
+}
+
+const std::string& BundleDownload::error() const { return transferFailed() ? request_->error() : error_; }
 
 float BundleDownload::progress() const {
     if (settled_) return 1.0f;
     return request_ ? request_->downloadProgress() : 0.0f;
 }
 
-std::shared_ptr<AssetBundle> BundleDownload::assetBundle() const {
-    Settle();
-    return bundle_;
-}
-
-void BundleDownload::Settle() const {
-    if (settled_ || !request_ || !request_->isDone()) return;
-    settled_ = true;
-    if (!request_->error().empty()) {
-        error_ = request_->error();
+void BundleDownload::Settle() {
+    if (!needsSettling()) return;
+    if (inCache_) {
+        inCache_ = false;
+        auto cached = BundleCache::Load(sha256_);
+        if (!cached) {  // damaged: it was dropped, so fetch it anew
+            Start();
+            return;
+        }
+        settled_ = true;
+        std::string reason;
+        bundle_ = AssetBundle::LoadFromMemory(name_, std::move(*cached), &reason);
+        if (!bundle_) Log::Warning("Cached bundle " + name_ + " cannot be read: " + reason);
         return;
     }
-    const std::string& bytes = request_->text();
+    settled_ = true;
+    // The transfer's copy of the bytes goes when this ends: the bundle keeps its own.
+    const std::shared_ptr<WebRequest> request = std::move(request_);
+    const std::string& bytes = request->text();
     if (!sha256_.empty()) {
         const std::string actual = Sha256Hex(bytes);
         if (actual != sha256_) {
@@ -74,7 +84,7 @@ void BundleDownload::Settle() const {
     std::string reason;
     bundle_ = AssetBundle::LoadFromMemory(name_, bytes, &reason);
     if (!bundle_) {
-        Log::Warning("Bundle " + name_ + " from " + url_ + " cannot be read: " + reason);
+        Log::Warning("Bundle " + name_ + " from " + url() + " cannot be read: " + reason);
         return;
     }
     if (!sha256_.empty()) BundleCache::Store(sha256_, bytes);

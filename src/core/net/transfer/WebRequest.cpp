@@ -10,9 +10,38 @@
 namespace engine {
 namespace {
 
-std::vector<std::string>& HistoryList() {
-    static std::vector<std::string> history;
-    return history;
+std::function<void(const WebRequest&)>& SendObserver() {
+    static std::function<void(const WebRequest&)> observer;
+    return observer;
+}
+
+char LowerAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
+
+bool IsTokenChar(unsigned char ch) {
+    return std::isalnum(ch) || std::string_view("!#$%&'*+-.^_`|~").find(char(ch)) != std::string_view::npos;
+}
+
+// Control characters shown as escapes, so an error text stays on one line.
+std::string Printable(const std::string& text) {
+    std::string out;
+    for (unsigned char ch : text) {
+        if (ch == '\r') out += "\\r";
+        else if (ch == '\n') out += "\\n";
+        else if (ch < 0x20 || ch == 0x7f) out += "\\x" + std::string(1, "0123456789abcdef"[ch >> 4]) + "0123456789abcdef"[ch & 15];
+        else out += char(ch);
+    }
+    return out;
+}
+
+// "" for a header that may be sent; otherwise why it may not.
+std::string HeaderProblem(const std::string& name, const std::string& value) {
+    bool token = !name.empty();
+    for (unsigned char ch : name) token = token && IsTokenChar(ch);
+    if (!token) return "Header name \"" + Printable(name) + "\" is not a valid header name";
+    if (value.find_first_of("\r\n") != std::string::npos)
+        return "Header " + name + " has a line break in its value";
+    if (value.find('\0') != std::string::npos) return "Header " + name + " has a NUL byte in its value";
+    return "";
 }
 
 const char* ReasonPhrase(long status) {
@@ -39,12 +68,24 @@ std::string HttpErrorText(long status) {
     return text;
 }
 
-std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
-    static_cast<std::string*>(user)->append(data, size * count);
-    return size * count;
+std::string OverLimitText(std::uint64_t limit) {
+    return "Response larger than its limit of " + std::to_string(limit) + " bytes";
+}
+
+// Redirects may always go to https; to http only from a configured http address, so https
+// is never given up on the way; never to a local file.
+const char* RedirectSchemes(const WebAddress& address) {
+    return address.source() == AddressSource::Configured && WebTransfers::SchemeOf(address.url()) == "http"
+               ? "https,http"
+               : "https";
 }
 
 }  // namespace
+
+bool HeaderNameLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return LowerAscii(x) < LowerAscii(y); });
+}
 
 // The one multi handle of the process, and the requests it is moving on.
 class WebTransferPump {
@@ -57,19 +98,22 @@ public:
     void Start(WebRequest& request) {
         CURL* easy = curl_easy_init();
         request.easy_ = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url_.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, request.url().c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(&request));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorBuffer_);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request.body_);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransferPump::AppendBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        // A length announced above the limit fails before any byte; the write step stops
+        // any other body the moment it passes.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.bodyLimit_));
         curl_easy_setopt(easy, CURLOPT_USERAGENT, "Salvora2");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 5L);
-        const bool secureOnly = request.source_ == AddressSource::Document;
+        const bool secureOnly = request.source() == AddressSource::Document;
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, secureOnly ? "https" : "https,http,file");
-        // A redirect may never reach a local file.
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, secureOnly ? "https" : "https,http");
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(request.address_));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectLimit_.count()));
         if (request.stallSeconds_ > 0) {
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request.stallSeconds_);
@@ -90,7 +134,8 @@ public:
     // Detaches the curl handle; the request keeps its results.
     void Release(WebRequest& request) {
         running_.erase(std::remove(running_.begin(), running_.end(), &request), running_.end());
-        refused_.erase(std::remove(refused_.begin(), refused_.end(), &request), refused_.end());
+        refused_.erase(std::remove_if(refused_.begin(), refused_.end(), [&](const auto& item) { return item.first == &request; }),
+                       refused_.end());
         if (request.easy_) {
             curl_multi_remove_handle(multi_, static_cast<CURL*>(request.easy_));
             curl_easy_cleanup(static_cast<CURL*>(request.easy_));
@@ -102,14 +147,12 @@ public:
         }
     }
 
-    void Refuse(WebRequest& request) { refused_.push_back(&request); }
+    void Refuse(WebRequest& request, std::string error) { refused_.emplace_back(&request, std::move(error)); }
 
     void Poll() {
-        for (WebRequest* request : std::vector<WebRequest*>(refused_)) {
+        for (auto& [request, error] : std::vector<std::pair<WebRequest*, std::string>>(refused_)) {
             Release(*request);
-            request->Finish("Address scheme not allowed: " +
-                            (WebTransfers::SchemeOf(request->url_).empty() ? std::string("(none)")
-                                                                           : WebTransfers::SchemeOf(request->url_)));
+            request->Finish(std::move(error));
         }
         if (running_.empty()) return;
         int stillRunning = 0;
@@ -125,7 +168,9 @@ public:
             long status = 0;
             curl_easy_getinfo(message->easy_handle, CURLINFO_RESPONSE_CODE, &status);
             std::string error;
-            if (result != CURLE_OK)
+            if (request->overLimit_ || result == CURLE_FILESIZE_EXCEEDED)
+                error = OverLimitText(request->bodyLimit_);
+            else if (result != CURLE_OK)
                 error = request->errorBuffer_[0] ? request->errorBuffer_ : curl_easy_strerror(result);
             else if (status >= 400)
                 error = HttpErrorText(status);
@@ -150,36 +195,56 @@ private:
     WebTransferPump() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi_ = curl_multi_init();
+        curl_multi_setopt(multi_, CURLMOPT_MAX_HOST_CONNECTIONS, WebTransfers::kMaxConnectionsPerHost);
+    }
+
+    static std::size_t AppendBody(char* data, std::size_t size, std::size_t count, void* user) {
+        auto& request = *static_cast<WebRequest*>(user);
+        const std::size_t bytes = size * count;
+        if (request.body_.size() + bytes > request.bodyLimit_) {
+            request.overLimit_ = true;
+            return 0;  // anything short of bytes ends the transfer at once
+        }
+        request.body_.append(data, bytes);
+        return bytes;
     }
 
     CURLM* multi_ = nullptr;
     std::vector<WebRequest*> running_;
-    std::vector<WebRequest*> refused_;
+    std::vector<std::pair<WebRequest*, std::string>> refused_;
 };
 
-WebRequest::WebRequest(std::string method, std::string url, std::string body)
-    : method_(std::move(method)), url_(std::move(url)), requestBody_(std::move(body)) {}
+WebRequest::WebRequest(std::string method, WebAddress address, std::string body)
+    : method_(std::move(method)), address_(std::move(address)), requestBody_(std::move(body)) {}
 
-std::shared_ptr<WebRequest> WebRequest::Get(std::string url) {
-    return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(url), ""));
+std::shared_ptr<WebRequest> WebRequest::Get(WebAddress address) {
+    return std::shared_ptr<WebRequest>(new WebRequest("GET", std::move(address), ""));
 }
 
-std::shared_ptr<WebRequest> WebRequest::Post(std::string url, std::string body) {
-    return std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(url), std::move(body)));
+std::shared_ptr<WebRequest> WebRequest::Post(WebAddress address, std::string body) {
+    return std::shared_ptr<WebRequest>(new WebRequest("POST", std::move(address), std::move(body)));
 }
 
 WebRequest::~WebRequest() { WebTransferPump::Instance().Release(*this); }
 
 void WebRequest::SetRequestHeader(const std::string& name, const std::string& value) {
-    // Header lines are built from these texts: line breaks would smuggle in other headers.
-    if (name.find_first_of("\r\n:") != std::string::npos || value.find_first_of("\r\n") != std::string::npos) return;
-    headers_[name] = value;
+    // Header lines are built from these texts: a line break would smuggle in other headers,
+    // and quietly leaving the header out would send a request the caller did not ask for.
+    if (std::string problem = HeaderProblem(name, value); !problem.empty()) {
+        if (headerError_.empty()) headerError_ = std::move(problem);
+        return;
+    }
+    const auto [it, inserted] = headers_.try_emplace(name, value);
+    if (!inserted) {
+        headers_.erase(it);
+        headers_.emplace(name, value);
+    }
 }
 
 void WebRequest::Send() {
     if (sent_) return;
     sent_ = true;
-    HistoryList().push_back(url_);
+    if (SendObserver()) SendObserver()(*this);
     // Transfers move on once per frame, right after input and queued calls, so every
     // routine and per-frame step of that frame sees the same state.
     static const bool polledEachFrame = [] {
@@ -188,10 +253,14 @@ void WebRequest::Send() {
     }();
     (void)polledEachFrame;
     auto& pump = WebTransferPump::Instance();
-    if (WebTransfers::SchemeAllowed(url_, source_))
+    if (!WebTransfers::SchemeAllowed(url(), source())) {
+        const std::string scheme = WebTransfers::SchemeOf(url());
+        pump.Refuse(*this, "Address scheme not allowed: " + (scheme.empty() ? std::string("(none)") : scheme));
+    } else if (!headerError_.empty()) {
+        pump.Refuse(*this, headerError_);
+    } else {
         pump.Start(*this);
-    else
-        pump.Refuse(*this);
+    }
 }
 
 void WebRequest::Abort() {
@@ -214,8 +283,7 @@ namespace WebTransfers {
 
 void Poll() { WebTransferPump::Instance().Poll(); }
 std::size_t Running() { return WebTransferPump::Instance().Running(); }
-const std::vector<std::string>& History() { return HistoryList(); }
-void ClearHistory() { HistoryList().clear(); }
+void SetSendObserver(std::function<void(const WebRequest&)> observer) { SendObserver() = std::move(observer); }
 
 std::string SchemeOf(const std::string& url) {
     const auto colon = url.find("://");

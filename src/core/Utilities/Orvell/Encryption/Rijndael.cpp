@@ -1,7 +1,10 @@
 #include "core/Utilities/Orvell/Encryption/Rijndael.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
 namespace Utilities::Orvell::Encryption {
 namespace {
@@ -43,42 +46,120 @@ constexpr std::uint8_t Times2(std::uint8_t value) {
     return std::uint8_t((value << 1) ^ ((value & 0x80) ? 0x1B : 0));
 }
 
-// Row r of the state moves left by kShift[nb][r] columns.
-int Shift(int nb, int row) {
-    static constexpr int kBy4[4] = {0, 1, 2, 3};
-    static constexpr int kBy8[4] = {0, 1, 3, 4};
-    return nb == 8 ? kBy8[row] : kBy4[row];
+constexpr std::uint8_t Times(std::uint8_t value, int factor) {
+    std::uint8_t product = 0;
+    for (; factor; factor >>= 1, value = Times2(value))
+        if (factor & 1) product = std::uint8_t(product ^ value);
+    return product;
 }
 
-void AddRoundKey(std::uint8_t* state, const std::uint8_t* key, int bytes) {
-    for (int i = 0; i < bytes; ++i) state[i] ^= key[i];
+// A state column as one word whose bytes lie in memory in row order, so a block's bytes
+// and the round keys load and store as words on either byte order.
+constexpr std::uint32_t Column(std::uint8_t row0, std::uint8_t row1, std::uint8_t row2, std::uint8_t row3) {
+    if constexpr (std::endian::native == std::endian::little)
+        return std::uint32_t(row0) | std::uint32_t(row1) << 8 | std::uint32_t(row2) << 16 | std::uint32_t(row3) << 24;
+    else
+        return std::uint32_t(row0) << 24 | std::uint32_t(row1) << 16 | std::uint32_t(row2) << 8 | row3;
 }
 
-void MixColumns(std::uint8_t* state, int nb) {
-    for (int c = 0; c < nb; ++c) {
-        std::uint8_t* col = state + 4 * c;
-        const std::uint8_t a0 = col[0], a1 = col[1], a2 = col[2], a3 = col[3];
-        const std::uint8_t all = std::uint8_t(a0 ^ a1 ^ a2 ^ a3);
-        col[0] = std::uint8_t(a0 ^ all ^ Times2(std::uint8_t(a0 ^ a1)));
-        col[1] = std::uint8_t(a1 ^ all ^ Times2(std::uint8_t(a1 ^ a2)));
-        col[2] = std::uint8_t(a2 ^ all ^ Times2(std::uint8_t(a2 ^ a3)));
-        col[3] = std::uint8_t(a3 ^ all ^ Times2(std::uint8_t(a3 ^ a0)));
+using Table = std::array<std::uint32_t, 256>;
+
+// Table r maps a byte in row r to its column's share of the round result: the substituted
+// byte times column r of the mixing matrix, whose columns are its first one turned down.
+constexpr std::array<Table, 4> MakeRoundTables(const std::array<std::uint8_t, 256>& box,
+                                               std::array<int, 4> matrixColumn) {
+    std::array<Table, 4> tables{};
+    for (std::size_t r = 0; r < 4; ++r)
+        for (std::size_t x = 0; x < 256; ++x) {
+            std::uint8_t share[4];
+            for (std::size_t k = 0; k < 4; ++k) share[(k + r) % 4] = Times(box[x], matrixColumn[k]);
+            tables[r][x] = Column(share[0], share[1], share[2], share[3]);
+        }
+    return tables;
+}
+
+constexpr std::array<Table, 4> kEncrypt = MakeRoundTables(kSub, {2, 1, 1, 3});
+constexpr std::array<Table, 4> kDecrypt = MakeRoundTables(kInvSub, {14, 9, 13, 11});
+static_assert(kEncrypt[0][0x00] == Column(0xC6, 0x63, 0x63, 0xA5) && kEncrypt[3][0xFF] == Column(0x16, 0x16, 0x3A, 0x2C));
+static_assert(kDecrypt[0][0x00] == Column(0x51, 0xF4, 0xA7, 0x50) && kDecrypt[1][0xFF] == Column(0x42, 0xD0, 0xB8, 0x57));
+
+using State = std::array<std::uint32_t, 8>;
+
+// Row r of a column word: its byte at memory offset r.
+[[gnu::always_inline]] inline std::uint8_t Byte(const State& state, int column, int row) {
+    return std::uint8_t(state[std::size_t(column)] >> (std::endian::native == std::endian::little ? 8 * row : 24 - 8 * row));
+}
+
+// Row r of the state moves left by Offset(r) columns; rows 2 and 3 move further in the
+// 256-bit block.
+template <int Nb>
+constexpr int Offset(int row) {
+    return row == 0 ? 0 : Nb == 8 && row > 1 ? row + 1 : row;
+}
+
+// Where row r of column c comes from: the column the shift brings there, from the right on
+// the way in and from the left on the way out.
+template <int Nb, bool Inverse>
+constexpr int Source(int column, int row) {
+    return Inverse ? (column + Nb - Offset<Nb>(row)) % Nb : (column + Offset<Nb>(row)) % Nb;
+}
+
+// A middle round: shift, substitute and mix through the tables, then add the round key.
+// The index sequence spells out every column, so each source is a constant.
+template <int Nb, bool Inverse, std::size_t... C>
+[[gnu::always_inline]] inline void Round(const State& in, State& out, const std::uint32_t* key, std::index_sequence<C...>) {
+    const auto& t = Inverse ? kDecrypt : kEncrypt;
+    ((out[C] = t[0][Byte(in, C, 0)] ^ t[1][Byte(in, Source<Nb, Inverse>(C, 1), 1)] ^
+               t[2][Byte(in, Source<Nb, Inverse>(C, 2), 2)] ^ t[3][Byte(in, Source<Nb, Inverse>(C, 3), 3)] ^ key[C]),
+     ...);
+}
+
+// The last round does not mix: shift, substitute, add the key.
+template <int Nb, bool Inverse, std::size_t... C>
+[[gnu::always_inline]] inline void LastRound(const State& in, State& out, const std::uint32_t* key, std::index_sequence<C...>) {
+    const auto& box = Inverse ? kInvSub : kSub;
+    ((out[C] = Column(box[Byte(in, C, 0)], box[Byte(in, Source<Nb, Inverse>(C, 1), 1)],
+                      box[Byte(in, Source<Nb, Inverse>(C, 2), 2)], box[Byte(in, Source<Nb, Inverse>(C, 3), 3)]) ^
+               key[C]),
+     ...);
+}
+
+// Both directions: the decryption keys come last round first and premixed, so the
+// inverse cipher has the forward one's shape.
+template <int Nb, bool Inverse>
+void Cipher(const std::uint32_t* keys, int rounds, const std::uint8_t* in, std::uint8_t* out) {
+    constexpr auto columns = std::make_index_sequence<Nb>();
+    State a, b;
+    std::memcpy(a.data(), in, 4 * Nb);
+    for (int c = 0; c < Nb; ++c) a[c] ^= keys[c];
+    int round = 1;
+    for (; round + 1 < rounds; round += 2) {  // two at a time: the states trade places
+        Round<Nb, Inverse>(a, b, keys + round * Nb, columns);
+        Round<Nb, Inverse>(b, a, keys + (round + 1) * Nb, columns);
+    }
+    if (round < rounds) {
+        Round<Nb, Inverse>(a, b, keys + round * Nb, columns);
+        a = b;
+    }
+    LastRound<Nb, Inverse>(a, b, keys + rounds * Nb, columns);
+    std::memcpy(out, b.data(), 4 * Nb);
+}
+
+template <bool Inverse>
+void Cipher(int nb, const std::uint32_t* keys, int rounds, const std::uint8_t* in, std::uint8_t* out) {
+    switch (nb) {
+        case 4: return Cipher<4, Inverse>(keys, rounds, in, out);
+        case 6: return Cipher<6, Inverse>(keys, rounds, in, out);
+        default: return Cipher<8, Inverse>(keys, rounds, in, out);
     }
 }
 
-// The inverse matrix (14 11 13 9) factors as (5 0 4 0) followed by the forward one, so
-// each column is premixed with 4 * (a0 ^ a2) and 4 * (a1 ^ a3), then mixed forward.
-void InvMixColumns(std::uint8_t* state, int nb) {
-    for (int c = 0; c < nb; ++c) {
-        std::uint8_t* col = state + 4 * c;
-        const std::uint8_t even = Times2(Times2(std::uint8_t(col[0] ^ col[2])));
-        const std::uint8_t odd = Times2(Times2(std::uint8_t(col[1] ^ col[3])));
-        col[0] ^= even;
-        col[1] ^= odd;
-        col[2] ^= even;
-        col[3] ^= odd;
-    }
-    MixColumns(state, nb);
+// InvMixColumns of one round-key column: the decryption tables of the substituted bytes
+// undo the substitution and leave only the inverse matrix.
+std::uint32_t InvMixColumn(std::uint32_t column) {
+    std::uint8_t b[4];
+    std::memcpy(b, &column, 4);
+    return kDecrypt[0][kSub[b[0]]] ^ kDecrypt[1][kSub[b[1]]] ^ kDecrypt[2][kSub[b[2]]] ^ kDecrypt[3][kSub[b[3]]];
 }
 
 bool Fail(std::string* error, const char* reason) {
@@ -97,13 +178,14 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
     nk_ = int(key.size() / 4);
     nr_ = std::max(nb_, nk_) + 6;
 
+    // The expansion runs on bytes, column by column, as the cipher defines it.
     const int words = nb_ * (nr_ + 1);
-    roundKeys_.assign(std::size_t(words) * 4, 0);
-    std::copy(key.begin(), key.end(), roundKeys_.begin());
+    std::uint8_t expanded[kMaxRoundKeyWords * 4];
+    std::copy(key.begin(), key.end(), expanded);
     std::uint8_t roundConstant = 1;
     for (int i = nk_; i < words; ++i) {
         std::uint8_t temp[4];
-        std::copy_n(&roundKeys_[std::size_t(i - 1) * 4], 4, temp);
+        std::copy_n(&expanded[(i - 1) * 4], 4, temp);
         if (i % nk_ == 0) {
             const std::uint8_t first = temp[0];
             temp[0] = std::uint8_t(kSub[temp[1]] ^ roundConstant);
@@ -114,43 +196,22 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
         } else if (nk_ > 6 && i % nk_ == 4) {
             for (auto& byte : temp) byte = kSub[byte];
         }
-        for (int k = 0; k < 4; ++k)
-            roundKeys_[std::size_t(i) * 4 + k] = std::uint8_t(roundKeys_[std::size_t(i - nk_) * 4 + k] ^ temp[k]);
+        for (int k = 0; k < 4; ++k) expanded[i * 4 + k] = std::uint8_t(expanded[(i - nk_) * 4 + k] ^ temp[k]);
     }
+    std::memcpy(encryptKeys_.data(), expanded, std::size_t(words) * 4);
+    for (int round = 0; round <= nr_; ++round)
+        for (int c = 0; c < nb_; ++c) {
+            const std::uint32_t column = encryptKeys_[std::size_t((nr_ - round) * nb_ + c)];
+            decryptKeys_[std::size_t(round * nb_ + c)] = round == 0 || round == nr_ ? column : InvMixColumn(column);
+        }
 }
 
 void Rijndael::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    const int bytes = nb_ * 4;
-    std::uint8_t state[kMaxBlockBytes];
-    std::uint8_t moved[kMaxBlockBytes];
-    std::copy_n(in, bytes, state);
-    AddRoundKey(state, roundKeys_.data(), bytes);
-    for (int round = 1; round <= nr_; ++round) {
-        // SubBytes and ShiftRows in one pass.
-        for (int c = 0; c < nb_; ++c)
-            for (int r = 0; r < 4; ++r) moved[r + 4 * c] = kSub[state[r + 4 * ((c + Shift(nb_, r)) % nb_)]];
-        if (round != nr_) MixColumns(moved, nb_);
-        AddRoundKey(moved, roundKeys_.data() + std::size_t(round) * bytes, bytes);
-        std::copy_n(moved, bytes, state);
-    }
-    std::copy_n(state, bytes, out);
+    Cipher<false>(nb_, encryptKeys_.data(), nr_, in, out);
 }
 
 void Rijndael::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    const int bytes = nb_ * 4;
-    std::uint8_t state[kMaxBlockBytes];
-    std::uint8_t moved[kMaxBlockBytes];
-    std::copy_n(in, bytes, state);
-    for (int round = nr_; round >= 1; --round) {
-        AddRoundKey(state, roundKeys_.data() + std::size_t(round) * bytes, bytes);
-        if (round != nr_) InvMixColumns(state, nb_);
-        // Inverse ShiftRows and inverse SubBytes in one pass.
-        for (int c = 0; c < nb_; ++c)
-            for (int r = 0; r < 4; ++r) moved[r + 4 * ((c + Shift(nb_, r)) % nb_)] = kInvSub[state[r + 4 * c]];
-        std::copy_n(moved, bytes, state);
-    }
-    AddRoundKey(state, roundKeys_.data(), bytes);
-    std::copy_n(state, bytes, out);
+    Cipher<true>(nb_, decryptKeys_.data(), nr_, in, out);
 }
 
 std::vector<std::uint8_t> EncryptCbcPkcs7(const Rijndael& cipher, std::span<const std::uint8_t> iv,
@@ -160,11 +221,14 @@ std::vector<std::uint8_t> EncryptCbcPkcs7(const Rijndael& cipher, std::span<cons
     const std::size_t pad = block - plain.size() % block;  // 1 .. block: a full block when aligned
     std::vector<std::uint8_t> data(plain.begin(), plain.end());
     data.insert(data.end(), pad, std::uint8_t(pad));
-    const std::uint8_t* previous = iv.data();
+    // The chain lives in a local block, which nothing else can alias, so the mixing-in
+    // runs a word or more at a time.
+    std::uint8_t chain[Rijndael::kMaxBlockBytes];
+    std::copy_n(iv.data(), block, chain);
     for (std::size_t at = 0; at < data.size(); at += block) {
-        for (std::size_t k = 0; k < block; ++k) data[at + k] ^= previous[k];
-        cipher.EncryptBlock(&data[at], &data[at]);
-        previous = &data[at];
+        for (std::size_t k = 0; k < block; ++k) chain[k] ^= data[at + k];
+        cipher.EncryptBlock(chain, chain);
+        std::copy_n(chain, block, &data[at]);
     }
     return data;
 }
@@ -177,11 +241,13 @@ bool DecryptCbcPkcs7(const Rijndael& cipher, std::span<const std::uint8_t> iv,
     if (encrypted.empty() || encrypted.size() % block != 0)
         return Fail(error, "the ciphertext is not a whole number of blocks");
     std::vector<std::uint8_t> data(encrypted.size());
-    const std::uint8_t* previous = iv.data();
+    std::uint8_t previous[Rijndael::kMaxBlockBytes], plainBlock[Rijndael::kMaxBlockBytes];
+    std::copy_n(iv.data(), block, previous);
     for (std::size_t at = 0; at < encrypted.size(); at += block) {
-        cipher.DecryptBlock(&encrypted[at], &data[at]);
-        for (std::size_t k = 0; k < block; ++k) data[at + k] ^= previous[k];
-        previous = &encrypted[at];
+        cipher.DecryptBlock(&encrypted[at], plainBlock);
+        for (std::size_t k = 0; k < block; ++k) plainBlock[k] ^= previous[k];
+        std::copy_n(&encrypted[at], block, previous);
+        std::copy_n(plainBlock, block, &data[at]);
     }
     const std::size_t pad = data.back();
     if (pad < 1 || pad > block) return Fail(error, "the padding is invalid");

@@ -1,7 +1,9 @@
 #pragma once
 // The Rijndael block cipher for every block and key size it defines (128, 192 or 256 bits
 // each). AES is the 128-bit-block case; the save file uses 256-bit blocks, which common
-// cipher libraries do not offer, so the cipher is our own.
+// cipher libraries do not offer, so the cipher is our own. Rounds run on precomputed tables
+// that fold SubBytes and MixColumns into one lookup per byte; decryption uses the
+// equivalent inverse cipher, whose middle round keys are premixed.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -26,11 +28,15 @@ public:
     void DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const;
 
 private:
+    static constexpr std::size_t kMaxRoundKeyWords = 8 * 15;  // 256-bit blocks, 14 rounds
+
     int nb_;  // block length in 32-bit columns
     int nk_;  // key length in 32-bit words
     int nr_;  // rounds
-    // Round keys as bytes, one block per round, column by column.
-    std::vector<std::uint8_t> roundKeys_;
+    // One word per column, its first byte highest; nb_ words per round.
+    std::array<std::uint32_t, kMaxRoundKeyWords> encryptKeys_{};
+    // The same rounds last to first, the middle ones through InvMixColumns.
+    std::array<std::uint32_t, kMaxRoundKeyWords> decryptKeys_{};
 };
 
 // Cipher-block chaining with PKCS#7 padding (1 to block-size bytes, each holding the count).
