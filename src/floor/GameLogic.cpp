@@ -112,10 +112,12 @@ void GameLogic::UpdateShopStage() {
 void GameLogic::ReseatShownOrders() {
     // Orders on show keep their order and move to the lowest areas, and their saved
     // records follow them, so no area holds two orders and the save matches the table.
+    const auto shown = ShownOrders();
+    if (shown.empty()) return;  // at scene start the saved orders are not on show yet
     std::vector<TableItem>& saved = Save().TableData.TableItems;
     std::vector<TableItem> reseated;
     std::vector<bool> taken(saved.size(), false);
-    for (auto& [oldArea, product] : ShownOrders()) {
+    for (const auto& [oldArea, product] : shown) {
         Utilities::Orvell::ProductItem* item = nullptr;
         for (engine::GameObject* child : adventAreas[std::size_t(oldArea)]->children())
             if (auto* found = child->GetComponent<Utilities::Orvell::ProductItem>(); found && !found->Collected()) item = found;
@@ -137,7 +139,7 @@ void GameLogic::ReseatShownOrders() {
         item->gameObject()->SetParent(adventAreas[std::size_t(free->first)], false);
         if (savedAt < saved.size()) reseated.push_back(TableItem{product->_ProductID, free->first});
     }
-    if (!ShownOrders().empty() || !saved.empty()) saved = std::move(reseated);
+    saved = std::move(reseated);
 }
 
 std::map<std::int32_t, const Tabula::ProductsRow*> GameLogic::ShownOrders() const {

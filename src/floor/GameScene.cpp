@@ -54,7 +54,7 @@ Utilities::Orvell::ProductItem* MakeProductItem(engine::GameObject* parent) {
     item->txtPopupPrice->wrap = false;
     price->SetActive(false);
 
-    auto* trigger = Node("SwipeArea", root, {0, 0}, {128, 128})->AddComponent<engine::EventTrigger>();
+    auto* trigger = Node("SwipeArea", root, {0, 0}, {112, 100})->AddComponent<engine::EventTrigger>();
     trigger->gameObject()->AddComponent<engine::Image>()->color = engine::Color::clear();
     trigger->onPointerExit.AddListener(
         engine::BindWeak(item, [item](engine::PointerEventData&) { item->PointerExitProduct(); }));
