@@ -49,9 +49,22 @@ inline const Tabula::ProductsRow& Product(int id) {
     throw std::logic_error("no product " + std::to_string(id));
 }
 
-class FloorTest : public testsupport::EngineTest {
+// Screens are drawn only by the tests that look at them.
+inline engine::RuntimeOptions FloorOptions(bool draw) {
+    engine::RuntimeOptions options = testsupport::TestRuntime::DefaultOptions();
+    if (!draw) options.display = engine::RuntimeOptions::Display::None;
+    return options;
+}
+
+class FloorTest : public ::testing::Test {
 protected:
-    FloorTest() {
+    testsupport::TempDataFolder folder;
+    testsupport::Journal journal;
+    testsupport::TestRuntime runtime;
+    void Step(int frames = 1) { runtime.Step(frames); }
+    void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 5) { runtime.Drag(from, to, moves); }
+
+    explicit FloorTest(bool draw = false) : runtime(FloorOptions(draw)) {
         AssetBundles::AssetBundleManager::ResetAll();
         audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
