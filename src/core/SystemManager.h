@@ -92,6 +92,8 @@ public:
     // Reads datas/savedata.bin into the registered manager, then runs the launch-time
     // catch-up. No file, or one that cannot be read, leaves no save; an unreadable file is
     // first moved aside (savedata.bin.unreadable-<time>) with a log line, never overwritten.
+    // One that cannot be moved aside stays, with a log line and a dialog (Retry moves it
+    // again, Cancel goes on), and nothing is saved until it is moved or removed.
     static void LoadingSaveData();
     // A save is loaded (or was registered).
     static bool IsRegistedUser();
@@ -99,7 +101,8 @@ public:
     // written at once.
     static void RegistedUserData();
     // Credits pending appeal points, then writes the whole save atomically; false (with one
-    // log line) when anything fails, and memory stays as it is.
+    // log line) when anything fails or an unreadable save file is still in the way, and
+    // memory stays as it is.
     static bool SetSaveData();
     // Credits SurplusAppealPoint level by level: each level reached unlocks its
     // illustration and opens its chat thread; the rest is added at the end.
@@ -130,7 +133,8 @@ public:
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);
     // The OK-style dialog with its usual button label.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK);
-    // What the network-error dialog asks the modal dialog to show. The dialog layer sets
+    // What the network-error dialog (and the unreadable-save dialog, which has the same
+    // shape) asks the modal dialog to show. The dialog layer sets
     // NetworkErrorDialogPresenter; until it does, the dialog is only logged.
     struct NetworkErrorDialog {
         bool yesNo = false;         // DialogStyle YesNo, else OK
@@ -222,7 +226,11 @@ protected:
     void Update() override;
 
 private:
+    static void ShowSaveFileInTheWayDialog();
+    static void RetryMovingSaveFileAside();
+
     std::unique_ptr<::SaveData> mSaveData;  // the one in-memory save; absent until loaded or registered
+    bool mSaveFileInTheWay = false;         // an unreadable save file could not be moved aside
     SupportLanguages _language = SupportLanguages::Japanase;
     static inline bool isShown = false;  // the quit question is open
 };

@@ -16,6 +16,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WallClock.h"
+#include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Levels.h"
 
 namespace fs = std::filesystem;
@@ -25,20 +26,29 @@ namespace {
 using Utilities::Orvell::Encryption::AES;
 
 // A file that cannot be read keeps the player's progress for whoever can repair it; the
-// new-user path that follows must not overwrite it.
-void MoveAside(const fs::path& file, const std::string& reason) {
+// new-user path that follows must not overwrite it. False when it stays where it is.
+bool MoveAside(const fs::path& file, const std::string& reason) {
     const fs::path base = file.string() + ".unreadable-" + engine::WallClock::Now().Format("yyyyMMdd-HHmmss");
     fs::path target = base;
     std::error_code ec;
     for (int n = 1; fs::exists(target, ec) && n < 1000; ++n) target = base.string() + "-" + std::to_string(n);
-    fs::rename(file, target, ec);
+    // A rename onto a taken name would replace an earlier copy.
+    if (fs::exists(target, ec)) ec = std::make_error_code(std::errc::file_exists);
+    else fs::rename(file, target, ec);
     if (ec) {
         engine::Log::Error("Save file " + file.string() + " cannot be read (" + reason +
-                           ") and could not be moved aside: " + ec.message());
-        return;
+                           ") and could not be moved aside: " + ec.message() +
+                           "; it is kept, and nothing is saved until it is moved or removed");
+        return false;
     }
     engine::Log::Warning("Save file " + file.string() + " cannot be read (" + reason + "); moved aside to " +
                          target.filename().string() + "; starting as a new player");
+    return true;
+}
+
+bool StillThere(const fs::path& file) {
+    std::error_code ec;
+    return fs::exists(file, ec) || ec;  // a file that cannot even be checked counts as there
 }
 
 // A save is a few kilobytes; a file far larger is no save, and reading it whole would only
@@ -110,6 +120,7 @@ void SystemManager::LoadingSaveData() {
         return;
     }
     manager->mSaveData.reset();
+    manager->mSaveFileInTheWay = false;
     const fs::path file = GetSaveDataPath();
     std::error_code ec;
     if (!fs::exists(file, ec)) return;  // a new player
@@ -117,7 +128,10 @@ void SystemManager::LoadingSaveData() {
     std::string reason;
     auto save = ReadSaveFile(file, reason);
     if (!save) {
-        MoveAside(file, reason);
+        if (!MoveAside(file, reason)) {
+            manager->mSaveFileInTheWay = true;
+            ShowSaveFileInTheWayDialog();
+        }
         return;
     }
     manager->mSaveData = std::make_unique<::SaveData>(std::move(*save));
@@ -146,6 +160,16 @@ bool SystemManager::SetSaveData() {
     if (!IsRegistedUser()) {
         engine::Log::Error("Save file not written: no save is loaded");
         return false;
+    }
+    SystemManager* manager = Registered();
+    if (manager->mSaveFileInTheWay) {
+        if (StillThere(GetSaveDataPath())) {
+            engine::Log::Error("Save file not written: the unreadable save file " + GetSaveDataPath() +
+                               " is kept until it is moved or removed");
+            return false;
+        }
+        manager->mSaveFileInTheWay = false;  // the player has taken it away
+        engine::Log::Info("The unreadable save file is gone; saving resumes");
     }
     try {
         CheckSurplusAppealPoint();
@@ -179,4 +203,31 @@ void SystemManager::CheckSurplusAppealPoint() {
         save.LineData.SetItem("Level", next->_LevelID);
         SurplusAppealPoint = std::int32_t(std::clamp<std::int64_t>(SurplusAppealPoint - need, INT32_MIN, INT32_MAX));
     }
+}
+
+void SystemManager::ShowSaveFileInTheWayDialog() {
+    NetworkErrorDialog dialog;
+    dialog.yesNo = true;
+    dialog.title = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::UnreadableSaveDataMessage);
+    dialog.yesLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Retry);
+    dialog.yes = RetryMovingSaveFileAside;
+    dialog.noLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Cancel);
+    if (!NetworkErrorDialogPresenter) {
+        engine::Log::Warning("Unreadable save file dialog (no dialog layer to show it)");
+        return;
+    }
+    NetworkErrorDialogPresenter(std::move(dialog));
+}
+
+void SystemManager::RetryMovingSaveFileAside() {
+    SystemManager* manager = Registered();
+    if (!manager || !manager->mSaveFileInTheWay) return;
+    const fs::path file = GetSaveDataPath();
+    if (StillThere(file) && !MoveAside(file, "it could not be read at start-up")) {
+        ShowSaveFileInTheWayDialog();
+        return;
+    }
+    manager->mSaveFileInTheWay = false;
+    // The session so far, new player and all, finally reaches the file.
+    if (IsRegistedUser()) SetSaveData();
 }

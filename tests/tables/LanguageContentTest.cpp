@@ -64,7 +64,7 @@ std::vector<std::string> ExpectedKeys() {
     family("LineID_", 166, 171);
     words("OnlyOnce ItemID_21");
     family("LineID_", 172, 177);
-    words("InterstialAdStartBoy InterstialAdStartDialog DontDisplayToday PrivacyPolicy");
+    words("InterstialAdStartBoy InterstialAdStartDialog DontDisplayToday PrivacyPolicy UnreadableSaveDataMessage");
     return keys;
 }
 

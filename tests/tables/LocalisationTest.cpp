@@ -95,10 +95,11 @@ TEST(Localisation, MissingKeysGiveEmptyTextAndOneLogLine) {
         EXPECT_THAT(log.Lines(engine::LogLevel::Error), ElementsAre(c.line)) << c.name;
     }
     engine::LogCapture log;
-    EXPECT_EQ(TabulaStringLocalize::GetLocalize(static_cast<Key>(470)), "");
+    const int pastTheEnd = int(Tabula::Languages::Instance().Rows.size());
+    EXPECT_EQ(TabulaStringLocalize::GetLocalize(static_cast<Key>(pastTheEnd)), "");
     EXPECT_EQ(TabulaStringLocalize::GetLocalize(static_cast<Key>(-1)), "");
     ASSERT_EQ(log.Count(), 2u);
-    EXPECT_TRUE(log.Lines()[0].starts_with("470 not found: "));
+    EXPECT_TRUE(log.Lines()[0].starts_with(std::to_string(pastTheEnd) + " not found: "));
     EXPECT_TRUE(log.Lines()[1].starts_with("-1 not found: "));
 }
 

@@ -46,7 +46,7 @@ TEST(TableFamily, RowCountsOfTheDataSet) {
     EXPECT_EQ(Tabula::Illusts::Instance().Rows.size(), 29u);
     EXPECT_EQ(Tabula::IncidenceProducts::Instance().Rows.size(), 575u);
     EXPECT_EQ(Tabula::Items::Instance().Rows.size(), 21u);
-    EXPECT_EQ(Tabula::Languages::Instance().Rows.size(), 470u);
+    EXPECT_EQ(Tabula::Languages::Instance().Rows.size(), 471u);
     EXPECT_EQ(Tabula::Levels::Instance().Rows.size(), 10u);
     EXPECT_EQ(Tabula::Lines::Instance().Rows.size(), 177u);
     EXPECT_EQ(Tabula::ProductGrowthRates::Instance().Rows.size(), 720u);

@@ -21,6 +21,7 @@
 #include "engine/WallClock.h"
 #include "platform/Analytics.h"
 #include "support/TempDataFolder.h"
+#include "tables/localize/TabulaStringLocalize.h"
 
 namespace {
 
@@ -211,6 +212,82 @@ TEST_F(SaveFile, UnreadableFilesAreMovedAsideBeforeTheNewPlayerPath) {
     Restart();
     SystemManager::LoadingSaveData();
     EXPECT_EQ(AsideFiles().size(), std::size(cases) + 2);
+}
+
+// Every name the unreadable file could be moved to is taken, so it has to stay where it is:
+// the player is told, the new player's session runs unsaved, and the file is left alone
+// until the player clears the way, by Retry once a name is free or by removing it.
+TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
+    std::vector<SystemManager::NetworkErrorDialog> dialogs;
+    SystemManager::NetworkErrorDialogPresenter = [&](SystemManager::NetworkErrorDialog d) { dialogs.push_back(d); };
+    const std::string damaged = "damaged beyond reading";
+    const fs::path base = File().string() + ".unreadable-" + kNow.Format("yyyyMMdd-HHmmss");
+    auto taken = [&](int n) { return n ? fs::path(base.string() + "-" + std::to_string(n)) : base; };
+
+    using Resolve = void (*)(std::vector<SystemManager::NetworkErrorDialog>&, const fs::path& freed);
+    const struct {
+        const char* name;
+        Resolve resolve;
+    } resolutions[] = {
+        {"Retry once a name is free",
+         [](std::vector<SystemManager::NetworkErrorDialog>& shown, const fs::path& freed) {
+             fs::remove(freed);
+             shown.back().yes();
+             EXPECT_EQ(engine::ReadWholeFile(freed), "damaged beyond reading");
+             EXPECT_EQ(FileJson(), JsonMapper::ToJson(SystemManager::SaveData()));  // written at once
+         }},
+        {"the player removes the file",
+         [](std::vector<SystemManager::NetworkErrorDialog>&, const fs::path&) {
+             fs::remove(File());
+             EXPECT_TRUE(SystemManager::SetSaveData());
+         }},
+    };
+    for (const auto& r : resolutions) {
+        SCOPED_TRACE(r.name);
+        dialogs.clear();
+        for (int n = 0; n < 1000; ++n) std::ofstream(taken(n)) << "earlier " << n;
+        WriteFile(damaged);
+        Restart();
+        {
+            engine::LogCapture log;
+            SystemManager::LoadingSaveData();
+            EXPECT_FALSE(SystemManager::IsRegistedUser());
+            EXPECT_TRUE(log.Contains("could not be moved aside"));
+            EXPECT_TRUE(log.Contains("nothing is saved until it is moved or removed"));
+        }
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_TRUE(dialogs[0].yesNo);
+        EXPECT_EQ(dialogs[0].title, TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::UnreadableSaveDataMessage));
+        EXPECT_EQ(dialogs[0].yesLabel, TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Retry));
+        EXPECT_EQ(dialogs[0].noLabel, TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Cancel));
+
+        // The new-player path runs in memory only.
+        SystemManager::RegistedUserData();
+        ASSERT_TRUE(SystemManager::IsRegistedUser());
+        SystemManager::SaveData().Money = 55;
+        {
+            engine::LogCapture log;
+            EXPECT_FALSE(SystemManager::SetSaveData());
+            EXPECT_TRUE(log.Contains("Save file not written"));
+        }
+        EXPECT_EQ(FileText(), damaged);
+        EXPECT_EQ(engine::ReadWholeFile(taken(999)), "earlier 999");  // no earlier copy replaced
+
+        // Retry while the way is still blocked asks again and changes nothing.
+        {
+            engine::LogCapture log;
+            dialogs.back().yes();
+        }
+        ASSERT_EQ(dialogs.size(), 2u);
+        EXPECT_EQ(FileText(), damaged);
+
+        r.resolve(dialogs, taken(500));
+        EXPECT_NE(FileJson().find("\"Money\":55"), std::string::npos);
+        EXPECT_TRUE(SystemManager::SetSaveData());  // and saving goes on as usual
+
+        for (int n = 0; n < 1000; ++n) fs::remove(taken(n));
+    }
+    SystemManager::NetworkErrorDialogPresenter = nullptr;
 }
 
 TEST_F(SaveFile, ToleratesFilesOfOlderOrHandMadeShape) {
