@@ -43,6 +43,8 @@ void ProductItem::PointerExitProduct() {
     if (auto* trigger = gameObject()->GetComponentInChildren<engine::EventTrigger>(true)) engine::Destroy(trigger);
 
     engine::GameObject* node = gameObject();
+    // The rising price passes over the orders behind it.
+    if (engine::GameObject* anchor = node->parent()) anchor->SetAsLastSibling();
     const engine::Vec2 scale = node->transform().localScale;
     node->transform().localScale = scale * 1.25f;
     engine::Tweens::ScaleTo(node, scale, 0.25f)

@@ -14,6 +14,7 @@
 #include "core/TutorialManager.h"
 #include "core/Utilities/ExtendObject.h"
 #include "core/bundles/AssetBundleManager.h"
+#include "core/Utilities/PlayerSettingsValue.h"
 #include "core/sound/RecordingAudioOutput.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundTestSupport.h"
@@ -101,6 +102,18 @@ protected:
     }
 
     ::SaveData& Save() { return SystemManager::SaveData(); }
+
+    // The content bundles as the start-up leaves them, read from the build's content.
+    void LoadContent() {
+        using AssetBundles::AssetBundleManager;
+        AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
+        auto manifest = AssetBundleManager::Initialize();
+        ASSERT_TRUE(runtime.StepUntil([&] { return manifest->IsDone(); }));
+        AssetBundleManager::SetSourceAssetBundleURL(Utilities::PlayerSettingsValue::URL_ASSETBUNDLE());
+        bool done = false;
+        AssetBundleManager::LoadingManifestAssetBundles({}, [&] { done = true; }, [&] { done = true; });
+        ASSERT_TRUE(runtime.StepUntil([&] { return done && AssetBundleManager::PendingDownloads() == 0; }));
+    }
     TableData& Table() { return Save().TableData; }
 
     // Builds scene "game" in place and runs until the saved table is back on show.

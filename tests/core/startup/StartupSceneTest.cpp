@@ -18,6 +18,7 @@
 #include "engine/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
+#include "support/GoldenImage.h"
 #include "support/LoopbackServer.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
@@ -37,7 +38,7 @@ std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 class Startup : public ::testing::Test {
 protected:
-    Startup() : runtime(NoDrawing()) {
+    explicit Startup(bool draw = false) : runtime(Options(draw)) {
         AssetBundleManager::ResetAll();
         audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
@@ -57,9 +58,10 @@ protected:
         engine::BundleDownload::SetStallLimit(stallLimit);
         AssetBundleManager::ResetAll();
     }
-    static engine::RuntimeOptions NoDrawing() {
+    // Screens are drawn only by the tests that look at them.
+    static engine::RuntimeOptions Options(bool draw) {
         auto options = testsupport::TestRuntime::DefaultOptions();
-        options.display = engine::RuntimeOptions::Display::None;
+        if (!draw) options.display = engine::RuntimeOptions::Display::None;
         return options;
     }
 
@@ -245,5 +247,33 @@ TEST_F(Startup, AMissingManifestFailsAndARetryReadsItAfresh) {
     ASSERT_TRUE(RunUntilLeft());
     EXPECT_EQ(loader->Attempts(), 2);
 }
+
+}  // namespace
+
+namespace {
+
+class StartupScreens : public Startup, public ::testing::WithParamInterface<SystemManager::SupportLanguages> {
+protected:
+    StartupScreens() : Startup(true) {}
+};
+
+TEST_P(StartupScreens, TheMeterFillsWhileTheBundlesComeIn) {
+    testsupport::LoopbackServer server(kContent / "remote");
+    ServeFrom(server);
+    // The last bundles take a while, so the meter stands part full.
+    server.SetFault(kBundles + "sounds/se", Fault::Delay(std::chrono::milliseconds(800)));
+    server.SetFault(kBundles + "sounds/loopse", Fault::Delay(std::chrono::milliseconds(800)));
+    Launch();
+    SystemManager::SetLanguage(GetParam());
+    ASSERT_TRUE(RunPacedUntil([&] { return loader->Meter() >= 0.7f && loader->Meter() < 0.98f; }));
+    auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    const bool english = GetParam() == SystemManager::SupportLanguages::English;
+    EXPECT_TRUE(testsupport::MatchesGolden(*pixels, std::string("startup_meter_") + (english ? "en" : "ja"),
+                                           {40, 0.02}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StartupScreens,
+                         ::testing::Values(SystemManager::SupportLanguages::Japanase, SystemManager::SupportLanguages::English));
 
 }  // namespace
