@@ -1,6 +1,7 @@
 // The floor drawn headless in Japanese and English: a full table, an order being
 // collected with its price rising, and a customer change half way (the new figure in
 // place, the table being refilled by an event customer). Compared with tests/goldens/.
+#include "engine/Random.h"
 #include "floor/FloorFixture.h"
 #include "support/GoldenImage.h"
 #include "support/ScopedLanguage.h"
@@ -27,6 +28,7 @@ protected:
 
 TEST_P(FloorScreens, FullTableCollectAndChangeHalfWay) {
     testsupport::ScopedLanguage language(GetParam().language);
+    engine::Random::Seed(20260510);  // the same orders every run
     LoadContent();
     Save().ShopID = 4;  // the largest table: 35 areas
     Save().ProductLevels.push_back({3, 1});
