@@ -1,63 +1,48 @@
-// Until the interface root carries the curtain, caption, guide and footer, the floor
-// times them as the root will (the curtain's 1 s animation, the caption's 2 s pop) so
-// the staging runs through, and keeps the footer's events here.
+// The floor's calls into the interface root. Where the root has no such screen yet (the
+// pop-up menus, the special-event presentation, the advertising layer) the call is a
+// logged stand-in that lets the floor go on.
 #include "floor/FloorShell.h"
 
 #include "engine/Log.h"
+#include "ui/DefaultUI.h"
+#include "ui/footer/Footer.h"
 
 namespace shopfloor::shell {
-namespace {
 
-constexpr float kCurtainSeconds = 1.0f;
-constexpr float kCaptionSeconds = 2.0f;
-
-int curtainGeneration = 0;
-Action heartMeterMaxEvent;
-Action heartTap;
-
-void Curtain(float timeScale, Action finish) {
-    const int generation = ++curtainGeneration;
-    if (timeScale == 0.0f) {
-        if (finish) finish();
-        return;
-    }
-    SystemManager::CallWaitForSeconds(kCurtainSeconds / timeScale, [generation, finish] {
-        if (generation == curtainGeneration && finish) finish();
-    });
-}
-
-}  // namespace
-
-void CurtainOpen(float timeScale, Action finish) { Curtain(timeScale, std::move(finish)); }
-void CurtainClose(float timeScale, Action finish) { Curtain(timeScale, std::move(finish)); }
-void SetActiveBlack(bool active) {}
-
-void ChangeCall(Action completion) {
-    SystemManager::CallWaitForSeconds(kCaptionSeconds, [completion] {
-        if (completion) completion();
-    });
-}
-
+void CurtainOpen(float timeScale, Action finish) { DefaultUI::CurtainOpen(timeScale, std::move(finish)); }
+void CurtainClose(float timeScale, Action finish) { DefaultUI::CurtainClose(timeScale, std::move(finish)); }
+void SetActiveBlack(bool active) { DefaultUI::SetActiveBlack(active); }
+void ChangeCall(Action completion) { DefaultUI::ChangeCall(std::move(completion)); }
 void MessageText(const std::string& message, Action finish, bool isBoy) {
-    engine::Log::Info("Guide: " + message);
-    SystemManager::CallWaitForOneFrame([finish] {
-        if (finish) finish();
-    });
+    DefaultUI::MessageText(message, std::move(finish), isBoy);
 }
+void CloseTutorial() { DefaultUI::CloseTutorial(); }
 
-void CloseTutorial() {}
-void SetEffectCameraDepth(int depth) {}
+void SetEffectCameraDepth(int depth) {
+    if (engine::Camera* camera = DefaultUI::CameraSPEffect()) camera->depth = float(depth);
+}
 
 bool IsOpenMenus() { return SystemManager::IsOpenMenusHook && SystemManager::IsOpenMenusHook(); }
 
 void ShowDiaItems() { engine::Log::Info("The paid-currency shop is not available yet"); }
 
-void SetActiveFooter(bool active) {}
-void EnableFooterButtons(bool enable) {}
-void HeartMeterReset() {}
-void SetHeartMeterMaxEvent(Action event) { heartMeterMaxEvent = std::move(event); }
-void SetHeartTap(Action event) { heartTap = std::move(event); }
-void UpdateHeader() {}
+void SetActiveFooter(bool active) { DefaultUI::SetActiveFooter(active); }
+
+void EnableFooterButtons(bool enable) {
+    if (::Footer* footer = DefaultUI::Footer()) footer->EnableButtons(enable);
+}
+
+void HeartMeterReset() {
+    if (::Footer* footer = DefaultUI::Footer()) footer->HeartMeterReset();
+}
+
+void SetHeartMeterMaxEvent(Action event) {
+    if (::Footer* footer = DefaultUI::Footer()) footer->HeartMeterMaxEvent = std::move(event);
+}
+
+void SetHeartTap(Action event) {
+    if (::Footer* footer = DefaultUI::Footer()) footer->HeartTap = std::move(event);
+}
 
 void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Action finish) {
     if (SpecialEffectPresenter) {
@@ -80,6 +65,6 @@ void MovieInterstitialAdStart(MovieComplete complete, MovieSuccess success) {
     });
 }
 
-void ResetSpotlightUI() {}
+void ResetSpotlightUI() { DefaultUI::ResetSpotlightUI(nullptr); }
 
 }  // namespace shopfloor::shell

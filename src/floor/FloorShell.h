@@ -1,8 +1,6 @@
 #pragma once
 // What the shop floor asks of the interface root (curtain, black panel, change caption,
-// guide, effect camera, footer, header, menus). Every finish or completion runs once, on
-// a later frame or at once as the root does it; none is ever dropped silently except
-// where the root itself replaces a pending curtain finish.
+// guide, effect camera, footer, menus) and of the screens that are not built yet.
 #include <functional>
 #include <string>
 
@@ -31,8 +29,6 @@ void EnableFooterButtons(bool enable);
 void HeartMeterReset();
 void SetHeartMeterMaxEvent(Action event);
 void SetHeartTap(Action event);
-// The status header: money, Dia and the appeal level from the save.
-void UpdateHeader();
 
 // The special-event presentation: provisional once its show covers the floor, finish at
 // its end. Filled by the presentation when it exists; unfilled, the illustration and chat

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/loop/Time.h"
 #include "floor/FloorShell.h"
+#include "ui/footer/Footer.h"
 #include "platform/Ads.h"
 #include "tables/sheets/Customers.h"
 #include "tables/sheets/Products.h"
@@ -30,6 +31,9 @@ void GameLogic::Start() {
     shopfloor::shell::SetActiveFooter(true);
     shopfloor::shell::SetHeartMeterMaxEvent(engine::BindWeak(this, [this] { HighPriceProductCall(); }));
     shopfloor::shell::SetHeartTap(engine::BindWeak(this, [this] { HeartTap(); }));
+    Footer::ShowGameTutorial = [] {
+        if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
+    };
 
     if (animeCharacter && animeCharacter->HasData()) {
         heroineHandler_ = animeCharacter->state().AddCompleteHandler(
@@ -56,7 +60,7 @@ void GameLogic::Start() {
     UpdateEventTicketBadge();
     ResumeGameData();
     CheckMovieEvent();
-    shopfloor::shell::UpdateHeader();
+    if (header) header->UpdateState();
 }
 
 void GameLogic::Update() {

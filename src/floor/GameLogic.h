@@ -24,6 +24,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "floor/ProductItem.h"
+#include "ui/header/Header.h"
 
 namespace Tabula {
 struct CustomersRow;
@@ -45,6 +46,7 @@ public:
     const Tabula::CustomersRow* playCustomer = nullptr;
     engine::SkeletonAnimation* animeEventEffect = nullptr;
     engine::GameObject* eventEffectFrame = nullptr;
+    ::Header* header = nullptr;  // the status header; other screens refresh it through Instance()
     engine::Text* txtCheer = nullptr;
     engine::GameObject* lineBadgeFrame = nullptr;
     engine::Text* txtLineBadgeValue = nullptr;

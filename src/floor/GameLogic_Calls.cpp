@@ -2,7 +2,7 @@
 #include "core/TutorialManager.h"
 #include "core/Utilities/ExtendObject.h"
 #include "core/sound/SoundManager.h"
-#include "floor/Amount.h"
+#include "core/Utilities/TextFormat.h"
 #include "floor/FloorShell.h"
 #include "floor/GameLogic.h"
 #include "tables/localize/TabulaStringLocalize.h"
@@ -18,7 +18,7 @@ const std::string& L(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 std::string CountLines(std::int32_t count) {
     return "<size=40>" + L(Key::CanCallTimes) + "\n" + L(Key::After) + "</size>" + "<size=54> " +
-           shopfloor::FormatAmount(count) + " </size>" + "<size=40>" + L(Key::Time) + "</size>";
+           Utilities::TextFormat::Amount(count) + " </size>" + "<size=40>" + L(Key::Time) + "</size>";
 }
 
 }  // namespace

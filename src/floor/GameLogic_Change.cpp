@@ -141,7 +141,7 @@ void GameLogic::ChangeCompletion() {
             break;
         case CustomerMode::Event_Dia:
             if (Save().Dia > 0) Save().Dia -= 1;
-            shopfloor::shell::UpdateHeader();
+            if (header) header->UpdateState();
             EventEntrance();
             break;
         case CustomerMode::Event_Timer:

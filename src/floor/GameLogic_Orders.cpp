@@ -62,7 +62,7 @@ void GameLogic::GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* pr
     if (record != saved.end()) saved.erase(record);
     SoundManager::PlaySE(SE::Table_Product_Get);
     if (product) SystemManager::SaveData().Money += Utilities::ExtendObject::GetCurrentSellingPrice(*product);
-    shopfloor::shell::UpdateHeader();
+    if (header) header->UpdateState();
     if (TutorialManager::GetScene() == TutorialManager::Scene::GameIntro) {
         TutorialManager::NextScene();
         SystemManager::CallWaitForSeconds(0.5f, [] {

@@ -4,6 +4,7 @@
 #include "engine/widgets/EventTrigger.h"
 #include "floor/GameLogic.h"
 #include "floor/PackagedResources.h"
+#include "ui/header/HeaderTemplate.h"
 #include "tables/sheets/Products.h"
 
 namespace shopfloor {
@@ -67,20 +68,22 @@ GameLogic* BuildGameScene() {
     auto* canvas = engine::Canvas::Create("GameCanvas");
     engine::GameObject* root = canvas->gameObject();
     Box("Wall", root, {0, 200}, {1080, 1520}, kWall);
-    Box("Floor", root, {0, -760}, {1080, 400}, kFloorTone);
+    Box("Floor", root, {0, -660}, {1080, 600}, kFloorTone);
 
     engine::GameObject* logicObject = Node("GameLogic", root, {0, 0}, {10, 10});
     auto* logic = logicObject->AddComponent<GameLogic>();
 
-    logic->imgSofa = Box("Sofa", root, {0, 40}, {1080, 540}, engine::Color::white());
+    logic->imgSofa = Box("Sofa", root, {0, 60}, {1080, 540}, engine::Color::white());
     logic->imgSofa->preserveAspect = true;
 
+    // The figures stand between the status header and the table, a little smaller than life.
     logic->charactersArea = Node("Characters", root, {0, 0}, {1080, 960});
-    logic->animeCharacter = Figure("Heroine", logic->charactersArea, {-230, -330}, "Characters/Heroine");
-    logic->customerArea = Node("CustomerArea", logic->charactersArea, {230, -330}, {10, 10});
+    logic->charactersArea->transform().localScale = {0.8f, 0.8f};
+    logic->animeCharacter = Figure("Heroine", logic->charactersArea, {-260, -250}, "Characters/Heroine");
+    logic->customerArea = Node("CustomerArea", logic->charactersArea, {260, -250}, {10, 10});
 
     // The table: 7 areas a row, five rows, front row first.
-    engine::GameObject* table = Node("Table", root, {0, -640}, {1040, 580});
+    engine::GameObject* table = Node("Table", root, {0, -462}, {1040, 580});
     Box("TableRim", table, {0, 0}, {1040, 580}, kTableRim);
     Box("TableTop", table, {0, 0}, {1024, 564}, kTableTop);
     for (int area = 0; area < kAreaAnchors; ++area) {
@@ -111,13 +114,14 @@ GameLogic* BuildGameScene() {
 
     // The floor buttons down the right edge, by GameLogic::ButtonIndex.
     for (int index = 0; index < 6; ++index) {
-        engine::GameObject* node = Node("FloorButton", root, {470, 560 - 130.0f * float(index)}, {110, 110});
+        engine::GameObject* node = Node("FloorButton", root, {475, 640 - 125.0f * float(index)}, {100, 100});
         node->AddComponent<engine::Image>()->color = kRose;
         auto* button = node->AddComponent<engine::Button>();
         if (index == int(GameLogic::ButtonIndex::Phone))
             button->onClick.AddListener(engine::BindWeak(logic, [logic] { logic->OnClickPhone(); }));
         logic->uiButtons.push_back(button);
     }
+    logic->header = ui::BuildHeader(root);
     return logic;
 }
 

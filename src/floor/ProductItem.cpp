@@ -4,7 +4,7 @@
 #include "core/bundles/AssetBundleManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/EventTrigger.h"
-#include "floor/Amount.h"
+#include "core/Utilities/TextFormat.h"
 #include "floor/FloorShell.h"
 #include "floor/GameLogic.h"
 #include "tables/localize/TabulaStringLocalize.h"
@@ -61,7 +61,7 @@ void ProductItem::ScaleFinished() {
     const std::int64_t price = product_ ? Utilities::ExtendObject::GetCurrentSellingPrice(*product_) : 0;
     txtPopupPrice->gameObject()->SetActive(true);
     txtPopupPrice->SetEnabled(true);
-    txtPopupPrice->SetText("+ " + shopfloor::FormatAmount(price) +
+    txtPopupPrice->SetText("+ " + Utilities::TextFormat::Amount(price) +
                            TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Yen));
     engine::Tweens::MoveToY(txtPopupPrice->gameObject(), 224, 0.75f)
         .SetEase(engine::tween::Ease::EaseOutCubic)

@@ -67,7 +67,9 @@ TEST_F(Change, AMovieInterstitialThatNeverAnswersDoesNotHoldTheChange) {
     int asked = 0;
     shopfloor::shell::MovieInterstitialPresenter = [&](auto, auto) { ++asked; };
     floor->ChangeCustomer(Mode::Normal, nullptr);
+    CloseGuide();  // the waiter's question
     ASSERT_TRUE(runtime.StepUntil([&] { return !Dialogs().empty(); }));
+    Step(40);
     Dialogs().front()->btnYes->Press();
     EXPECT_EQ(asked, 1);
     Step(Frames(5));

@@ -29,6 +29,7 @@
 #include "tables/sheets/Products.h"
 #include "tables/sheets/Shops.h"
 #include "ui/DefaultUI.h"
+#include "ui/message/MessageBox.h"
 #include "ui/dialog/DefaultDialog.h"
 
 namespace floortest {
@@ -156,6 +157,19 @@ protected:
         const auto corners = floor->adventAreas[std::size_t(area)]->transform().GetWorldCorners();
         const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
         Drag(centre, centre + engine::Vec2{72, 0}, 2);
+    }
+
+    // Taps the guide's message away as a player would: the first tap shows the whole page,
+    // the second closes it.
+    void CloseGuide() {
+        MessageBox* box = DefaultUI::Instance() ? DefaultUI::Instance()->messageBox.Get() : nullptr;
+        ASSERT_TRUE(box);
+        ASSERT_TRUE(runtime.StepUntil([&] { return box->isActiveAndEnabled(); }, 600));
+        Step(10);
+        box->OnClickNext();
+        Step(3);
+        box->OnClickNext();
+        Step();
     }
 
     // The dialogs open now, oldest first.

@@ -1,6 +1,6 @@
 // The floor drawn headless in Japanese and English: a full table, an order being
-// collected with its price rising, and a customer change half way (the new figure in
-// place, the table being refilled by an event customer). Compared with tests/goldens/.
+// collected with its price rising, and a customer change half way through its caption.
+// Compared with tests/goldens/.
 #include "engine/Random.h"
 #include "floor/FloorFixture.h"
 #include "support/GoldenImage.h"
@@ -42,10 +42,9 @@ TEST_P(FloorScreens, FullTableCollectAndChangeHalfWay) {
     Step(Frames(0.5));  // the price rises where the order stood
     Shot("floor_collect");
 
-    Save().EventTicket = 1;
-    floor->ChangeCustomer(Mode::Event_Ticket, &floortest::Customer(12));
-    ASSERT_TRUE(runtime.StepUntil([&] { return floor->IsEventModeWait; }));
-    Step(Frames(0.5));
+    // Half way through the caption's pop, before the curtain closes.
+    floor->ChangeCustomer(Mode::Normal, nullptr);
+    Step(Frames(1.5));
     Shot("floor_change_half_way");
 }
 

@@ -5,9 +5,16 @@
 #include "engine/render/Image.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/DefaultUI.h"
 
 namespace startup {
 namespace {
+
+// The root's curtain stands closed once it starts; the start-up shows as it opens.
+class OpenCurtainOnStart : public engine::Component {
+protected:
+    void Start() override { DefaultUI::CurtainOpen(1, {}); }
+};
 
 const engine::Color kBackdrop = engine::Color::FromBytes(0x2a, 0x10, 0x33);
 const engine::Color kGold = engine::Color::FromBytes(0xe8, 0xc3, 0x6a);
@@ -62,6 +69,7 @@ InitLoader* BuildInitScene() {
     loader->imgLoading = indicator;
     loader->imgMeter = fill;
     logic->AddComponent<InitLogic>()->initLoader = loader;
+    engine::GameObject::Create("CurtainOpener", root)->AddComponent<OpenCurtainOnStart>();
     return loader;
 }
 

@@ -1,12 +1,15 @@
 #include "core/startup/StartupShell.h"
 
 #include "engine/Log.h"
+#include "ui/DefaultUI.h"
 
 namespace startup::shell {
 
-void SetEffectCameraDepth(int depth) {}
+void SetEffectCameraDepth(int depth) {
+    if (engine::Camera* camera = DefaultUI::CameraSPEffect()) camera->depth = float(depth);
+}
 
-void SetActiveFooter(bool active) {}
+void SetActiveFooter(bool active) { DefaultUI::SetActiveFooter(active); }
 
 void ShowInformation(std::function<void()> close) {
     if (InformationPresenter) {
