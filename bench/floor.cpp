@@ -189,13 +189,16 @@ void BM_FloorFrameFullTable(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorFrameFullTable)->Unit(benchmark::kMillisecond);
 
+// The argument is the headless step rate: 60 frames a second (the default) or 20 (as
+// `--step 0.05` runs it).
 void BM_FloorDayHeadless(benchmark::State& state) {
     Folder();
+    const int rate = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
-        Floor floor(Options(engine::RuntimeOptions::Display::None));
+        Floor floor(Options(engine::RuntimeOptions::Display::None, 1.0 / rate));
         state.ResumeTiming();
-        constexpr int kFramesPerMinute = 60 * 60;
+        const int kFramesPerMinute = 60 * rate;
         std::int64_t frames = 0;
         for (int minute = 0; minute < 24 * 60; ++minute) {
             floor.runtime.RunFrames(kFramesPerMinute);
@@ -206,6 +209,6 @@ void BM_FloorDayHeadless(benchmark::State& state) {
         state.counters["money"] = double(SystemManager::SaveData().Money);
     }
 }
-BENCHMARK(BM_FloorDayHeadless)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_FloorDayHeadless)->Arg(60)->Arg(20)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
