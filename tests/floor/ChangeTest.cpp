@@ -60,6 +60,30 @@ TEST_F(Change, ATicketCallSeatsAnEventCustomerWithAFullTableAndSpendsTheTicketAt
     EXPECT_EQ(Sounds(true).back(), BGM::Table);
 }
 
+class TimerEvent : public Change, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TimerEvent, TheCountdownBringsTheTimedEventCustomerOnlyWhileTheVideoButtonIsStill) {
+    OpenFloor();
+    Save().LastCustomerEventTime = engine::DateTime::MinValue();  // due
+    floor->isMoveAdVibeMode = GetParam();
+    Table().CustomerChangeTimeCount = 0.01f;
+    Step();
+    const Mode expected = GetParam() ? Mode::Normal : Mode::Event_Timer;
+    EXPECT_EQ(floor->customerMode, expected);
+    if (expected == Mode::Event_Timer) {
+        CloseGuide();  // the waiter announces the visitor
+        ASSERT_TRUE(FinishChange());
+        EXPECT_FALSE(floor->playCustomer->_Enable);
+        EXPECT_EQ(Save().LastCustomerEventTime, engine::WallClock::Now());
+    } else {
+        ASSERT_TRUE(FinishChange());
+        EXPECT_TRUE(floor->playCustomer->_Enable);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(VideoButton, TimerEvent, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? std::string("Vibrating") : std::string("Still"); });
+
 TEST_F(Change, AMovieInterstitialThatNeverAnswersDoesNotHoldTheChange) {
     OpenFloor();
     Save().LastMovieIntersTime = engine::DateTime::MinValue();
