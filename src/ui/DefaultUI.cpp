@@ -39,11 +39,19 @@ engine::Camera* DefaultUI::CameraSPEffect() {
     return root ? root->cameraSPEffect.Get() : nullptr;
 }
 
+engine::RectTransform* DefaultUI::EffectCanvas() {
+    DefaultUI* root = _instance.Get();
+    engine::GameObject* canvas = root ? root->effectCanvas.Get() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
 DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
     auto* ui = root->AddComponent<DefaultUI>();
-    ui::BuildRootLayers(root, *ui);
+    // A duplicate is on its way out; its layers would only be built to be destroyed. Inside a
+    // scene load the new root has not woken yet, so "no root yet" also counts as this one.
+    if (!_instance || _instance.Get() == ui) ui::BuildRootLayers(root, *ui);
     return ui;
 }
 
