@@ -3,6 +3,7 @@
 #include "app/scenes/StartupScenes.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
@@ -55,6 +56,7 @@ void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
         CreateApplicationManagers();
         DefaultUI::Create();  // the interface root: dialogs (the quit question) from the first scene on
+        menus::InstallNoticePanels();
         BuildTitleCard();
     });
 }
