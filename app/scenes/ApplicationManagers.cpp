@@ -9,6 +9,8 @@
 namespace app {
 
 void CreateApplicationManagers() {
+    // The interface root reads texts while the scene is built, before the manager wakes.
+    SystemManager::ConnectLowerLayers();
     engine::GameObject* system = engine::GameObject::Create("SystemManager");
     system->AddComponent<SystemManager>();
     engine::GameObject::Create("SoundManager", system)->AddComponent<SoundManager>();

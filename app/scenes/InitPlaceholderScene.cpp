@@ -9,6 +9,12 @@
 namespace app {
 namespace {
 
+// Starts after the interface root, which it was created after.
+class OpenCurtainOnStart : public engine::Component {
+protected:
+    void Start() override { DefaultUI::CurtainOpen(1, {}); }
+};
+
 engine::GameObject* Panel(const char* name, engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size,
                           engine::Color color, float rotation = 0.0f) {
     engine::GameObject* node = engine::GameObject::Create(name, parent);
@@ -58,6 +64,8 @@ void RegisterStartupScenes() {
         DefaultUI::Create();  // the interface root: dialogs (the quit question) from the first scene on
         menus::InstallNoticePanels();
         BuildTitleCard();
+        // The root's curtain stands closed once it starts; the card shows as it opens.
+        engine::GameObject::Create("CurtainOpener")->AddComponent<OpenCurtainOnStart>();
     });
 }
 

@@ -41,12 +41,20 @@ protected:
         engine::GameObject::Create("FadeManager", system)->AddComponent<FadeManager>();
         SoundManager::Loading({});
         DefaultUI::Create();
-        Step();  // the manager's start step: a new player
+        Step();  // the manager's start step: a new player; the root's curtain stands closed
+        OpenCurtainAtOnce();
     }
     ~UiTest() override {
         runtime.End();
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
+    }
+
+    // The curtain drawn fully open without waiting for its animation, as the start-up
+    // scene leaves it.
+    static void OpenCurtainAtOnce() {
+        DefaultUI::CurtainOpen(1, {});
+        if (auto* curtain = DefaultUI::Instance()->animeCurtain.Get()) curtain->state().Update(60);
     }
 
     // The effects started so far, in order.

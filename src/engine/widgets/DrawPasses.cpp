@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/input/EventSystem.h"
 #include "engine/loop/FrameHooks.h"
@@ -11,7 +12,6 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/FrameCache.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine::DrawPasses {
@@ -154,7 +154,7 @@ void Install() {
 
 void DrawAll(Renderer& target) {
     LayoutRebuilder::RebuildAll();
-    FrameCache::Shared().Draw(target, [](Renderer& renderer) { DrawPassesTo(renderer); });
+    DrawPassesTo(target);
 }
 
 void DrawPassesTo(Renderer& renderer) {
@@ -193,6 +193,39 @@ Graphic* RaycastAll(Vec2 point) {
                 if (Graphic* hit = Raycast(**root, point, mask, true, false)) return hit;
     }
     return nullptr;
+}
+
+namespace {
+
+bool FullyTransparent(const GameObject& node) {
+    for (Component* c : node.components())
+        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->isActiveAndEnabled() && group->alpha <= 0.0f)
+            return true;
+    return false;
+}
+
+// The walk of Draw, without drawing.
+void Visit(GameObject& node, std::uint32_t mask, bool skipCanvases, std::set<const GameObject*>& seen,
+           const std::function<void(GameObject&)>& visit) {
+    if (!node.activeSelf() || IsHiddenCanvas(node) || (skipCanvases && IsCanvasNode(node)) || FullyTransparent(node))
+        return;
+    if (OnMask(node, mask) && seen.insert(&node).second) visit(node);
+    for (GameObject* child : node.children()) Visit(*child, mask, skipCanvases, seen, visit);
+}
+
+}  // namespace
+
+void VisitDrawnNodes(const std::function<void(GameObject&)>& visit) {
+    const auto passes = Passes();
+    const auto roots = SceneManager::GetAllRootGameObjects();
+    const bool anyCamera = passes.size() > 1;
+    std::set<const GameObject*> seen;
+    for (const auto& pass : passes) {
+        const std::uint32_t mask = pass.camera ? pass.camera->cullingMask : Layers::kEverything;
+        if (pass.camera || !anyCamera)
+            for (GameObject* root : roots) Visit(*root, mask, true, seen, visit);
+        for (Canvas* canvas : pass.canvases) Visit(*canvas->gameObject(), mask, false, seen, visit);
+    }
 }
 
 void DrawSubtree(DrawContext& ctx, GameObject& node) { Draw(ctx, node, ParentSpace(node), false); }

@@ -4,7 +4,6 @@
 
 namespace ui {
 
-// The root has one canvas for menus and dialogs until the menu canvas joins it.
-engine::RectTransform* PanelCanvas() { return DefaultUI::DefaultCanvas(); }
+engine::RectTransform* PanelCanvas() { return DefaultUI::MenuCanvas(); }
 
 }  // namespace ui
