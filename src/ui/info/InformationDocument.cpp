@@ -94,6 +94,9 @@ std::string LogExcerpt(std::string_view body, std::size_t limit) {
     std::string line;
     for (char c : body) {
         if (line.size() >= limit) {
+            // Cut before a character whose bytes would not all fit.
+            while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) line.pop_back();
+            if (!line.empty() && static_cast<unsigned char>(line.back()) >= 0xC0) line.pop_back();
             line += "...";
             break;
         }
