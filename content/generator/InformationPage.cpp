@@ -27,7 +27,7 @@ h1 { font-size: 21px; color: #ffffff; background-color: #b8406e; margin: 0 0 10p
 .notice p { margin: 0; }
 .en { color: #6a5a78; font-size: 13px; }
 .links { text-align: center; margin-top: 12px; }
-a { color: #2a5fb0; }
+.links a { color: #ffe08a; font-size: 16px; }
 </style>
 </head>
 <body>
