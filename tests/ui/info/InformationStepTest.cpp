@@ -51,6 +51,8 @@ protected:
         });
     }
     ~InformationStep() override {
+        // The back key also asks to quit; that question's state outlives the runtime.
+        if (DefaultDialog* dialog = TopDialog(); dialog && SystemManager::IsQuitMessageShown()) dialog->btnNo->Press();
         engine::Application::SetUrlOpener(previousOpener);
         engine::Settings::ClearOverrides();
         engine::WallClock::UseSystemClock();
