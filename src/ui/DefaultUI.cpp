@@ -39,11 +39,18 @@ engine::Camera* DefaultUI::CameraSPEffect() {
     return root ? root->cameraSPEffect.Get() : nullptr;
 }
 
+engine::RectTransform* DefaultUI::EffectCanvas() {
+    DefaultUI* root = _instance.Get();
+    engine::GameObject* canvas = root ? root->effectCanvas.Get() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
 DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
     auto* ui = root->AddComponent<DefaultUI>();
-    ui::BuildRootLayers(root, *ui);
+    // A duplicate is on its way out; its layers would only be built to be destroyed.
+    if (_instance.Get() == ui) ui::BuildRootLayers(root, *ui);
     return ui;
 }
 

@@ -9,18 +9,20 @@
 //   default canvas   dialogs, illustration shows, the login-bonus panel       order 30
 //   spotlight canvas tutorial highlights, on the "Spotlight" layer            order 50
 //   guide canvas     the guide figure with its message window                 order 52
+//   effect canvas    special-event effects, on the "Effect" layer          order 56 or 46
 //
-// The guide and spotlight canvases draw only while the spotlight camera is on; the
-// special-effect camera draws the "Effect" layer at depth 91, or 88 while something of
-// the interface must stay above the effects.
+// The guide and spotlight canvases draw only while the spotlight camera is on. The
+// effect canvas draws while the special-effect camera is on: above the guide at the
+// camera's usual depth 91, below it (above dialogs) at 88, which callers set while a
+// guide message or a start-up notice must stay above the effects.
 //
 //   DefaultUI::Create();                                  // once, in the start-up scene
 //   DefaultUI::CurtainClose(1, [] { ...; DefaultUI::CurtainOpen(1, {}); });
 //   DefaultUI::MessageText(text, [] { DefaultUI::CloseTutorial(); }, true);
 //
 // Every finish handed to these operations runs at most once, and is dropped when the
-// root is gone before it is due. Callers that may go away first wrap their finish with
-// engine::BindWeak.
+// root is gone before it is due; with no root at all it runs at once (with a log line).
+// Callers that may go away first wrap their finish with engine::BindWeak.
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +75,7 @@ public:
     engine::WeakRef<engine::Camera> cameraSpotlight;
     engine::WeakRef<engine::GameObject> spotlightCanvas;
     engine::WeakRef<engine::GameObject> SpotlightUITEXTPrefab;  // carries an engine::Text
+    engine::WeakRef<engine::GameObject> effectCanvas;
 
     // --- Process-wide state ---
     // The change caption's pending completion.
@@ -87,6 +90,8 @@ public:
     static ::Footer* Footer();
     static engine::GameObject* BoyCanvas();
     static engine::Camera* CameraSPEffect();
+    // Where special-event effects go (see the layer table).
+    static engine::RectTransform* EffectCanvas();
 
     // Builds the root with its layers as the start-up scene holds it. A second call makes
     // a duplicate that removes itself; the first root stays.

@@ -46,6 +46,9 @@ public:
 
     void EnableButtons(bool isEnable);
     void EnableButton(bool isEnable, int index);
+    // The "!" badge in the corner of the button at index (something new behind it).
+    void SetBadge(int index, bool shown);
+    bool IsBadgeShown(int index) const;
 
 private:
     void ReleaseHeart();
