@@ -38,6 +38,7 @@ const std::vector<Module>& Modules() {
         {"customer figures", &GenerateCustomerFigures},
         {"sounds", &GenerateSounds},
         {"characters", &GenerateCharacters},
+        {"illustration show", &GenerateShowIllustFigures},
     };
     return modules;
 }

@@ -44,10 +44,11 @@ PopupMenuBase* Open(const Opening& opening, const ui::MenuTemplates::Maker& make
         engine::Log::Info(std::string("No template for ") + ui::MenuClassName(opening.menuClass));
         return nullptr;
     }
-    DefaultUI::_OpenMenu(opening.showHeaderAD, opening.showInterAD);
+    // Made first: a template that cannot be copied leaves the floor as it was.
     PopupMenuBase* menu = maker();
     if (!menu) return nullptr;
     Tag(menu->gameObject(), opening.menuClass);
+    DefaultUI::_OpenMenu(opening.showHeaderAD, opening.showInterAD);
     if (entry) entry(*menu);
     else menu->Show();
     return menu;
@@ -102,6 +103,7 @@ void DefaultUI::ShowLoginBonus(Utilities::VoidDelegate onCmpletion) {
     }
     _OpenMenu(kLoginBonus.showHeaderAD, kLoginBonus.showInterAD);
     if (engine::GameObject* panel = maker(std::move(onCmpletion))) Tag(panel, MenuClass::LoginBonusPanel);
+    else _CloseMenus();  // no panel: the floor goes back to how it was
 }
 
 void DefaultUI::_OpenMenu(bool showHeaderAD, bool showInterAD) {

@@ -210,11 +210,17 @@ TEST_F(MenuTest, ComingBackToTheForegroundShowsTheBannerOnlyOverABannerMenu) {
     }
 }
 
-TEST_F(MenuTest, AnOpenerWithoutItsTemplateOpensNothing) {
-    ui::CurrentMenuTemplates().ShopItemsPrefab = nullptr;
+TEST_F(MenuTest, AnOpenerWhoseTemplateMakesNothingLeavesTheFloorAsItWas) {
+    auto& templates = ui::CurrentMenuTemplates();
+    templates.ShopItemsPrefab = nullptr;
+    templates.CustomerItemsPrefab = [] { return static_cast<PopupMenuBase*>(nullptr); };
+    templates.LoginBonusPanelPref = [](Utilities::VoidDelegate) { return static_cast<engine::GameObject*>(nullptr); };
     DefaultUI::ShowShop();
+    DefaultUI::ShowCustomer();
+    DefaultUI::ShowLoginBonus({});
     EXPECT_FALSE(DefaultUI::IsOpenMenus());
     EXPECT_TRUE(FooterShown());
+    EXPECT_TRUE(EffectCameraOn());
     EXPECT_EQ(interstitials, 0);
 }
 
