@@ -49,8 +49,9 @@ DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
     auto* ui = root->AddComponent<DefaultUI>();
-    // A duplicate is on its way out; its layers would only be built to be destroyed.
-    if (_instance.Get() == ui) ui::BuildRootLayers(root, *ui);
+    // A duplicate is on its way out; its layers would only be built to be destroyed. Inside a
+    // scene load the new root has not woken yet, so "no root yet" also counts as this one.
+    if (!_instance || _instance.Get() == ui) ui::BuildRootLayers(root, *ui);
     return ui;
 }
 
