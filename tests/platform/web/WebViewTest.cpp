@@ -162,6 +162,23 @@ TEST_F(WebViewTest, PicturesComeFromThePageAndOversizedOnesAreLeftOut) {
         for (float y : {20.0f, 25.0f, 30.0f, 40.0f}) EXPECT_NE(PixelAt(At(x, y)), engine::Color::green()) << x << ", " << y;
 }
 
+TEST_F(WebViewTest, ADragScrollsATallPageAsFarAsItGoes) {
+    pages["https://a.example/tall.html"] = R"(<html><body style="margin:0">
+<div style="height:300px; background-color:#ff0000"></div><div style="height:300px; background-color:#00ff00"></div>
+</body></html>)";
+    view->LoadURL("https://a.example/tall.html");
+    view->Show();
+    Step(3);
+    EXPECT_EQ(PixelAt(At(100, 250)), engine::Color::red());
+    Drag(At(100, 300), At(100, 200));  // the finger pushes the page up by 100 CSS pixels
+    EXPECT_EQ(PixelAt(At(100, 250)), engine::Color::green());
+    EXPECT_EQ(PixelAt(At(100, 150)), engine::Color::red());
+    Drag(At(100, 370), At(100, 10));   // far past the end: the page's foot meets the view's
+    EXPECT_EQ(PixelAt(At(100, 370)), engine::Color::green());
+    EXPECT_EQ(PixelAt(At(100, 70)), engine::Color::red());
+    EXPECT_EQ(PixelAt(At(100, 80)), engine::Color::green());
+}
+
 TEST_F(WebViewTest, AFailedLoadReportsItsError) {
     view->LoadURL("https://a.example/missing.html");
     Step(3);
