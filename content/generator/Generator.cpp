@@ -43,6 +43,7 @@ const std::vector<Module>& Modules() {
         {"sounds", &GenerateSounds},
         {"information page", &GenerateInformationPage},
         {"characters", &GenerateCharacters},
+        {"illustration show", &GenerateShowIllustFigures},
     };
     return modules;
 }
