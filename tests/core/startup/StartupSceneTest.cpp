@@ -10,6 +10,7 @@
 #include "core/TutorialManager.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/store/BundleDownload.h"
+#include "core/bundles/store/BundlePacker.h"
 #include "core/sound/RecordingAudioOutput.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundTestSupport.h"
@@ -289,5 +290,39 @@ TEST_P(StartupScreens, TheMeterFillsWhileTheBundlesComeIn) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartupScreens,
                          ::testing::Values(SystemManager::SupportLanguages::Japanase, SystemManager::SupportLanguages::English));
+
+}  // namespace
+
+namespace {
+
+// A content folder whose manifest lists only some of the bundles.
+class IncompleteManifest : public Startup, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(IncompleteManifest, EndsInTheFailureDialogNeverInAnEndlessWait) {
+    std::vector<engine::BundleSpec> specs;
+    for (const auto& name : GetParam()) specs.push_back({name, {}});
+    const std::filesystem::path content = folder.path() / "content";
+    engine::WritePackedContent(specs.empty() ? engine::PackArchives({}) : engine::PackBundles(kContent / "staging", specs),
+                               content, "Android");
+    std::filesystem::create_directory_symlink(kContent / "Resources", content / "Resources");  // the figures
+    engine::Settings::SetOverride("content.dir", content.string());
+    Launch();
+    ASSERT_TRUE(RunUntilDialog());
+    EXPECT_EQ(OpenDialog()->txtTitle->text(), Text(Key::FailedDownloadMessage));
+    runtime.Step(120);
+    EXPECT_FALSE(Left());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, IncompleteManifest,
+    ::testing::Values(std::vector<std::string>{},
+                      std::vector<std::string>{"sprites/sofas", "sounds/bgm", "sounds/se", "sounds/loopse"},
+                      std::vector<std::string>{"sprites/products", "sounds/bgm", "sounds/se", "sounds/loopse"}),
+    [](const auto& info) {
+        const auto& names = info.param;
+        if (names.empty()) return std::string("NoBundles");
+        return std::find(names.begin(), names.end(), "sprites/products") == names.end() ? std::string("NoProducts")
+                                                                                         : std::string("NoSofas");
+    });
 
 }  // namespace
