@@ -90,21 +90,22 @@ protected:
         int attempts = 0;
     } atHandOver;
     bool Left() { return introLoads + gameLoads > 0; }
-    bool RunUntilLeft(int frames = 1200) { return runtime.StepUntil([&] { return Left(); }, frames); }
+    // Downloads answer in real time, so the frames are paced (a loaded machine is slow).
+    bool RunUntilLeft() { return RunPacedUntil([&] { return Left(); }); }
 
     static DefaultDialog* OpenDialog() {
         for (auto* dialog : engine::FindObjectsOfType<DefaultDialog>())
             if (dialog->isFinishShown) return dialog;
         return nullptr;
     }
-    bool RunUntilDialog(int frames = 1200) { return runtime.StepUntil([] { return OpenDialog() != nullptr; }, frames); }
+    bool RunUntilDialog() { return RunPacedUntil([] { return OpenDialog() != nullptr; }); }
     // Frames paced to the wall clock, for answers that take real time.
-    bool RunPacedUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    bool RunPacedUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             runtime.Step();
             if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
     }
@@ -206,7 +207,7 @@ TEST_F(Startup, ARetryAfterAPartialFailureFetchesOnlyTheFailedBundlesAndStartsHi
     server.ClearRequestLog();
     std::vector<float> meter;
     PressRetry();
-    ASSERT_TRUE(runtime.StepUntil([&] {
+    ASSERT_TRUE(RunPacedUntil([&] {
         if (!Left()) meter.push_back(loader->Meter());
         return Left();
     }));
@@ -238,13 +239,13 @@ TEST_F(Startup, AStartupBundleFailingAfterTheDownloadEndedShowsTheDialogNotAnEnd
     engine::BundleDownload::SetStallLimit(1);
     server.SetFault(kBundles + "sprites/sofas", Fault::Stall());
     Launch();
-    ASSERT_TRUE(RunPacedUntil([] { return OpenDialog() != nullptr; }));
+    ASSERT_TRUE(RunUntilDialog());
     EXPECT_EQ(OpenDialog()->txtTitle->text(), Text(Key::FailedDownloadMessage));
     EXPECT_FALSE(Left());
 
     server.ClearFaults();
     PressRetry();
-    ASSERT_TRUE(RunPacedUntil([&] { return Left(); }));
+    ASSERT_TRUE(RunUntilLeft());
 }
 
 TEST_F(Startup, AMissingManifestFailsAndARetryReadsItAfresh) {
