@@ -63,6 +63,9 @@ void DefaultUI::Awake() {
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
     ui::InstallSystemDialogs();
+    // The back key closes the menus through these.
+    SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
+    SystemManager::CloseMenusHook = [] { CloseMenus(); };
 }
 
 void DefaultUI::Start() {
@@ -80,6 +83,9 @@ void DefaultUI::OnDestroy() {
     if (_instance.Get() != this) return;
     ui::RemoveSystemDialogs();
     _instance.Reset();
+    SystemManager::IsOpenMenusHook = nullptr;
+    SystemManager::CloseMenusHook = nullptr;
+    isOpenMenus_ = false;
     // What was pending belongs to this root and goes with it.
     ChangeCompletion = nullptr;
     spotLightObjects.clear();
