@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "core/TutorialManager.h"
+#include "core/Utilities/PlayerSettingsValue.h"
+#include "core/bundles/AssetBundleManager.h"
 #include "menus/StoryMenus.h"
 #include "tables/sheets/Illusts.h"
 #include "ui/UiFixture.h"
@@ -16,6 +18,7 @@ namespace storytest {
 class StoryMenusTest : public uitest::UiTest {
 protected:
     StoryMenusTest() {
+        AssetBundles::AssetBundleManager::ResetAll();
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
             if (bundle != "sounds/se") return std::nullopt;
             return SoundManager::ClipList{soundtest::Clip(SE::System_OK, 0.02), soundtest::Clip(SE::System_Cancel, 0.02),
@@ -29,7 +32,22 @@ protected:
         Save().UnlockIllusts.clear();
         ClearSounds();
     }
-    ~StoryMenusTest() override { ui::CurrentMenuTemplates() = {}; }
+    ~StoryMenusTest() override {
+        ui::CurrentMenuTemplates() = {};
+        AssetBundles::AssetBundleManager::ResetAll();
+    }
+
+    // The content bundles as the start-up leaves them, read from the build's content.
+    void LoadContent() {
+        using AssetBundles::AssetBundleManager;
+        AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
+        auto manifest = AssetBundleManager::Initialize();
+        ASSERT_TRUE(runtime.StepUntil([&] { return manifest->IsDone(); }));
+        AssetBundleManager::SetSourceAssetBundleURL(Utilities::PlayerSettingsValue::URL_ASSETBUNDLE());
+        bool done = false;
+        AssetBundleManager::LoadingManifestAssetBundles({}, [&] { done = true; }, [&] { done = true; });
+        ASSERT_TRUE(runtime.StepUntil([&] { return done && AssetBundleManager::PendingDownloads() == 0; }));
+    }
 
     static ::SaveData& Save() { return SystemManager::SaveData(); }
     static const Tabula::IllustsRow& Illust(int id) {

@@ -36,6 +36,7 @@ engine::GameObject* Grid(engine::GameObject* column, const char* name) {
     layout->spacing = {24, 24};
     layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     layout->constraintCount = 3;
+    layout->padding = {24, 0, 0, 12};  // centres three columns in the frame's list
     grid->AddComponent<engine::ContentSizeFitter>()->verticalFit = engine::ContentSizeFitter::FitMode::PreferredSize;
     return grid;
 }

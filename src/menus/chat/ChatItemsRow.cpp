@@ -77,6 +77,7 @@ void ChatItemsRow::EventLine(const Tabula::EventLinesRow& row) {
     if (engine::Text* text = txtChat.Get()) text->SetText(TabulaStringLocalize::Value(row));
     FitHeight();
     if (row._Type != "Send") return;
+    menus::SetShown(imgIcon.Get(), true);
     if (const Tabula::CustomersRow* customer = Tabula::Customers::Instance().GetRow("ID_" + std::to_string(row._CustomerID)))
         menus::SetBundleSprite(imgIcon.Get(), "sprites/customers", customer->_Object + ".png");
 }

@@ -55,8 +55,8 @@ ChatItemsRow* MakeBubble(bool right) {
     iconImage->preserveAspect = true;
     iconImage->raycastTarget = false;
     bubble->imgIcon = iconImage;
-    // The heroine's side keeps the template's empty icon hidden; the visitor's shows once set.
-    icon->SetActive(right);
+    // Shown only for the visitor's lines of the visit chat, which set its picture.
+    icon->SetActive(false);
 
     const float side = kIconSize + 20;
     engine::GameObject* balloon = SideNode("FrameMessage", row, right, {kBalloonWidth, 120}, side);
@@ -75,7 +75,7 @@ ChatItemsRow* MakeBubble(bool right) {
     bubble->txtChat = text;
 
     engine::GameObject* illust = SideNode("FrameIllust", row, right, kIllustSize, side);
-    illust->AddComponent<ui::RoundedPanel>()->SetLook({engine::Color::white(), ui::look::kGold, 16, 4});
+    illust->AddComponent<ui::RoundedPanel>()->SetLook({ui::look::kDeepViolet, ui::look::kGold, 16, 4});
     bubble->imgIllust = Picture(illust);
     auto* illustButton = illust->AddComponent<engine::Button>();
     illustButton->onClick.AddListener(engine::BindWeak(bubble, [bubble] { bubble->OnClickIllust(); }));
