@@ -1,6 +1,7 @@
 // Stand-in for the start-up scene "init" until the real one exists: a title card drawn
 // from plain image nodes (text arrives with the widget layer).
 #include "app/scenes/StartupScenes.h"
+#include "menus/MenusInstall.h"
 #include "engine/render/Image.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/DefaultUI.h"
@@ -61,6 +62,7 @@ void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
         CreateApplicationManagers();
         DefaultUI::Create();  // the interface root: dialogs (the quit question) from the first scene on
+        menus::InstallMenus();
         BuildTitleCard();
         // The root's curtain stands closed once it starts; the card shows as it opens.
         engine::GameObject::Create("CurtainOpener")->AddComponent<OpenCurtainOnStart>();

@@ -31,6 +31,7 @@ TEST(Layering, NoIncludeRunsBackUpTheLayers) {
         {"tables", {"engine", "tables"}},
         {"core", {"engine", "platform", "tables", "core"}},
         {"ui", {"engine", "platform", "tables", "core", "ui"}},
+        {"menus", {"engine", "platform", "tables", "core", "ui", "menus"}},
     };
     const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z_]+)/)");
     const auto src = testsupport::SourceDir() / "src";
