@@ -5,7 +5,6 @@
 #include "core/Utilities/ItemType.h"
 #include "core/Utilities/TextFormat.h"
 #include "core/sound/SoundManager.h"
-#include "engine/loop/Routine.h"
 #include "menus/common/MenuWidgets.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Items.h"
@@ -21,8 +20,6 @@ bool IsFreeItem(const Tabula::ItemsRow& item) { return Utilities::ItemType(item.
 }  // namespace
 
 void ShoppingItemDetail::ShowWithItem(const Tabula::ItemsRow& item) {
-    // Hiding the panel stopped its half-second routine; a fresh showing starts unheld.
-    if (!gameObject()->activeSelf()) holdMoney_ = false;
     gameObject()->SetActive(true);
     _item = &item;
     txtName->SetText(TabulaStringLocalize::Name(item));
@@ -73,8 +70,9 @@ void ShoppingItemDetail::OnClickPurchase() {
     if (Selected) Selected(*item);
     holdMoney_ = true;
     menus::widgets::SetBuyable(btnPurchase, false);
-    StartCoroutine(engine::MakeRoutine([this, item]() -> engine::Routine {
-        co_await engine::WaitForSeconds{0.5f};
+    // On the manager: the tutorial's spotlight may hide the panel meanwhile, which would
+    // stop a routine of its own and leave the button grey.
+    SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this, item] {
         holdMoney_ = false;
         if (_item == item) menus::widgets::SetBuyable(btnPurchase, SystemManager::SaveData().Money >= item->_GameMoney);
         shownMoney_ = -1;

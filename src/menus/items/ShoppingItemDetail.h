@@ -1,7 +1,8 @@
 #pragma once
 // The item shop's detail panel: the item with what it costs and what is at hand, and
 // the two buy buttons (money; Dia for paid items), each enabled only while affordable
-// and held grey for half a second after its tap.
+// and held grey for half a second after its tap (a hold that ends after the panel is
+// gone is dropped).
 #include <functional>
 #include <memory>
 

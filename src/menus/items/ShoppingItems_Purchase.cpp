@@ -72,7 +72,12 @@ void ShoppingItems::OnDestroy() {
         if (auto* raycaster = MenuRaycaster()) raycaster->SetEnabled(true);
     raycasterOff_ = false;
     // A flow cut off half way still credits its points, levels and threads.
-    if (SystemManager::IsRegistedUser() && SystemManager::SurplusAppealPoint > 0) SystemManager::CheckSurplusAppealPoint();
+    if (SystemManager::IsRegistedUser()) {
+        if (SystemManager::SurplusAppealPoint > 0) SystemManager::CheckSurplusAppealPoint();
+        if (SpecialEventItemID != 0)
+            SystemManager::SaveData().LineData.SetItem(SpecialEventItemID < 24 ? "Items" : "Special", SpecialEventItemID);
+    }
+    SpecialEventItemID = 0;
     SystemManager::IsLevelUP = false;
 }
 
