@@ -118,7 +118,8 @@ ShoppingItems* BuildShoppingItems() {
     auto* group = Box("Tabs", sheet, 40, 330, 952, 100)->AddComponent<engine::ToggleGroup>();
     const Key captions[3] = {Key::CharmUpItemTitle, Key::PrivilegeItem, Key::Special};
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* tab = Panel("Tab", group->gameObject(), float(i) * 322, 0, 308, 100, {kTabOff, engine::Color::clear(), 26, 0});
+        // A white face, so the tab colours tint it as they are.
+        engine::GameObject* tab = Panel("Tab", group->gameObject(), float(i) * 322, 0, 308, 100, {engine::Color::white(), engine::Color::clear(), 26, 0});
         auto* toggle = tab->AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
         toggle->SetIsOnWithoutNotify(i == 0);

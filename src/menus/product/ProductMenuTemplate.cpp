@@ -14,7 +14,7 @@ using namespace widgets;
 using Key = Tabula::Languages::rowIds;
 const std::string& T(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
-constexpr engine::Color kSilhouette{0.08f, 0.05f, 0.12f, 0.92f};
+constexpr engine::Color kSilhouette{0.03f, 0.02f, 0.05f, 1};
 constexpr ui::PanelLook kCell{engine::Color::FromBytes(0x45, 0x2e, 0x60), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 24, 3};
 constexpr ui::PanelLook kBlock{engine::Color::FromBytes(0x3a, 0x26, 0x52), engine::Color::clear(), 20, 0};
 

@@ -46,10 +46,10 @@ ShopItemRow* BuildRow(engine::GameObject* parent) {
     row->imgBlack = Cover(node, "imgBlack", {0, 0, 0, 0.45f});
     // The name stays readable over the dark cover: the cover sits under it.
     row->imgBlack->gameObject()->SetSiblingIndex(1);
-    engine::Text* question = Label("imgQuestion", row->imgShop->gameObject(), 0, 0, 380, 290, 160, engine::TextAnchor::MiddleCenter, true);
-    question->SetText("?");
-    row->imgQuestion = question->gameObject()->AddComponent<engine::Image>();
-    row->imgQuestion->color = {0.1f, 0.06f, 0.16f, 1};
+    row->imgQuestion = Picture("imgQuestion", row->imgShop->gameObject(), 0, 0, 380, 290, {0.1f, 0.06f, 0.16f, 1});
+    engine::Text* mark = Label("Mark", row->imgQuestion->gameObject(), 0, 0, 380, 290, 160, engine::TextAnchor::MiddleCenter, true);
+    mark->SetText("?");
+    mark->color = ui::look::kGold;
     row->imgQuestion->gameObject()->SetActive(false);
     row->imgFullBlack = Cover(node, "imgFullBlack", {0, 0, 0, 0.72f});
     return row;
