@@ -16,7 +16,7 @@ engine::RuntimeOptions Simulated() {
     engine::RuntimeOptions options;
     options.display = engine::RuntimeOptions::Display::Software;
     options.fixedStep = 1.0 / 60.0;
-    options.drawOnlyCapturedFrames = true;
+    options.drawEveryFrame = false;  // only captured frames are drawn
     return options;
 }
 

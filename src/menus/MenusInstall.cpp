@@ -1,29 +1,20 @@
 #include "menus/MenusInstall.h"
 
-#include "core/SystemManager.h"
-#include "menus/common/MenuBase.h"
 #include "menus/items/ShoppingItems.h"
 #include "menus/items/ShoppingItemsTemplate.h"
 #include "menus/product/ProductMenuItems.h"
 #include "menus/product/ProductMenuTemplate.h"
 #include "menus/shop/ShopItems.h"
 #include "menus/shop/ShopItemsTemplate.h"
-#include "ui/DefaultUI.h"
+#include "ui/menus/MenuTemplates.h"
 
 namespace menus {
 
 void InstallMenus() {
-    DefaultUI::SetMenuOpener(DefaultUI::MenuKind::ProductMenu, [] {
-        OpenOnce<ProductMenuItems>(std::function<ProductMenuItems*()>(BuildProductMenu), true);
-    });
-    DefaultUI::SetMenuOpener(DefaultUI::MenuKind::Items, [] {
-        OpenOnce<ShoppingItems>(std::function<ShoppingItems*()>(BuildShoppingItems), false);
-    });
-    DefaultUI::SetMenuOpener(DefaultUI::MenuKind::Shop, [] {
-        OpenOnce<ShopItems>(std::function<ShopItems*()>(BuildShopItems), true);
-    });
-    SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
-    SystemManager::CloseMenusHook = [] { CloseMenus(); };
+    ui::MenuTemplates& templates = ui::CurrentMenuTemplates();
+    templates.ProductMenuItemsPrefab = []() -> PopupMenuBase* { return BuildProductMenu(); };
+    templates.ShoppingItemsPrefab = []() -> PopupMenuBase* { return BuildShoppingItems(); };
+    templates.ShopItemsPrefab = []() -> PopupMenuBase* { return BuildShopItems(); };
 }
 
 }  // namespace menus

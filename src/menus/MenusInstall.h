@@ -1,7 +1,6 @@
 #pragma once
-// Hands the spending menus to the interface root: its openers make them from these
-// templates, and the back key closes them. Run once when the game starts; again changes
-// nothing.
+// Hands the spending menus' templates (product menu, item shop, shop remodel) to the
+// interface root's openers. Run once when the game starts; again changes nothing.
 namespace menus {
 
 void InstallMenus();

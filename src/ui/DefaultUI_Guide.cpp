@@ -22,6 +22,7 @@ void DefaultUI::ShowTutorial(Utilities::VoidDelegate Finish) {
     MessageBox* box = root ? root->messageBox.Get() : nullptr;
     if (!box) {
         engine::Log::Warning("ShowTutorial: no guide window");
+        if (Finish) Finish();
         return;
     }
     ShowGuideLayers(*root);
@@ -42,6 +43,7 @@ void DefaultUI::MessageText(const std::string& message, Utilities::VoidDelegate 
     MessageBox* box = root ? root->messageBox.Get() : nullptr;
     if (!box) {
         engine::Log::Warning("MessageText: no guide window");
+        if (Finish) Finish();
         return;
     }
     ShowGuideLayers(*root);

@@ -13,14 +13,18 @@ constexpr float kCaptionGrowSeconds = 2.0f;
 constexpr float kCaptionStartScale = 0.01f;
 }  // namespace
 
+// Without a root there is nothing to wait for: the finish runs at once, so the caller's
+// flow goes on.
 void DefaultUI::CurtainOpen(float timeScale, Utilities::VoidDelegate Finish) {
-    if (DefaultUI* root = _instance.Get()) root->PlayCurtain("out", timeScale, std::move(Finish));
-    else engine::Log::Warning("CurtainOpen: no interface root");
+    if (DefaultUI* root = _instance.Get()) return root->PlayCurtain("out", timeScale, std::move(Finish));
+    engine::Log::Warning("CurtainOpen: no interface root");
+    if (Finish) Finish();
 }
 
 void DefaultUI::CurtainClose(float timeScale, Utilities::VoidDelegate Finish) {
-    if (DefaultUI* root = _instance.Get()) root->PlayCurtain("in", timeScale, std::move(Finish));
-    else engine::Log::Warning("CurtainClose: no interface root");
+    if (DefaultUI* root = _instance.Get()) return root->PlayCurtain("in", timeScale, std::move(Finish));
+    engine::Log::Warning("CurtainClose: no interface root");
+    if (Finish) Finish();
 }
 
 void DefaultUI::PlayCurtain(const char* animation, float timeScale, Utilities::VoidDelegate finish) {

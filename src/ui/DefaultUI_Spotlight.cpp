@@ -17,6 +17,28 @@ const char* const kLabelName = "SpotlightUI_TEXT";
 const char* const kArrowDown = "\xE2\x96\xBC";  // ▼
 const char* const kArrowUp = "\xE2\x96\xB2";    // ▲
 
+constexpr float kScreenMargin = 24;
+
+// A label over an object near the screen's edge would run off it: it then keeps to that
+// edge, aligned to it, so its arrow stays over the object's near side.
+void KeepLabelOnScreen(engine::GameObject& label) {
+    auto* caption = label.GetComponent<engine::Text>();
+    if (!caption) return;
+    auto& t = label.transform();
+    const float scale = t.lossyScale().x;
+    if (scale <= 0) return;
+    const float textWidth = caption->PreferredLayoutSize().x * scale;
+    const float centre = t.position().x;
+    const float half = t.rect().width * scale / 2;
+    if (centre - textWidth / 2 < kScreenMargin) {
+        caption->alignment = engine::TextAnchor::MiddleLeft;
+        t.anchoredPosition.x += (kScreenMargin + half - centre) / scale;
+    } else if (centre + textWidth / 2 > engine::kReferenceSize.x - kScreenMargin) {
+        caption->alignment = engine::TextAnchor::MiddleRight;
+        t.anchoredPosition.x -= (centre + half - (engine::kReferenceSize.x - kScreenMargin)) / scale;
+    }
+}
+
 }  // namespace
 
 void DefaultUI::SpotlightUI(engine::GameObject* lightingObject, const std::string& text, bool isTop, bool isCopy) {
@@ -54,6 +76,7 @@ void DefaultUI::SpotlightUI(engine::GameObject* lightingObject, const std::strin
     lt.SetLocalPosition({0, 0});
     if (auto* caption = label->GetComponent<engine::Text>())
         caption->SetText(isTop ? text + "\n" + kArrowDown : std::string(kArrowUp) + "\n" + text);
+    KeepLabelOnScreen(*label);
     const float reach = t.rect().height / 2 + lt.rect().height / 2;
     const float rest = isTop ? reach : -reach;
     // It bobs away from the object and back, starting at the far end.

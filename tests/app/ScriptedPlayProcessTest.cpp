@@ -50,7 +50,7 @@ TEST(ScriptedPlay, TheQuitQuestionAnsweredNoGoesAway) {
     const auto after = ReadDump(folder.path() / "after.json");
     ASSERT_TRUE(after.contains("nodes")) << Output(p);
     EXPECT_FALSE(HasNodeUnder(after, "DefaultDialog")) << after.dump();
-    EXPECT_TRUE(NodeAt(after, "Background/TitleCard"));
+    EXPECT_TRUE(NodeAt(after, "InitCanvas/Meter"));
 }
 
 TEST(ScriptedPlay, AScriptMayEndByAnsweringYesToTheQuitQuestion) {

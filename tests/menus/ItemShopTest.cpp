@@ -113,7 +113,7 @@ TEST_F(ItemShopTest, ClosingTheMenuDuringTheMeterGivesTapsBackAndKeepsThePoints)
     BuyWithMoney(menu, 3);
     Step(Frames(0.3));
     ASSERT_FALSE(MenuInputOn());
-    menus::CloseMenus();  // no level gained yet, so the menu goes
+    DefaultUI::CloseMenus();  // no level gained yet, so the menu goes
     Step(2);
     EXPECT_EQ(menus::OpenMenu<ShoppingItems>(), nullptr);
     EXPECT_TRUE(MenuInputOn());
@@ -129,7 +129,7 @@ TEST_F(ItemShopTest, CloseMenusLeavesTheShopOpenDuringALevelUp) {
     auto* menu = Open();
     BuyWithMoney(menu, 1);
     ASSERT_TRUE(runtime.StepUntil([&] { return SystemManager::IsLevelUP; }, Frames(3)));
-    menus::CloseMenus();
+    DefaultUI::CloseMenus();
     Step();
     EXPECT_EQ(menus::OpenMenu<ShoppingItems>(), menu);
 }
@@ -195,7 +195,7 @@ TEST_F(ItemShopTest, AMenuClosedBeforeThePurchaseEndsDropsItsCallbacksAndKeepsTh
     auto* menu = Open();
     menu->itemDetail->ShowWithItem(Item(16));
     menu->itemDetail->OnClickDiaPurchase();  // the button's re-enable is due in 0.5 s
-    menus::CloseMenus();                      // with the purchase dialog still up
+    DefaultUI::CloseMenus();                      // with the purchase dialog still up
     Step(Frames(0.6));
     EXPECT_EQ(menus::OpenMenu<ShoppingItems>(), nullptr);
     AnswerDialog();  // its completion is dropped with the menu

@@ -63,7 +63,7 @@ TEST_F(MenuGoldens, ProductMenu) {
         EXPECT_TRUE(Matches(name));
         menus::OpenMenu<ProductMenuItems>()->ShowPoductMenuDetail(Tabula::Products::Instance().Rows[1]);
         EXPECT_TRUE(Matches(std::string(name) + "_detail"));
-        menus::CloseMenus();
+        DefaultUI::CloseMenus();
         Step(2);
     }
 }
@@ -78,7 +78,7 @@ TEST_F(MenuGoldens, ItemShop) {
         testsupport::ScopedLanguage scoped(language);
         DefaultUI::ShowItems();
         EXPECT_TRUE(Matches(name));
-        menus::CloseMenus();
+        DefaultUI::CloseMenus();
         Step(2);
     }
     testsupport::ScopedLanguage japanese(Language::Japanase);
@@ -98,7 +98,7 @@ TEST_F(MenuGoldens, ShopRemodel) {
         EXPECT_TRUE(Matches(name));
         menus::OpenMenu<ShopItems>()->ShopRowSelected(Tabula::Shops::Instance().Rows[2]);
         EXPECT_TRUE(Matches(std::string(name) + "_detail"));
-        menus::CloseMenus();
+        DefaultUI::CloseMenus();
         Step(2);
     }
 }

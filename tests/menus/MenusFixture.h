@@ -9,7 +9,7 @@
 #include "core/TutorialManager.h"
 #include "engine/widgets/Canvas.h"
 #include "menus/MenusInstall.h"
-#include "menus/common/MenuBase.h"
+#include "menus/common/OpenMenus.h"
 #include "menus/common/MenuLinks.h"
 #include "ui/DefaultUI.h"
 #include "ui/UiFixture.h"
@@ -54,7 +54,7 @@ protected:
         menus::Links() = {};
         SystemManager::SurplusAppealPoint = 0;
         SystemManager::IsLevelUP = false;
-        menus::SetIsOpenMenus(false);
+        DefaultUI::SetIsOpenMenus(false);
     }
 
     static SaveData& Save() { return SystemManager::SaveData(); }

@@ -219,10 +219,10 @@ TEST_F(ProductMenuTest, ARefillDueAfterTheMenuClosedIsDropped) {
     auto* menu = Open();
     menu->ShowPoductMenuDetail(Product(1));
     menu->menuDetail->OnClickPurchars();
-    menus::CloseMenus();
+    DefaultUI::CloseMenus();
     Step(Frames(0.7));
     EXPECT_EQ(menus::OpenMenu<ProductMenuItems>(), nullptr);
-    EXPECT_FALSE(menus::IsOpenMenus());
+    EXPECT_FALSE(DefaultUI::IsOpenMenus());
     EXPECT_EQ(ExtendObject::GetCurrentLevel(Product(1)), 1);
 }
 
@@ -231,7 +231,7 @@ TEST_F(ProductMenuTest, OpeningTwiceMakesOneMenu) {
     DefaultUI::ShowProductMenu();
     Step();
     EXPECT_EQ(engine::FindObjectsOfType<ProductMenuItems>().size(), 1u);
-    EXPECT_TRUE(menus::IsOpenMenus());
+    EXPECT_TRUE(DefaultUI::IsOpenMenus());
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(ShopRemodelTest, GradeThreeRunsTheWaitersDialogueWithNoMenuCountedOpen) {
     auto* menu = Open();
     Buy(menu, 3);
     auto* box = DefaultUI::Instance()->messageBox.Get();
-    EXPECT_FALSE(menus::IsOpenMenus());
+    EXPECT_FALSE(DefaultUI::IsOpenMenus());
     EXPECT_EQ(box->messageText(), uitest::Text(uitest::Key::MessageWaiterToBoss1) + uitest::Text(uitest::Key::MessageWaiterToBoss2) +
                                       uitest::Text(uitest::Key::MessageWaiterToBoss3));
     const auto closeMessage = [&] {
@@ -117,10 +117,10 @@ TEST_F(ShopRemodelTest, GradeThreeRunsTheWaitersDialogueWithNoMenuCountedOpen) {
     };
     closeMessage();
     ASSERT_TRUE(runtime.StepUntil([&] { return box->messageText() == uitest::Text(uitest::Key::MessageBossToWaiter1); }, Frames(2)));
-    EXPECT_FALSE(menus::IsOpenMenus());
+    EXPECT_FALSE(DefaultUI::IsOpenMenus());
     closeMessage();
     Step(Frames(1));
-    EXPECT_TRUE(menus::IsOpenMenus());
+    EXPECT_TRUE(DefaultUI::IsOpenMenus());
 }
 
 TEST_F(ShopRemodelTest, TheTopGradeOffersNothingAndBuyingItCanBringTheBirthday) {

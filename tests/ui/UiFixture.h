@@ -33,7 +33,8 @@ protected:
             if (bundle != "sounds/se") return std::nullopt;
             // Short clips, so no effect is dropped for playing three times at once.
             return SoundManager::ClipList{soundtest::Clip(SE::System_OK, 0.05), soundtest::Clip(SE::System_Cancel, 0.05),
-                                          soundtest::Clip(SE::Text_Key_Type, 0.05)};
+                                          soundtest::Clip(SE::Text_Key_Type, 0.05), soundtest::Clip(SE::Heart_Button, 0.05),
+                                          soundtest::Clip(SE::Heart_Get, 0.05)};
         });
         engine::GameObject* system = engine::GameObject::Create("SystemManager");
         system->AddComponent<SystemManager>();

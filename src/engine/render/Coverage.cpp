@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine::detail {
 namespace {
@@ -20,9 +21,30 @@ void CoverageMask::Reset(int originX, int originY, int w, int h) {
 }
 
 void CoverageMask::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
-    const Vec2 p[3] = {{a.x - float(x0_), a.y - float(y0_)}, {b.x - float(x0_), b.y - float(y0_)},
-                       {c.x - float(x0_), c.y - float(y0_)}};
-    const float top = std::min({p[0].y, p[1].y, p[2].y}), bottom = std::max({p[0].y, p[1].y, p[2].y});
+    const Vec2 corners[3] = {a, b, c};
+    AddConvex(corners);
+}
+
+void CoverageMask::AddConvex(std::span<const Vec2> corners) {
+    const int n = int(std::min<std::size_t>(corners.size(), 8));
+    if (n < 3) return;
+    Vec2 p[8];
+    float top = INFINITY, bottom = -INFINITY;
+    for (int i = 0; i < n; ++i) {
+        p[i] = {corners[std::size_t(i)].x - float(x0_), corners[std::size_t(i)].y - float(y0_)};
+        top = std::min(top, p[i].y), bottom = std::max(bottom, p[i].y);
+    }
+    struct Edge {
+        float y0, y1, x0, slope;   // from its upper end, x advancing per unit of y
+    };
+    Edge edges[8];
+    int count = 0;
+    for (int e = 0; e < n; ++e) {
+        Vec2 u = p[e], v = p[(e + 1) % n];
+        if (u.y == v.y) continue;   // level edges bound nothing from the side
+        if (u.y > v.y) std::swap(u, v);
+        edges[count++] = {u.y, v.y, u.x, (v.x - u.x) / (v.y - u.y)};
+    }
     const int firstRow = std::max(0, int(std::floor(top))), lastRow = std::min(h_ - 1, int(std::ceil(bottom)));
     for (int row = firstRow; row <= lastRow; ++row) {
         std::int32_t* line = &ends_[std::size_t(row) * std::size_t(w_)];
@@ -30,10 +52,10 @@ void CoverageMask::AddTriangle(Vec2 a, Vec2 b, Vec2 c) {
         for (int k = 0; k < kSampleRows; ++k) {
             const float y = float(row) + (float(k) + 0.5f) / kSampleRows;
             float left = INFINITY, right = -INFINITY;
-            for (int e = 0; e < 3; ++e) {
-                const Vec2 u = p[e], v = p[(e + 1) % 3];
-                if ((y < u.y) == (y < v.y)) continue;   // the edge does not cross this sample row
-                const float x = u.x + (y - u.y) * (v.x - u.x) / (v.y - u.y);
+            for (int e = 0; e < count; ++e) {
+                const Edge& edge = edges[e];
+                if (y < edge.y0 || y >= edge.y1) continue;   // the edge does not cross this sample row
+                const float x = edge.x0 + (y - edge.y0) * edge.slope;
                 left = std::min(left, x), right = std::max(right, x);
             }
             if (!(right > left)) continue;

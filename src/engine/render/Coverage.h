@@ -17,6 +17,8 @@ public:
     void Reset(int originX, int originY, int w, int h);
     // Corners in target pixels (y down).
     void AddTriangle(Vec2 a, Vec2 b, Vec2 c);
+    // A convex polygon of up to 8 corners in order (either way round): a turned quad in one go.
+    void AddConvex(std::span<const Vec2> corners);
     // Rows of `stride` bytes (a multiple of 4), as an a8 image takes them.
     void WriteTo(std::uint8_t* bits, int stride) const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/FrameCache.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/Texture.h"
 
@@ -143,8 +144,35 @@ bool FrameCache::Draw(Renderer& target, Color clearColor, const std::function<vo
     return drew;
 }
 
+namespace {
+// An opaque plain fill over the whole screen hides everything drawn before it.
+bool HidesEverythingBelow(const std::vector<Vertex>& vertices, std::uint32_t first, Color color) {
+    if (color.A8() != 255) return false;
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (std::uint32_t i = first; i < first + 4; ++i) {
+        const Vec2 p = vertices[i].position;
+        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+    }
+    const Vec2* v = &vertices[first].position;
+    const bool upright = v[0].x == vertices[first + 1].position.x && vertices[first + 2].position.x == vertices[first + 3].position.x &&
+                         v[0].y == vertices[first + 3].position.y && vertices[first + 1].position.y == vertices[first + 2].position.y;
+    return upright && x0 <= 0 && y0 <= 0 && x1 >= kReferenceSize.x && y1 >= kReferenceSize.y;
+}
+}  // namespace
+
 void FrameCache::Replay(Renderer& target, const Recording& recording) {
-    for (const Command& c : recording.commands) {
+    std::size_t start = 0;
+    int depth = 0;
+    for (std::size_t i = 0; i < recording.commands.size(); ++i) {
+        const Command& c = recording.commands[i];
+        if (c.kind == Command::Kind::PushClip) ++depth;
+        if (c.kind == Command::Kind::PopClip) depth = std::max(0, depth - 1);
+        if (c.kind == Command::Kind::Quad && !c.texture && depth == 0 &&
+            HidesEverythingBelow(recording.vertices, c.firstVertex, c.color))
+            start = i;
+    }
+    for (std::size_t i = start; i < recording.commands.size(); ++i) {
+        const Command& c = recording.commands[i];
         switch (c.kind) {
             case Command::Kind::Triangles:
                 target.DrawTriangles(std::span<const Vertex>(recording.vertices.data() + c.firstVertex, c.vertexCount),

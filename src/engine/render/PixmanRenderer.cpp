@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <optional>
 #include <cstring>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/render/Texture.h"
@@ -16,6 +16,8 @@ namespace {
 
 // Converted tinted copies kept at most (pictures drawn in a colour other than white).
 constexpr std::size_t kTintBudget = 32u << 20;
+// Scaled copies kept at most.
+constexpr std::size_t kScaledBudget = 48u << 20;
 
 std::vector<PixmanRenderer*>& LivePixmanRenderers() {
     static std::vector<PixmanRenderer*> renderers;
@@ -83,13 +85,35 @@ void SetSampling(pixman_image_t* image, const double (&m)[2][3]) {
     pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
 }
 
+float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
+
 }  // namespace
+
+// Two triangles (a, b, c) and (a, c, d), as a quad is split, that make a convex quad.
+std::optional<std::array<Vec2, 4>> PixmanRenderer::ConvexQuad(std::span<const Triangle> triangles) {
+    if (triangles.size() != 2 || !(triangles[0].a == triangles[1].a) || !(triangles[0].c == triangles[1].b))
+        return std::nullopt;
+    const std::array<Vec2, 4> q{triangles[0].a, triangles[0].b, triangles[0].c, triangles[1].c};
+    bool positive = false, negative = false;
+    for (int i = 0; i < 4; ++i) {
+        const float turn = Cross(q[std::size_t(i)], q[std::size_t((i + 1) % 4)], q[std::size_t((i + 2) % 4)]);
+        positive = positive || turn > 0;
+        negative = negative || turn < 0;
+    }
+    if (positive == negative) return std::nullopt;   // bent, or no area
+    return q;
+}
 
 void ForgetPixmanTexture(std::uint64_t textureId) {
     for (PixmanRenderer* renderer : LivePixmanRenderers()) renderer->Forget(textureId);
 }
 
 std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(int width, int height) {
+    // Fills take 16-bit rectangles.
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        Log::Error("Cannot create a drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
+        return nullptr;
+    }
     pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, width * 4);
     if (!target) {
         Log::Error("Cannot create the drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
@@ -105,9 +129,16 @@ PixmanRenderer::PixmanRenderer(pixman_image_t* target, int width, int height)
 
 PixmanRenderer::~PixmanRenderer() {
     std::erase(LivePixmanRenderers(), this);
+    if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+    if (sdlSurface_) SDL_FreeSurface(sdlSurface_);
     for (auto& [_, picture] : pictures_) pixman_image_unref(picture.image);
     for (auto& [_, entry] : tinted_) pixman_image_unref(entry.image);
+    for (auto& [_, entry] : scaled_) pixman_image_unref(entry.image);
     pixman_image_unref(target_);
+}
+
+void PixmanRenderer::DropCopy(std::uint64_t textureId) {
+    if (auto it = copies_.find(textureId); it != copies_.end() && --it->second <= 0) copies_.erase(it);
 }
 
 void PixmanRenderer::Forget(std::uint64_t textureId) {
@@ -115,6 +146,8 @@ void PixmanRenderer::Forget(std::uint64_t textureId) {
         pixman_image_unref(it->second.image);
         pictures_.erase(it);
     }
+    // Most textures (rendered text above all) never get a copy: nothing to look for.
+    if (copies_.erase(textureId) == 0) return;
     for (auto it = tintOrder_.begin(); it != tintOrder_.end();) {
         if (it->id != textureId) {
             ++it;
@@ -126,17 +159,102 @@ void PixmanRenderer::Forget(std::uint64_t textureId) {
         tinted_.erase(entry);
         it = tintOrder_.erase(it);
     }
+    for (auto it = scaledOrder_.begin(); it != scaledOrder_.end();) {
+        if (it->id != textureId) {
+            ++it;
+            continue;
+        }
+        auto entry = scaled_.find(*it);
+        pixman_image_unref(entry->second.image);
+        scaledBytes_ -= entry->second.bytes;
+        scaled_.erase(entry);
+        it = scaledOrder_.erase(it);
+    }
 }
 
 void PixmanRenderer::BeginFrame(Color clearColor) {
+    FlushSdl();
     ++beganFrames_;
     clips_.clear();
-    const pixman_color_t colour = ToPixman(clearColor);
+    clearPending_ = true;
+    clearColor_ = clearColor;
+    std::swap(seenLastFrame_, seenThisFrame_);
+    seenThisFrame_.clear();
+}
+
+pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white,
+                                           const Sampling& sampling) {
+    if (auto it = scaled_.find(key); it != scaled_.end()) {
+        scaledOrder_.splice(scaledOrder_.begin(), scaledOrder_, it->second.position);
+        return it->second.image;
+    }
+    if (!seenLastFrame_.count(key)) {
+        seenThisFrame_.insert(key);
+        return nullptr;
+    }
+    const int stride = white ? (key.w + 3) & ~3 : key.w * 4;
+    pixman_image_t* copy = pixman_image_create_bits(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, nullptr, stride);
+    if (!copy) return nullptr;
+    SetSampling(source, sampling.m);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, 0, 0, 0, 0, 0, 0, key.w, key.h);
+    const std::size_t bytes = std::size_t(stride) * std::size_t(key.h);
+    scaledOrder_.push_front(key);
+    scaled_.emplace(key, ScaledEntry{copy, bytes, scaledOrder_.begin()});
+    ++copies_[key.id];
+    scaledBytes_ += bytes;
+    while (scaledBytes_ > kScaledBudget && scaledOrder_.size() > 1) {
+        auto last = scaled_.find(scaledOrder_.back());
+        pixman_image_unref(last->second.image);
+        scaledBytes_ -= last->second.bytes;
+        DropCopy(last->first.id);
+        scaled_.erase(last);
+        scaledOrder_.pop_back();
+    }
+    return copy;
+}
+
+SDL_Renderer* PixmanRenderer::sdl() const {
+    ClearIfPending();
+    if (!sdlRenderer_) {
+        // pixman's a8r8g8b8 is SDL's ARGB8888; the surface shares the pixels.
+        sdlSurface_ = SDL_CreateRGBSurfaceWithFormatFrom(pixman_image_get_data(target_), width_, height_, 32,
+                                                         pixman_image_get_stride(target_), SDL_PIXELFORMAT_ARGB8888);
+        sdlRenderer_ = sdlSurface_ ? SDL_CreateSoftwareRenderer(sdlSurface_) : nullptr;
+        if (!sdlRenderer_) {
+            Log::Error(std::string("Cannot draw on the surface with SDL: ") + SDL_GetError());
+            return nullptr;
+        }
+        SDL_SetRenderDrawBlendMode(sdlRenderer_, SDL_BLENDMODE_BLEND);
+    }
+    if (clips_.empty()) {
+        SDL_RenderSetClipRect(sdlRenderer_, nullptr);
+    } else {
+        const Box& b = clips_.back();
+        // SDL takes an empty rectangle for "no clip": one off the surface clips everything.
+        const SDL_Rect r = b.empty() ? SDL_Rect{-2, -2, 1, 1} : SDL_Rect{b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0};
+        SDL_RenderSetClipRect(sdlRenderer_, &r);
+    }
+    sdlPending_ = true;
+    return sdlRenderer_;
+}
+
+void PixmanRenderer::FlushSdl() const {
+    if (!sdlPending_) return;
+    sdlPending_ = false;
+    SDL_RenderFlush(sdlRenderer_);
+}
+
+void PixmanRenderer::ClearIfPending() const {
+    FlushSdl();
+    if (!clearPending_) return;
+    clearPending_ = false;
+    const pixman_color_t colour = ToPixman(clearColor_);
     const pixman_rectangle16_t all{0, 0, std::uint16_t(width_), std::uint16_t(height_)};
     pixman_image_fill_rectangles(PIXMAN_OP_SRC, target_, &colour, 1, &all);
 }
 
 std::optional<PixelBuffer> PixmanRenderer::ReadPixels() {
+    ClearIfPending();
     PixelBuffer pixels(width_, height_);
     const auto* bits = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(target_));
     const int stride = pixman_image_get_stride(target_);
@@ -231,11 +349,13 @@ pixman_image_t* PixmanRenderer::Tinted(const Texture& texture, const Picture& pi
     const std::size_t bytes = std::size_t(w) * std::size_t(h) * 4;
     tintOrder_.push_front(key);
     tinted_.emplace(key, TintEntry{image, bytes, tintOrder_.begin()});
+    ++copies_[key.id];
     tintBytes_ += bytes;
     while (tintBytes_ > kTintBudget && tintOrder_.size() > 1) {
         auto last = tinted_.find(tintOrder_.back());
         pixman_image_unref(last->second.image);
         tintBytes_ -= last->second.bytes;
+        DropCopy(last->first.id);
         tinted_.erase(last);
         tintOrder_.pop_back();
     }
@@ -328,22 +448,46 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
     if (texture && !picture) return;
     if (!texture || picture->solid) {
         const pixman_color_t colour = ToPixman(color);
+        // An opaque backdrop over the whole target makes the clear needless.
+        if (colour.alpha == 0xffff && box.x0 == 0 && box.y0 == 0 && box.x1 == width_ && box.y1 == height_)
+            clearPending_ = false;
+        ClearIfPending();
         const pixman_rectangle16_t rect{std::int16_t(box.x0), std::int16_t(box.y0), std::uint16_t(box.x1 - box.x0),
                                         std::uint16_t(box.y1 - box.y0)};
         // An opaque fill needs no blending: it becomes a plain memory fill.
         pixman_image_fill_rectangles(colour.alpha == 0xffff ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_, &colour, 1, &rect);
         return;
     }
+    ClearIfPending();
     const double tw = texture->width(), th = texture->height();
     const double dw = double(bottomRight.x) - topLeft.x, dh = double(bottomRight.y) - topLeft.y;
     const double sx = uv.width * tw / dw, sy = uv.height * th / dh;
     Sampling sampling{{{sx, 0, uv.x * tw - topLeft.x * sx}, {0, sy, uv.y * th - topLeft.y * sy}}};
+    const int w = whole.x1 - whole.x0, h = whole.y1 - whole.y0;
+    if ((std::abs(sx - 1.0) > 1e-6 || std::abs(sy - 1.0) > 1e-6) && w <= 4096 && h <= 4096) {
+        // Where the box starts against the quad's own edge, in eighths of a pixel.
+        const int phaseX = int(std::lround((double(whole.x0) - topLeft.x) * 8));
+        const int phaseY = int(std::lround((double(whole.y0) - topLeft.y) * 8));
+        const bool tinted = !picture->white && !NearlyWhite(color);
+        pixman_image_t* source = tinted ? Tinted(*texture, *picture, color) : picture->image;
+        if (!source) return;
+        const ScaleKey key{texture->id(), texture->version(), tinted ? Rgba8(color) : 0u, w, h, phaseX, phaseY,
+                           uv.x, uv.y, uv.width, uv.height};
+        const Sampling copySampling{{{sx, 0, uv.x * tw + sx * phaseX / 8.0}, {0, sy, uv.y * th + sy * phaseY / 8.0}}};
+        if (pixman_image_t* copy = ScaledCopy(key, source, picture->white, copySampling)) {
+            const Picture scaled{copy, 0, picture->white, false};
+            const Sampling oneToOne{{{1, 0, -double(whole.x0)}, {0, 1, -double(whole.y0)}}};
+            CompositePicture(scaled, *texture, tinted ? Color::white() : color, oneToOne, box, nullptr);
+            return;
+        }
+    }
     CompositePicture(*picture, *texture, color, sampling, box, nullptr);
 }
 
 void PixmanRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                    const Texture* texture) {
     if (vertices.empty() || indices.size() < 3) return;
+    ClearIfPending();
     const Picture* picture = texture ? Convert(*texture) : nullptr;
     if (texture && !picture) return;
     // A plain white picture tints to a plain colour.
@@ -414,7 +558,9 @@ void PixmanRenderer::FillTriangles(std::span<const Triangle> triangles, const Bo
     const int w = bounds.x1 - bounds.x0, h = bounds.y1 - bounds.y0;
     const int stride = (w + 3) & ~3;
     coverage_.Reset(bounds.x0, bounds.y0, w, h);
-    for (const Triangle& t : triangles) coverage_.AddTriangle(t.a, t.b, t.c);
+    if (const auto quad = ConvexQuad(triangles)) coverage_.AddConvex(*quad);
+    else
+        for (const Triangle& t : triangles) coverage_.AddTriangle(t.a, t.b, t.c);
     maskBits_.resize(std::size_t(stride / 4) * std::size_t(h));
     coverage_.WriteTo(reinterpret_cast<std::uint8_t*>(maskBits_.data()), stride);
     ImageRef coverage(pixman_image_create_bits(PIXMAN_a8, w, h, maskBits_.data(), stride));

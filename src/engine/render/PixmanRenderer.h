@@ -9,14 +9,19 @@
 // drops to plain copies), white ones (rendered text) as a8 coverage tinted at draw time.
 #include <pixman.h>
 
+#include <array>
 #include <cstdint>
 #include <list>
+#include <optional>
 #include <span>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Coverage.h"
 #include "engine/render/Renderer.h"
+
+struct SDL_Surface;
 
 namespace engine::detail {
 
@@ -36,7 +41,9 @@ public:
     void PushClip(Rect rect) override;
     void PopClip() override;
     bool ClipsAway(Rect bounds) const override;
-    SDL_Renderer* sdl() const override { return nullptr; }
+    // An SDL software renderer over the same pixels, for layers that draw on their own;
+    // what it queues is flushed before the surface is drawn or read again.
+    SDL_Renderer* sdl() const override;
 
     // Drops the converted copy of a texture that is being freed.
     void Forget(std::uint64_t textureId);
@@ -68,15 +75,25 @@ private:
     struct Triangle {
         Vec2 a, b, c;
     };
+    static std::optional<std::array<Vec2, 4>> ConvexQuad(std::span<const Triangle> triangles);
     void FillTriangles(std::span<const Triangle> triangles, const Box& bounds, Color color,
                        const Texture* texture, const Sampling* sampling);
     Vec2 ToPixels(Vec2 reference) const;
     Box Clipped(Box box) const;
+    // The clear of BeginFrame is done on the first drawing, unless that covers everything.
+    void ClearIfPending() const;
+    // Before pixman touches the pixels: what the SDL renderer queued is drawn.
+    void FlushSdl() const;
 
     pixman_image_t* target_;
     int width_;
     int height_;
     std::vector<Box> clips_;
+    mutable bool clearPending_ = false;
+    Color clearColor_;
+    mutable SDL_Surface* sdlSurface_ = nullptr;
+    mutable SDL_Renderer* sdlRenderer_ = nullptr;
+    mutable bool sdlPending_ = false;
     std::unordered_map<std::uint64_t, Picture> pictures_;
     struct TintKey {
         std::uint64_t id, version;
@@ -94,6 +111,39 @@ private:
     std::unordered_map<TintKey, TintEntry, TintKeyHash> tinted_;
     std::list<TintKey> tintOrder_;   // most recently used first
     std::size_t tintBytes_ = 0;
+    // Pictures drawn scaled at the same size frame after frame are scaled once: a copy at
+    // the size drawn, composited 1:1 from then on. A size is copied only once it was drawn
+    // in two frames, so a picture growing in a tween does not churn copies.
+    struct ScaleKey {
+        std::uint64_t id, version;
+        std::uint32_t tint;   // of a tinted copy, 0 when the tint is applied at drawing
+        int w, h, phaseX, phaseY;
+        float u, v, uw, vh;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    struct ScaleKeyHash {
+        std::size_t operator()(const ScaleKey& k) const {
+            std::size_t h = std::hash<std::uint64_t>()(k.id * 1000003u ^ k.version);
+            for (std::size_t v : {std::size_t(k.tint), std::size_t(k.w), std::size_t(k.h), std::size_t(k.phaseX),
+                                  std::size_t(k.phaseY), std::hash<float>()(k.u), std::hash<float>()(k.v),
+                                  std::hash<float>()(k.uw), std::hash<float>()(k.vh)})
+                h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+    };
+    struct ScaledEntry {
+        pixman_image_t* image;
+        std::size_t bytes;
+        std::list<ScaleKey>::iterator position;
+    };
+    pixman_image_t* ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white, const Sampling& sampling);
+    std::unordered_map<ScaleKey, ScaledEntry, ScaleKeyHash> scaled_;
+    std::list<ScaleKey> scaledOrder_;
+    std::size_t scaledBytes_ = 0;
+    std::unordered_set<ScaleKey, ScaleKeyHash> seenThisFrame_, seenLastFrame_;
+    // Tinted and scaled copies per texture, so forgetting a texture without any is quick.
+    std::unordered_map<std::uint64_t, int> copies_;
+    void DropCopy(std::uint64_t textureId);
     std::vector<std::uint32_t> maskBits_;
     std::vector<Triangle> triangles_;
     CoverageMask coverage_;

@@ -59,8 +59,8 @@ public:
     // clip, so costly drawing (laying out text) can be skipped. False when unsure.
     virtual bool ClipsAway(Rect bounds) const { return false; }
 
-    // The SDL renderer underneath, for layers that render text or upload pictures
-    // (null on the software surface, which has none).
+    // The SDL renderer underneath, for layers that render text or upload pictures (on the
+    // software surface, an SDL software renderer over the same pixels).
     virtual SDL_Renderer* sdl() const = 0;
     virtual SDL_Window* window() const { return nullptr; }
 

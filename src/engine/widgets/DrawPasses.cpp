@@ -12,12 +12,14 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ComponentKinds.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine::DrawPasses {
 namespace {
 
 Runtime* g_installedFor = nullptr;
+
 
 bool IsCanvasNode(const GameObject& node) {
     const Canvas* canvas = node.GetComponent<Canvas>();
@@ -53,7 +55,7 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     int scopeCount = 0;
     for (Component* c : node.components()) {
         if (scopeCount == 8 || !c->isActiveAndEnabled()) continue;
-        if (auto* scope = dynamic_cast<IDrawScope*>(c)) {
+        if (auto* scope = kinds::As<IDrawScope>(c)) {
             ctx.world = space.world;
             ctx.rect = space.rect;
             scope->BeginDrawScope(ctx);
@@ -62,7 +64,7 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     }
     if (OnMask(node, ctx.layerMask)) {
         for (Component* c : node.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c);
+            auto* graphic = kinds::As<Graphic>(c);
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
             ctx.world = space.world;
             ctx.rect = space.rect;

@@ -3,6 +3,7 @@
 #include "engine/widgets/Widgets.h"
 #include "menus/common/MenuWidgets.h"
 #include "ui/look/ShellLook.h"
+#include "ui/menus/uGUIRichScrollRect.h"
 
 namespace menus::widgets {
 
@@ -25,7 +26,7 @@ engine::GameObject* ScrollGrid(engine::GameObject* parent, float x, float y, flo
     auto* ground = view->AddComponent<engine::Image>();
     ground->color = engine::Color::clear();
     view->AddComponent<engine::RectMask2D>();
-    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    auto* scroll = view->AddComponent<uGUIRichScrollRect>();
     engine::GameObject* content = engine::GameObject::Create("Content", view);
     auto& t = content->transform();
     t.anchorMin = {0, 1};

@@ -18,7 +18,8 @@ struct MenuFrame {
     engine::Button* btnClose = nullptr;
 };
 
-// A menu template's root, inactive until shown, with the sheet and its caption.
+// A menu template's root with the sheet and its caption; the caller activates it once
+// its parts are in place.
 MenuFrame BuildMenuFrame(const char* name, const std::string& caption);
 
 // A vertically scrolling grid inside parent; answers the container the rows go into.

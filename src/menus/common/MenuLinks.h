@@ -1,8 +1,8 @@
 #pragma once
-// What the spending menus ask of the shop floor and of the shell's presentations. Each
-// link asks for the floor or show of the moment; an unset one is logged and does nothing
-// (a show completes on the next frame, so no flow waits for ever). The game fills them
-// when it starts; tests put doubles in.
+// What the spending menus ask of the shop floor and of the shell's presentations, in one
+// place. Each call goes to the floor of the moment (GameLogic of the loaded scene; none
+// outside scene "game", and then the call does nothing) and to the interface root's
+// shows. A test puts a double into Links() in place of any of them.
 #include <functional>
 #include <string>
 

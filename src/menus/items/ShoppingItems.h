@@ -19,7 +19,7 @@
 #include "engine/render/Image.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
-#include "menus/common/MenuBase.h"
+#include "ui/menus/PopupMenuBase.h"
 #include "menus/items/ShoppingItemDetail.h"
 #include "menus/items/ShoppingItemRow.h"
 
@@ -27,7 +27,7 @@ namespace Tabula {
 struct LevelsRow;
 }
 
-class ShoppingItems : public menus::MenuBase {
+class ShoppingItems : public PopupMenuBase {
 public:
     // Row makers per tab (index = tab - 1).
     std::vector<std::function<ShoppingItemRow*(engine::GameObject* parent)>> togglePrefabs;
@@ -52,7 +52,7 @@ public:
     static constexpr engine::Color colorYellow{1, 0.9f, 0, 1};
 
     ShoppingItems();
-    const char* ClassName() const override { return "ShoppingItems"; }
+    ui::MenuClass menuClass() const override { return ui::MenuClass::ShoppingItems; }
 
     void ShowMenu() override;
     void UpdateAppeal();

@@ -152,6 +152,7 @@ ShoppingItems* BuildShoppingItems() {
         [](engine::GameObject* p) { return BuildRow(p, 470, 230, true, true); },
     };
     menu->itemDetail = BuildDetail(frame.root);
+    frame.root->SetActive(true);
     return menu;
 }
 

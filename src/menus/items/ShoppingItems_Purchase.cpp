@@ -221,7 +221,7 @@ void ShoppingItems::ShowLevelUpDialog() {
     DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::OK, text);
     if (!dialog) return;
     dialog->SetButtonYes(TabulaStringLocalize::GetLocalize(Key::Yes), [] {
-        menus::CloseMenus();
+        DefaultUI::CloseMenus();
         menus::link::ShowChat();
     });
     dialog->Show();

@@ -3,11 +3,11 @@
 #include <functional>
 
 #include "engine/widgets/Text.h"
-#include "menus/common/MenuBase.h"
+#include "ui/menus/PopupMenuBase.h"
 #include "menus/product/ProductMenuDetail.h"
 #include "menus/product/ProductMenuItemsRow.h"
 
-class ProductMenuItems : public menus::MenuBase {
+class ProductMenuItems : public PopupMenuBase {
 public:
     engine::Text* txtMoney = nullptr;
     // Makes one product cell under the given parent.
@@ -17,7 +17,7 @@ public:
     void ShowMenu() override;
     void ProductMenuSelected(const Tabula::ProductsRow& product);
     void ShowPoductMenuDetail(const Tabula::ProductsRow& product);
-    const char* ClassName() const override { return "ProductMenuItems"; }
+    ui::MenuClass menuClass() const override { return ui::MenuClass::ProductMenuItems; }
 
 protected:
     void Start() override;

@@ -103,6 +103,7 @@ ProductMenuItems* BuildProductMenu() {
     menu->contentsParent = engine::WeakRef<engine::GameObject>(ScrollGrid(frame.sheet, 20, 200, kSheetW - 40, kSheetH - 230, {236, 320}, 4, 16));
     menu->ProductMenuItemsRowPrefab = BuildProductCell;
     menu->menuDetail = BuildDetail(frame.root);
+    frame.root->SetActive(true);
     return menu;
 }
 

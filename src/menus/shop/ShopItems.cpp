@@ -41,7 +41,7 @@ void OkDialog(const std::string& text, std::function<void()> yes) {
 // floor treats no menu as open meanwhile. Only the interface root is used, so it ends
 // even when the menu is closed first.
 void WaiterDialogue() {
-    menus::SetIsOpenMenus(false);
+    DefaultUI::SetIsOpenMenus(false);
     DefaultUI::MessageText(T(Key::MessageWaiterToBoss1) + T(Key::MessageWaiterToBoss2) + T(Key::MessageWaiterToBoss3), [] {
         DefaultUI::CloseTutorial();
         DefaultUI::SetActiveBlack(true);
@@ -49,7 +49,7 @@ void WaiterDialogue() {
             DefaultUI::SetActiveBlack(false);
             DefaultUI::MessageText(T(Key::MessageBossToWaiter1), [] {
                 DefaultUI::CloseTutorial();
-                menus::SetIsOpenMenus(true);
+                DefaultUI::SetIsOpenMenus(true);
             }, false);
         });
     }, true);

@@ -8,7 +8,7 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
-#include "menus/common/MenuBase.h"
+#include "ui/menus/PopupMenuBase.h"
 #include "menus/common/MenuDelegates.h"
 
 class ShopItemRow : public engine::Component {
@@ -60,12 +60,12 @@ private:
     std::int64_t shownMoney_ = -1;
 };
 
-class ShopItems : public menus::MenuBase {
+class ShopItems : public PopupMenuBase {
 public:
     std::function<ShopItemRow*(engine::GameObject* parent)> shopItemRowPrefab;
     ShopItemDetail* shopItemDetail = nullptr;
 
-    const char* ClassName() const override { return "ShopItems"; }
+    ui::MenuClass menuClass() const override { return ui::MenuClass::ShopItems; }
     void ShowMenu() override;
     void ShopRowSelected(const Tabula::ShopsRow& shop);
     void ShopSelected(const Tabula::ShopsRow& shop);

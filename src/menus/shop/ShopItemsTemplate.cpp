@@ -91,6 +91,7 @@ ShopItems* BuildShopItems() {
     menu->contentsParent = engine::WeakRef<engine::GameObject>(ScrollGrid(frame.sheet, 36, 130, kSheetW - 72, kSheetH - 160, {960, 330}, 1, 24));
     menu->shopItemRowPrefab = BuildRow;
     menu->shopItemDetail = BuildDetail(frame.root);
+    frame.root->SetActive(true);
     return menu;
 }
 

@@ -88,9 +88,10 @@ void Footer::ReleaseHeart() {
 
     if (TutorialManager::GetScene() == TutorialManager::Scene::HeartTap && !engine::GameObject::Find(kHeartTapMarker)) {
         DefaultUI::ResetSpotlightUI(nullptr);
-        // A scene object: the hint shows once per scene.
+        // A scene object: the hint shows once per scene. It sits in the middle of the
+        // screen, where the hearts come out.
         engine::GameObject* marker = engine::GameObject::Create(kHeartTapMarker);
-        marker->transform().SetLocalPosition({0, -0.5f});
+        marker->transform().anchoredPosition = {0, -0.5f};
         DefaultUI::SpotlightUI(marker, TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::TapTheFloatingHeart),
                                false, true);
     }
@@ -130,4 +131,16 @@ void Footer::EnableButton(bool isEnable, int index) {
     }
     engine::GameObject* node = menuButtons[std::size_t(index)].Get();
     if (auto* button = node ? node->GetComponent<engine::Button>() : nullptr) button->SetInteractableLook(isEnable);
+}
+
+void Footer::SetBadge(int index, bool shown) {
+    engine::GameObject* node = index >= 0 && std::size_t(index) < menuButtons.size() ? menuButtons[std::size_t(index)].Get() : nullptr;
+    if (engine::GameObject* badge = node ? node->FindChild("Badge") : nullptr) badge->SetActive(shown);
+    else engine::Log::Warning("Footer: no badge at index " + std::to_string(index));
+}
+
+bool Footer::IsBadgeShown(int index) const {
+    engine::GameObject* node = index >= 0 && std::size_t(index) < menuButtons.size() ? menuButtons[std::size_t(index)].Get() : nullptr;
+    engine::GameObject* badge = node ? node->FindChild("Badge") : nullptr;
+    return badge && badge->activeSelf();
 }

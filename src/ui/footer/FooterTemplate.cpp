@@ -2,6 +2,7 @@
 
 #include "engine/widgets/PressedLook.h"
 #include "engine/widgets/Widgets.h"
+#include "tables/localize/TabulaStringLocalize.h"
 #include "tables/localize/TabulaTextLocalize.h"
 #include "ui/footer/HeartItem.h"
 #include "ui/look/Pictures.h"
@@ -75,6 +76,8 @@ engine::GameObject* SideButton(const char* name, engine::GameObject* bar, float 
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->wrap = false;  // one word per button; a broken word reads worse than a tight one
     text->raycastTarget = false;
+    // Filled now as well, so a copy made before the bar first shows (a highlight) reads too.
+    text->SetText(TabulaStringLocalize::GetLocalize(label));
     caption->AddComponent<TabulaTextLocalize>(label);
     Badge(node, {-14, -14});
     return node;

@@ -9,6 +9,7 @@
 #include "ui/footer/FooterTemplate.h"
 #include "ui/look/ShellLook.h"
 #include "ui/message/MessageWindowTemplate.h"
+#include "ui/root/EffectCanvasOrder.h"
 #include "ui/root/uGUIRichOutline.h"
 
 namespace ui {
@@ -140,6 +141,17 @@ void BuildRootLayers(engine::GameObject* root, DefaultUI& ui) {
 
     BuildSpotlight(root, ui, spotlight);
     BuildGuide(root, ui, spotlight);
+
+    // Effects (particles of the special events) go here, on the "Effect" layer; they show
+    // while the special-effect camera is on and stack by its depth.
+    auto* effects = engine::Canvas::Create("EffectCanvas", root, EffectCanvasOrder::kAboveGuide);
+    effects->GetComponent<engine::GraphicRaycaster>()->SetEnabled(false);  // effects take no taps
+    effects->gameObject()->AddComponent<engine::CameraGate>()->camera = ui.cameraSPEffect.Get();
+    auto* order = effects->gameObject()->AddComponent<EffectCanvasOrder>();
+    order->camera = ui.cameraSPEffect;
+    order->guideDepth = DefaultUI::kSpotlightDepth;
+    engine::Layers::SetLayerRecursively(effects->gameObject(), engine::Layers::kEffect);
+    ui.effectCanvas = effects->gameObject();
 }
 
 }  // namespace ui

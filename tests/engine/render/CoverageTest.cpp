@@ -53,6 +53,13 @@ TEST(Coverage, HalvesOfAQuadMeetWithoutASeamAndOutsideIsCut) {
         for (int x = 8; x < 20; ++x) EXPECT_EQ(mask.At(x, y), 255) << "inside along the shared diagonal at " << x << "," << y;
     EXPECT_EQ(mask.At(29, 0), 0);
     EXPECT_EQ(mask.At(-1, 10), 0);
+
+    CoverageMask whole;   // the same quad as one convex polygon
+    whole.Reset(100, 50, 30, 30);
+    const Vec2 corners[4] = {a, b, c, d};
+    whole.AddConvex(corners);
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 30; ++x) EXPECT_NEAR(whole.At(x, y), mask.At(x, y), 2) << x << "," << y;
 }
 
 }  // namespace

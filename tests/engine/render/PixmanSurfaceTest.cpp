@@ -1,5 +1,6 @@
 // The headless surface itself: turned quads, tinted and translucent pictures, coverage
 // pictures (rendered text), bad meshes and what a clip hides.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/Renderer.h"
@@ -89,6 +90,52 @@ TEST_F(PixmanSurface, TurnedQuadsAreFilledWithSmoothEdgesAndTheirPicture) {
         shaded += g > 0.05f && g < 0.95f;
     }
     EXPECT_GT(shaded, 0) << "edges are antialiased";
+}
+
+TEST_F(PixmanSurface, APictureScaledAlikeFrameAfterFrameLooksTheSame) {
+    PixelBuffer gradient(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) gradient.Set(x, y, Color(x / 15.0f, y / 15.0f, 0.5f, x < 2 ? 0.5f : 1.0f));
+    auto picture = Texture::FromPixels(gradient);
+    PixelBuffer coverage(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) coverage.Set(x, y, Color(1, 1, 1, (x + y) / 30.0f));
+    auto glyphs = Texture::FromPixels(coverage);
+    const auto frame = [&] {
+        surface->BeginFrame(Color::black());
+        const Vec2 a[4] = {{100.3f, 100.6f}, {100.3f, 237.9f}, {311.1f, 237.9f}, {311.1f, 100.6f}};
+        surface->DrawQuad(a, Color(1, 0.8f, 0.6f, 0.7f), picture.get(), {0.25f, 0, 0.75f, 1});
+        const Vec2 b[4] = {{400, 100}, {400, 190}, {530, 190}, {530, 100}};
+        surface->DrawQuad(b, Color(0.2f, 1, 0.4f, 1), glyphs.get());
+        surface->EndFrame();
+        return Frame();
+    };
+    const auto first = frame();
+    for (int i = 0; i < 3; ++i) {
+        const auto again = frame();
+        int worst = 0;
+        for (std::size_t k = 0; k < first.rgba.size(); ++k) worst = std::max(worst, std::abs(int(first.rgba[k]) - int(again.rgba[k])));
+        EXPECT_LE(worst, 3) << "frame " << i + 2;
+    }
+}
+
+TEST_F(PixmanSurface, DrawingWithSdlSharesThePixelsInOrderAndKeepsTheClip) {
+    surface->BeginFrame(Color::blue());
+    surface->FillRect({0, 0, 200, 200}, Color::green());
+    surface->PushClip({0, 0, 300, 1920});
+    SDL_Renderer* sdl = surface->sdl();
+    ASSERT_TRUE(sdl);
+    SDL_SetRenderDrawColor(sdl, 255, 0, 0, 255);
+    const SDL_Rect band{0, 1920 - 150, 1080, 100};   // y 50..150 from the bottom, clipped at x 300
+    SDL_RenderFillRect(sdl, &band);
+    surface->PopClip();
+    surface->FillRect({100, 0, 50, 1920}, Color::white());   // drawn after: lies on top
+    surface->EndFrame();
+    const auto frame = Frame();
+    ExpectNear(At(frame, 50, 100), Color::red(), "SDL's drawing over the earlier fill");
+    ExpectNear(At(frame, 50, 180), Color::green(), "the earlier fill outside it");
+    ExpectNear(At(frame, 500, 100), Color::blue(), "the clip held for SDL too");
+    ExpectNear(At(frame, 120, 100), Color::white(), "later drawing on top");
 }
 
 TEST_F(PixmanSurface, BadMeshesDrawNothingAndClipsAreReported) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/scene/SceneManager.h"
 #include "ui/UiFixture.h"
 #include "ui/footer/Footer.h"
 #include "ui/root/uGUIRichOutline.h"
@@ -12,7 +13,10 @@ class CurtainAndFade : public uitest::UiTest {
 protected:
     DefaultUI& Root() { return *DefaultUI::Instance(); }
     float CurtainLength(const char* animation) {
-        return Root().animeCurtain->data()->Find(animation)->duration;
+        const auto* data = Root().animeCurtain->data();
+        const auto* clip = data ? data->Find(animation) : nullptr;
+        if (!clip) ADD_FAILURE() << "the build has not generated the curtain";
+        return clip ? clip->duration : 1.0f;
     }
 };
 
@@ -137,6 +141,46 @@ TEST_F(CurtainAndFade, TheFooterIsShownAndHiddenThroughTheRoot) {
     EXPECT_TRUE(bar->activeSelf());
     DefaultUI::SetActiveFooter(false);
     EXPECT_FALSE(bar->activeSelf());
+}
+
+TEST_F(CurtainAndFade, ASecondRootRemovesItselfAndTheFirstOutlivesSceneLoads) {
+    DefaultUI* first = DefaultUI::Instance();
+    EXPECT_TRUE(first->gameObject()->isPersistent());
+    engine::WeakRef<DefaultUI> second = DefaultUI::Create();
+    Step();
+    EXPECT_FALSE(second);
+    EXPECT_EQ(DefaultUI::Instance(), first);
+    EXPECT_NE(DefaultUI::DefaultCanvas(), nullptr);
+}
+
+class NoRoot : public testsupport::EngineTest {};
+
+TEST_F(NoRoot, WithoutARootEveryFinishRunsAtOnce) {
+    ASSERT_EQ(DefaultUI::Instance(), nullptr);
+    int finished = 0;
+    DefaultUI::CurtainClose(1, [&] { ++finished; });
+    DefaultUI::CurtainOpen(1, [&] { ++finished; });
+    DefaultUI::BlackFadeIn(1, [&] { ++finished; });
+    DefaultUI::ChangeCall([&] { ++finished; });
+    DefaultUI::MessageText("...", [&] { ++finished; }, true);
+    DefaultUI::ShowTutorial([&] { ++finished; });
+    EXPECT_EQ(finished, 6);
+    DefaultUI::SpotlightUI(engine::GameObject::Create("A"), "a", true, true);
+    DefaultUI::ResetSpotlightUI(nullptr);
+    DefaultUI::SetActiveFooter(true);
+    EXPECT_TRUE(DefaultUI::spotLightObjects.empty());
+}
+
+TEST_F(NoRoot, ARootMadeInASceneBuildHasEveryLayer) {
+    engine::SceneManager::Register("start", [] { DefaultUI::Create(); });
+    engine::SceneManager::LoadScene("start");
+    Step(2);
+    ASSERT_NE(DefaultUI::Instance(), nullptr);
+    EXPECT_NE(DefaultUI::DefaultCanvas(), nullptr);
+    EXPECT_NE(DefaultUI::MenuCanvas(), nullptr);
+    EXPECT_NE(DefaultUI::Footer(), nullptr);
+    EXPECT_NE(DefaultUI::BoyCanvas(), nullptr);
+    EXPECT_TRUE(DefaultUI::Instance()->animeCurtain);
 }
 
 TEST(RichOutline, SpreadsItsCopiesAroundAWholeCircle) {

@@ -198,4 +198,31 @@ TEST_F(Guide, ResettingOneOfTwoHighlightsKeepsTheOther) {
     EXPECT_TRUE(a->IsAlive());  // the original of a copy stays
 }
 
+TEST_F(Guide, EffectsStackAboveOrBelowTheGuideByTheEffectCameraDepth) {
+    DefaultUI::MessageText("...", {}, true);
+    engine::GameObject* spark = engine::GameObject::Create("Spark", DefaultUI::EffectCanvas()->gameObject());
+    spark->transform().anchoredPosition = {-240, -540};  // inside the guide's window
+    spark->AddComponent<engine::Image>()->color = engine::Color::red();
+    const engine::Vec2 at{300, 420};
+    auto seen = [&] {
+        Step();
+        const auto pixels = runtime->ReadPixels();
+        return pixels->At(int(at.x), pixels->height - 1 - int(at.y));
+    };
+    engine::Camera* effects = DefaultUI::CameraSPEffect();
+    const struct {
+        float depth;
+        bool cameraOn;
+        bool effectOnTop;
+    } cases[] = {{DefaultUI::kEffectDepth, true, true},
+                 {DefaultUI::kEffectDepthBelowGuide, true, false},
+                 {DefaultUI::kEffectDepth, false, false}};  // an open menu switches it off
+    for (const auto& c : cases) {
+        effects->depth = c.depth;
+        effects->gameObject()->SetActive(c.cameraOn);
+        const engine::Color pixel = seen();
+        EXPECT_EQ(pixel.r > 0.9f && pixel.g < 0.1f, c.effectOnTop) << c.depth << " " << c.cameraOn;
+    }
+}
+
 }  // namespace
