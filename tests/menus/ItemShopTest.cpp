@@ -84,6 +84,7 @@ TEST_F(ItemShopTest, APurchaseCrossingTwoLevelsShowsEachLevelInOrder) {
     AnswerDialog();
     EXPECT_EQ(menus::OpenMenu<ShoppingItems>(), nullptr);
     EXPECT_EQ(Without(journal, "banner"), std::vector<std::string>{"chat"});
+    EXPECT_TRUE(MenuInputOn());
 }
 
 TEST_F(ItemShopTest, ASaveDuringAThresholdStepCountsThePointsOnce) {

@@ -71,7 +71,7 @@ TEST_F(ProductMenuTest, StockingCelebratesThenRefillsWithTheNextRank) {
     const std::int64_t price = ExtendObject::GetCurrentPurchasePrice(Product(1));
     Save().Money = price + 5;
     auto* menu = Open();
-    Cell(menu, 1)->OnClickProductMenu();
+    Tap(Cell(menu, 1));
     auto* detail = menu->menuDetail;
     ASSERT_TRUE(detail->gameObject()->activeSelf());
     EXPECT_EQ(detail->txtStatus->text(), uitest::Text(uitest::Key::NotInStock));

@@ -22,6 +22,8 @@ void ProductMenuItems::ShowMenu() {
         ProductMenuItemsRow* row = ProductMenuItemsRowPrefab(contents);
         if (!row) continue;
         row->Product(product);
+        // Named by product, so a script finds a product's cell.
+        row->gameObject()->SetName("Product_" + std::to_string(product._ProductID));
         row->Selected = engine::BindWeak(this, [this](const Tabula::ProductsRow& p) { ProductMenuSelected(p); });
         row->transform().localScale = {1, 1};
     }

@@ -151,6 +151,7 @@ void ShopItems::ShowMenu() {
         ShopItemRow* row = shopItemRowPrefab(contents);
         if (!row) continue;
         row->shop(shop);
+        row->gameObject()->SetName("Shop_" + std::to_string(shop._ShopID));
         row->selected = engine::BindWeak(this, [this](const Tabula::ShopsRow& s) { ShopRowSelected(s); });
         row->transform().localScale = {1, 1};
     }
