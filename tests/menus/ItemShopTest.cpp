@@ -206,6 +206,20 @@ TEST_F(ItemShopTest, AMenuClosedBeforeThePurchaseEndsDropsItsCallbacksAndKeepsTh
     EXPECT_EQ(Threads().back(), (std::pair<std::string, int>{"Special", 24}));
 }
 
+TEST_F(ItemShopTest, DiaGrantedWhileTheShopIsOpenLightsTheButtonAndTheLine) {
+    auto* menu = Open();
+    menu->OnClickChange(menu->toggleTabs[1]);
+    Step();
+    menu->itemDetail->ShowWithItem(Item(12));
+    EXPECT_FALSE(menu->itemDetail->btnDiaPurchase->interactable);
+    Save().AddDia(Item(12)._PurchaseMoney);  // a pack bought meanwhile
+    Step();
+    EXPECT_TRUE(menu->itemDetail->btnDiaPurchase->interactable);
+    EXPECT_EQ(menu->itemDetail->txtHoldDiaValue->text(), Amount(Item(12)._PurchaseMoney) + uitest::Text(uitest::Key::Piece));
+    EXPECT_NE(menu->txtMoney->text().find(uitest::Text(uitest::Key::DiamondAtHand) + "  " + Amount(Item(12)._PurchaseMoney)),
+              std::string::npos);
+}
+
 TEST_F(ItemShopTest, TheBadgeShowsOnEveryTabAndTheThirdTabResetsItsCount) {
     engine::PlayerPrefs::SetInt(Utilities::PrefKey::SPItemCount, 3);
     auto* menu = Open();

@@ -69,9 +69,16 @@ void ShoppingItems::UpdateAppeal() {
     SetMeter(1, 1, Items(TabulaStringLocalize::GetLocalize(Key::StatusCharmScore), {Amount(save.AppealPoint)}));
 }
 
+void ShoppingItems::Update() {
+    const auto& save = SystemManager::SaveData();
+    if (save.Money != shownMoney_ || save.Dia != shownDia_) UpdateMoneyText();
+}
+
 void ShoppingItems::UpdateMoneyText() {
     if (!txtMoney) return;
     const auto& save = SystemManager::SaveData();
+    shownMoney_ = save.Money;
+    shownDia_ = save.Dia;
     std::string line = TabulaStringLocalize::GetLocalize(Key::MoneyAtHand) + "  " + Amount(save.Money) +
                        TabulaStringLocalize::GetLocalize(Key::Yen);
     if (_state != Utilities::ItemType::Free)

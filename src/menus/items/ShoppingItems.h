@@ -69,6 +69,8 @@ public:
 
 protected:
     void Start() override;
+    // Money and Dia can change while the menu is open (a bought pack): the line follows.
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -78,6 +80,8 @@ private:
     static void ShowLevelUpDialog();
     void SetMeter(float gained, std::int32_t span, const std::string& text);
     bool raycasterOff_ = false;  // the meter switched the menu canvas's input off
+    std::int64_t shownMoney_ = -1;
+    std::int32_t shownDia_ = -1;
     friend struct MeterInputGuard;
 };
 

@@ -11,11 +11,19 @@ void ProductMenuItems::Start() {
     if (menuDetail) menuDetail->Closed = engine::BindWeak(this, [this] { Show(); });
 }
 
-void ProductMenuItems::ShowMenu() {
+void ProductMenuItems::Update() {
+    if (SystemManager::SaveData().Money != shownMoney_) UpdateMoneyText();
+}
+
+void ProductMenuItems::UpdateMoneyText() {
+    shownMoney_ = SystemManager::SaveData().Money;
     if (txtMoney)
-        txtMoney->SetText(TabulaStringLocalize::GetLocalize(Key::MoneyAtHand) + "  " +
-                          Utilities::TextFormat::Amount(SystemManager::SaveData().Money) +
+        txtMoney->SetText(TabulaStringLocalize::GetLocalize(Key::MoneyAtHand) + "  " + Utilities::TextFormat::Amount(shownMoney_) +
                           TabulaStringLocalize::GetLocalize(Key::Yen));
+}
+
+void ProductMenuItems::ShowMenu() {
+    UpdateMoneyText();
     engine::GameObject* contents = contentsParent.Get();
     if (!contents || !ProductMenuItemsRowPrefab) return;
     for (const auto& product : Tabula::Products::Instance().Rows) {

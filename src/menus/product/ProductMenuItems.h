@@ -21,4 +21,10 @@ public:
 
 protected:
     void Start() override;
+    // Money can change while the menu is open: the money line follows.
+    void Update() override;
+
+private:
+    void UpdateMoneyText();
+    std::int64_t shownMoney_ = -1;
 };
