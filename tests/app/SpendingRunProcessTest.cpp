@@ -1,6 +1,7 @@
 // A finished player's spending round played headless on the real game (salvora2 --play):
 // an item from the item shop, a product stocked and another ranked up, and the next shop
-// grade. The save file written on the way out holds all three.
+// grade, with the game put away while the appeal meter fills. The save file written on the
+// way out holds all three, the item's points counted once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -82,7 +83,7 @@ TEST(SpendingRun, ItemProductAndShopGradeBoughtThroughTheMenusReachTheSave) {
     ASSERT_TRUE(save) << Output(p);
     const auto& items = Tabula::Items::Instance().Rows;
     const auto& products = Tabula::Products::Instance().Rows;
-    // Item 2: paid, its points credited (two levels up from level 2), item 3 revealed.
+    // Item 2: paid, its points credited once (one level up from level 2), item 3 revealed.
     EXPECT_EQ(save->AppealPoint, 100 + items[1]._AppealPoint);
     EXPECT_EQ(save->AppealLevel, 3);
     EXPECT_NE(std::find(save->CanPurchaseItemIDs.begin(), save->CanPurchaseItemIDs.end(), 3), save->CanPurchaseItemIDs.end());
