@@ -1,5 +1,5 @@
 // The libraries stand on each other in one direction only: engine <- tables <- core <- ui
-// <- floor (platform beside the engine, under the core). A file that includes a library above its
+// <- floor <- menus (platform beside the engine, under the core). A file that includes a library above its
 // own is a layering fault even when it builds.
 #include <gtest/gtest.h>
 
