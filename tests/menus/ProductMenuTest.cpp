@@ -20,7 +20,7 @@ using Utilities::TextFormat::Amount;
 
 const Tabula::ProductsRow& Product(int id) { return Tabula::Products::Instance().Rows.at(std::size_t(id - 1)); }
 
-void Stock(std::initializer_list<int> ids, int rank = 1) {
+void Stock(std::vector<int> ids, int rank = 1) {
     for (int id : ids) {
         auto& levels = SystemManager::SaveData().ProductLevels;
         std::erase_if(levels, [id](const ProductLevel& p) { return p.ProductID == id; });
@@ -224,6 +224,36 @@ TEST_F(ProductMenuTest, ARefillDueAfterTheMenuClosedIsDropped) {
     EXPECT_EQ(menus::OpenMenu<ProductMenuItems>(), nullptr);
     EXPECT_FALSE(DefaultUI::IsOpenMenus());
     EXPECT_EQ(ExtendObject::GetCurrentLevel(Product(1)), 1);
+}
+
+// The two tutorial scenes of the menu: the panel stands in the spotlight, its close
+// button hidden, until the purchase that completes the step moves the tutorial on.
+TEST_F(ProductMenuTest, TutorialStepsHoldThePanelUntilTheirPurchaseIsMade) {
+    using Scene = TutorialManager::Scene;
+    struct Case { Scene scene; std::vector<int> stocked; int buy; Scene next; };
+    const Case cases[] = {{Scene::Menu, {1, 2}, 3, Scene::Menu},          // three stocked: not yet
+                          {Scene::Menu, {1, 2, 16}, 3, Scene::NextCustomer},
+                          {Scene::ProductUpgrade, {1, 2, 16}, 2, Scene::ProductUpgrade},
+                          {Scene::ProductUpgrade, {1, 2, 16}, 1, Scene::ProductUpgraded}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(TutorialManager::SceneName(c.scene)) + " buying " + std::to_string(c.buy));
+        Save().ProductLevels.clear();
+        Stock(c.stocked);
+        Save().Money = 1'000'000;
+        TutorialManager::SetScene(c.scene);
+        auto* menu = Open();
+        journal.clear();
+        menu->ShowPoductMenuDetail(Product(c.buy));
+        auto* detail = menu->menuDetail;
+        EXPECT_FALSE(detail->btnClose->gameObject()->activeSelf());
+        detail->OnClickPurchars();
+        Step(Frames(1.2));
+        EXPECT_EQ(TutorialManager::GetScene(), c.next);
+        const bool movedOn = c.next != c.scene;
+        EXPECT_EQ(std::count(journal.begin(), journal.end(), "tutorial"), movedOn ? 1 : 0);
+        DefaultUI::CloseMenus();
+        Step(2);
+    }
 }
 
 TEST_F(ProductMenuTest, OpeningTwiceMakesOneMenu) {

@@ -35,7 +35,7 @@ ShoppingItemRow* BuildRow(engine::GameObject* parent, float w, float h, bool wit
     auto* row = node->AddComponent<ShoppingItemRow>();
     row->button = node->AddComponent<engine::Button>();
     const float icon = h - 32;
-    row->imgIcon = Picture("imgIcon", node, 16, 16, icon, icon, special ? engine::Color::white() : engine::Color::white());
+    row->imgIcon = Picture("imgIcon", node, 16, 16, icon, icon);
     if (special) row->imgIcon->sprite = SpecialPicture();
     const float x = icon + 36, textW = w - x - 16;
     row->txtName = Label("txtName", node, x, 14, textW, 52, 34, engine::TextAnchor::MiddleLeft, true);
