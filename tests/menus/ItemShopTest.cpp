@@ -7,6 +7,7 @@
 #include "core/Utilities/TextFormat.h"
 #include "core/Utilities/PrefKey.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/widgets/Layout.h"
 #include "menus/items/ShoppingItems.h"
 #include "tables/sheets/Items.h"
 #include "tables/sheets/Products.h"
@@ -32,6 +33,7 @@ Utilities::IllustState IllustState(int id) {
 
 class ItemShopTest : public MenusTest {
 protected:
+    static void LayOut() { engine::LayoutRebuilder::RebuildAll(); }
     ShoppingItems* Open() {
         DefaultUI::ShowItems();
         Step();
@@ -147,7 +149,9 @@ TEST_F(ItemShopTest, AtTheTopLevelFreeItemsAreLockedAndPointsAddAtOnce) {
     auto* row = Row(menu, 1);
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->imgBlackOut->enabled());
-    row->BuyItem();
+    EXPECT_FALSE(row->button->enabled());
+    LayOut();
+    Tap(row);  // the locked row still answers, though its button is off
     EXPECT_EQ(LastDialogText(), uitest::Text(uitest::Key::CurrentlyNotAvailable));
     EXPECT_FALSE(menu->itemDetail->gameObject()->activeSelf());
     AnswerDialog();
