@@ -1,9 +1,13 @@
-# salvora_library(<name> [DEPS targets...])
-#   One static library per folder under src/: every .cpp below the calling folder.
+# salvora_library(<name> [DEPS targets...] [EXCLUDE subfolders...])
+#   One static library per folder under src/: every .cpp below the calling folder, except
+#   in the subfolders that are libraries of their own.
 #   Headers are included from the src root: #include "engine/Log.h".
 function(salvora_library name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(NOT sources)
     # A folder that holds no code yet still gives a linkable library.
     set(sources ${CMAKE_CURRENT_BINARY_DIR}/empty_${name}.cpp)
