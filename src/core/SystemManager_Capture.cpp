@@ -43,7 +43,9 @@ engine::Routine SystemManager::LoadingCapture(std::string name, CaptureDelegate 
     engine::Log::Info("Loading capture " + url);
     auto request = engine::WebRequest::Get(engine::WebAddress::Configured(url));
     request->Send();
-    co_await engine::WaitUntil{[request] { return request->isDone(); }};
+    // Polled frame by frame: a waited-on lambda with captures is a temporary the compiler's
+    // coroutines have been seen to destroy twice.
+    while (!request->isDone()) co_await engine::WaitForNextFrame{};
     std::shared_ptr<engine::Texture> picture;
     std::string error = request->error();
     if (error.empty()) picture = WWWKit::TextureOf(*request, &error);
