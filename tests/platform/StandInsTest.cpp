@@ -209,6 +209,15 @@ TEST_F(StandIns, TheSandboxStoreAnswersAFewFramesLaterAndKeepsWhatIsOwned) {
     EXPECT_TRUE(store.Owned().empty());
 }
 
+TEST_F(StandIns, TheSandboxConfirmationPanelNamesTheProductAndItsPrice) {
+    platform::desktop::SandboxStore store({{"p4", "30 Dia (Salvora２)", "", "¥2,000", "JPY"}});
+    store.Purchase("p4");
+    Step();
+    const auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(testsupport::MatchesGolden(*pixels, "platform_sandbox_store_confirm"));
+}
+
 TEST_F(StandIns, TheShareSheetOpensTheNetworksHttpsSharePage) {
     std::vector<std::string> opened;
     engine::Application::SetUrlOpener([&](const std::string& url) {

@@ -109,6 +109,19 @@ TEST_F(ShareBlock, ATwitterShareAttachesTheCaptureWrittenIntoDatasAndReadTwoFram
     EXPECT_EQ(SystemManager::GetScreenShotPath("characters.png"), file.string());
 }
 
+TEST_F(ShareBlock, ACaptureIsReadBackFromAFolderWithBlanksAndNonAsciiLetters) {
+    engine::DataFolder::SetOverride(folder.path() / "my data ダイヤ");
+    ShareItems* items = MakeBlock();
+    items->TakeCaptureName = "characters.png";
+    Tap(items->btnTwitter);
+    const bool shared = runtime.StepUntil([&] { return !outcomes.empty(); }, 10);
+    engine::DataFolder::SetOverride(folder.path());
+    ASSERT_TRUE(shared);
+    EXPECT_THAT(outcomes, ElementsAre(Outcome{true, ShareType::Twitter}));
+    ASSERT_EQ(sheet->requests.size(), 1u);
+    EXPECT_TRUE(sheet->requests[0].picture);
+}
+
 TEST_F(ShareBlock, ACaptureThatCannotBeReadBackIsNeverShared) {
     ShareItems* items = MakeBlock();
     items->TakeCaptureName = "characters.png";
