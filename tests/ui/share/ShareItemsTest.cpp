@@ -9,6 +9,8 @@
 
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/DataFolder.h"
+#include "engine/Url.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/Settings.h"
 #include "engine/loop/Application.h"
 #include "support/ScopedLanguage.h"
@@ -131,6 +133,27 @@ TEST_F(ShareBlock, ACaptureThatCannotBeReadBackIsNeverShared) {
     ASSERT_TRUE(runtime.StepUntil([&] { return !outcomes.empty(); }, 20));
     EXPECT_THAT(outcomes, ElementsAre(Outcome{false, ShareType::Facebook}));
     EXPECT_TRUE(sheet->requests.empty());
+}
+
+TEST_F(ShareBlock, APictureFetchedFromAnAddressIsSharedAndAFailedFetchKeepsTheOldOne) {
+    const fs::path png = folder.path() / "picture.png";
+    engine::PixelBuffer pixels(4, 3);
+    ASSERT_TRUE(engine::SavePng(pixels, png));
+    ShareItems* items = MakeBlock();
+    items->ShareTextureURL(engine::FileUrl(png));
+    ASSERT_TRUE(runtime.StepUntil([&] { return items->ShareTexture() != nullptr; }, 30));
+    const auto fetched = items->ShareTexture();
+    EXPECT_EQ(fetched->width(), 4);
+
+    items->ShareTextureURL(engine::FileUrl(folder.path() / "missing.png"));
+    std::ofstream(folder.path() / "not-a-picture.png") << "text";
+    items->ShareTextureURL(engine::FileUrl(folder.path() / "not-a-picture.png"));
+    Step(10);
+    EXPECT_EQ(items->ShareTexture(), fetched);
+    Tap(items->btnFacebook);
+    Step();
+    ASSERT_EQ(sheet->requests.size(), 1u);
+    EXPECT_EQ(sheet->requests[0].picture, fetched);
 }
 
 TEST_F(ShareBlock, AShareThatCannotStartReportsFalse) {
