@@ -3,19 +3,49 @@
 #include <SDL.h>
 
 #include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
+#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/WallClock.h"
+#include "engine/loop/Application.h"
 #include "engine/loop/Runtime.h"
+#include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
 
 namespace {
 
+// The script, read before anything starts so a typo fails at once.
+struct Script {
+    std::vector<play::Step> steps;
+    std::string error;
+};
+
+Script ReadPlayScript(const std::filesystem::path& file) {
+    const auto text = engine::ReadWholeFile(file);
+    if (!text) return {{}, "cannot read the script " + file.string()};
+    auto read = play::ReadScript(*text);
+    if (!read.ok()) return {{}, file.string() + ":" + std::to_string(read.errorLine) + ": " + read.error};
+    return {std::move(read.steps), {}};
+}
+
 int RunWithEngine(const RunnerOptions& options) {
+    Script script;
+    if (options.play) {
+        script = ReadPlayScript(*options.play);
+        if (!script.error.empty()) {
+            std::cerr << "salvora2: " << script.error << "\n";
+            return kExitFailure;
+        }
+    }
     if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
     if (!engine::DataFolder::Ensure()) {
         std::cerr << "salvora2: cannot use the data folder " << engine::DataFolder::Path() << "\n";
@@ -32,18 +62,47 @@ int RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.logToFile = true;
     runtimeOptions.handleSignals = true;
 
+    // The local clock starts at --clock; under a fixed step it moves on with the stepped
+    // time, so an hour of simulated play is an hour on the clock.
+    const bool clockFollowsRun = options.clock || runtimeOptions.fixedStep;
+    engine::WallClock::Set(options.clock.value_or(engine::WallClock::Now()));
+    if (!clockFollowsRun) engine::WallClock::UseSystemClock();
+    double clockRealtime = 0.0;
+
     engine::Runtime runtime(runtimeOptions);
     RegisterStartupScenes();
     engine::SceneManager::LoadScene(kFirstScene);
+
+    std::optional<play::StepExecutor> player;
+    if (options.play) player.emplace(std::move(script.steps), options.play->string(), runtime);
+    // Headless, the run ends with the script; a window stays open for the player.
+    const bool endWithScript = options.headless;
 
     // The screenshot is taken in the frame asked for (by default the last one); a run
     // that ends before it (quit, closed window) saves what is on screen at the end.
     const std::optional<int> shotFrame = options.screenshotFrame ? options.screenshotFrame : options.frames;
     enum class Shot { None, Pending, Written, Failed } shot = options.screenshot ? Shot::Pending : Shot::None;
-    const int frames = runtime.Run(options.frames.value_or(0), [&](int frame) {
+    int frames = runtime.Run(options.frames.value_or(0), [&](int frame) {
+        if (clockFollowsRun) {
+            const double now = engine::Time::realtimeSinceStartupAsDouble();
+            engine::WallClock::Advance(engine::TimeSpan::FromSeconds(now - clockRealtime));
+            clockRealtime = now;
+        }
         if (shot == Shot::Pending && shotFrame && frame == *shotFrame)
             runtime.CaptureScreenshot(*options.screenshot, [&](bool written) { shot = written ? Shot::Written : Shot::Failed; });
+        if (player && !player->finished() && !player->failed()) {
+            player->BeforeFrame();
+            if (player->failed() || (player->finished() && endWithScript)) engine::Application::Quit();
+        }
     });
+    if (player)
+        player->RunEnded(runtime.hasQuit() ? "the run was quit" : "the run ended after " + std::to_string(frames) + " frames");
+    // The end of --frames leaves through the quit path too, so the game saves as on any exit.
+    if (!runtime.hasQuit()) {
+        engine::Application::Quit();
+        runtime.Step();
+        ++frames;
+    }
     if (shot == Shot::Pending) {
         std::string error;
         shot = runtime.SaveScreenshot(*options.screenshot, &error) ? Shot::Written : Shot::Failed;
@@ -55,6 +114,10 @@ int RunWithEngine(const RunnerOptions& options) {
         return kExitFailure;
     }
     if (shot == Shot::Written) engine::Log::Info("Screenshot written to " + options.screenshot->string());
+    if (player && player->failed()) {
+        std::cerr << "salvora2: " << player->failure() << "\n";
+        return kExitFailure;
+    }
     return kExitOk;
 }
 

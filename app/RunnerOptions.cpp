@@ -5,6 +5,8 @@
 #include <regex>
 #include <set>
 
+#include "app/play/PlayScript.h"
+
 namespace app {
 namespace {
 
@@ -46,7 +48,9 @@ std::string Usage(std::string_view program) {
     return "Usage: " + p +
            " [--headless] [--frames N] [--step SECONDS] [--screenshot PATH]\n"
            "       " + std::string(p.size(), ' ') +
-           " [--screenshot-frame N] [--data-dir DIR] [--lang CODE] [--help]\n"
+           " [--screenshot-frame N] [--data-dir DIR] [--lang CODE]\n"
+           "       " + std::string(p.size(), ' ') +
+           " [--play SCRIPT] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--help]\n"
            "\n"
            "  --headless            draw off screen instead of opening a window\n"
            "  --frames N            run N frames, then quit (default: until quit)\n"
@@ -56,6 +60,11 @@ std::string Usage(std::string_view program) {
            "  --screenshot-frame N  the frame to save (default: the last one)\n"
            "  --data-dir DIR        keep player data in DIR instead of $XDG_DATA_HOME/salvora2\n"
            "  --lang CODE           the device language for this run (en, ja, zh_CN, zh_TW, ...)\n"
+           "  --play SCRIPT         play the steps of SCRIPT (see the README); a failed step\n"
+           "                        ends the run with exit code 1 and names its line\n"
+           "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
+           "                        start the local clock there (with a fixed step it moves\n"
+           "                        on with the game's time)\n"
            "  --help                show this text\n";
 }
 
@@ -77,7 +86,8 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             name.resize(eq);
         }
         const bool takesValue = name == "--frames" || name == "--step" || name == "--screenshot" ||
-                                name == "--screenshot-frame" || name == "--data-dir" || name == "--lang";
+                                name == "--screenshot-frame" || name == "--data-dir" || name == "--lang" ||
+                                name == "--play" || name == "--clock";
         const bool isFlag = name == "--headless" || name == "--help";
         if (!takesValue && !isFlag) return fail("unknown option '" + name + "'");
         if (!seen.insert(name).second) return fail(name + " is given more than once");
@@ -114,6 +124,12 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         } else if (name == "--lang") {
             if (!IsLanguageCode(value)) return fail("--lang expects a language code such as en or zh_TW, not '" + value + "'");
             o.lang = value;
+        } else if (name == "--play") {
+            if (value.empty()) return fail("--play needs a script file");
+            o.play = value;
+        } else if (name == "--clock") {
+            o.clock = play::ParseClock(value);
+            if (!o.clock) return fail("--clock expects \"YYYY-MM-DD HH:MM:SS\", not '" + value + "'");
         }
     }
     if (o.help) return result;

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/DateTime.h"
+
 namespace app {
 
 struct RunnerOptions {
@@ -16,6 +18,8 @@ struct RunnerOptions {
     std::optional<int> screenshotFrame;             // default: the last frame
     std::optional<std::filesystem::path> dataDir;
     std::optional<std::string> lang;
+    std::optional<std::filesystem::path> play;      // a script of steps to play
+    std::optional<engine::DateTime> clock;          // where the local clock starts
     bool help = false;
 };
 

@@ -1,8 +1,14 @@
-// Cost of the frame loop itself, and of drawing a screenful of image nodes headless.
+// Cost of the frame loop itself, and of drawing a screenful of image nodes headless: the
+// pixman surface beside SDL's software renderer, which it replaced, in the same run.
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
+#include "Summary.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/Graphic.h"
 #include "engine/render/Image.h"
+#include "engine/render/SdlRenderers.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
@@ -21,15 +27,17 @@ void BM_EmptyFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EmptyFrame);
 
-// 500 image nodes (a grid of coloured and textured tiles under a few parents, some turned)
-// stepped and drawn to the 1080 x 1920 software surface.
-void BM_Draw500Images(benchmark::State& state) {
-    engine::Runtime runtime(Headless(engine::RuntimeOptions::Display::Software));
+// 500 image nodes: a grid of coloured and textured tiles under a few parents, some
+// turned, some half transparent.
+void BuildTiles() {
     auto sprite = engine::Sprite::Create(engine::Texture::Solid(64, 64, engine::Color::white()));
-    constexpr int kNodes = 500;
+    auto picture = engine::PixelBuffer(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) picture.Set(x, y, engine::Color(x / 63.0f, y / 63.0f, 0.5f, (x + y) % 9 ? 1.0f : 0.5f));
+    auto coloured = engine::Sprite::Create(engine::Texture::FromPixels(picture));
     constexpr int kPerRow = 20;
     engine::GameObject* row = nullptr;
-    for (int i = 0; i < kNodes; ++i) {
+    for (int i = 0; i < 500; ++i) {
         if (i % kPerRow == 0) {
             row = engine::GameObject::Create("row");
             row->transform().anchorMin = row->transform().anchorMax = {0.0f, 0.0f};
@@ -42,12 +50,32 @@ void BM_Draw500Images(benchmark::State& state) {
         tile->transform().localRotation = (i % 7 == 0) ? 15.0f : 0.0f;
         auto* image = tile->AddComponent<engine::Image>();
         image->color = engine::Color(float(i % 5) / 4.0f, float(i % 3) / 2.0f, 0.6f, i % 4 == 0 ? 0.5f : 1.0f);
-        if (i % 2 == 0) image->sprite = sprite;
+        if (i % 3 == 0) image->sprite = sprite;
+        if (i % 3 == 1) image->sprite = coloured;
     }
-    runtime.Step();
-    for (auto _ : state) runtime.Step();
-    state.SetItemsProcessed(state.iterations() * kNodes);
 }
-BENCHMARK(BM_Draw500Images)->Unit(benchmark::kMillisecond);
+
+// Each frame is stepped and drawn in full (a moving screen: no frame is reused).
+void Draw500Images(benchmark::State& state, std::unique_ptr<engine::Renderer> renderer) {
+    engine::Runtime runtime(Headless(engine::RuntimeOptions::Display::None));
+    BuildTiles();
+    const auto frame = [&] {
+        runtime.Step();
+        renderer->BeginFrame(engine::Color::black());
+        engine::DrawScene(*renderer);
+        renderer->EndFrame();
+    };
+    frame();
+    for (auto _ : state) frame();
+    state.SetItemsProcessed(state.iterations() * 500);
+}
+void BM_Draw500Images_pixman(benchmark::State& state) { Draw500Images(state, engine::CreateSoftwareRenderer()); }
+void BM_Draw500Images_sdl(benchmark::State& state) { Draw500Images(state, engine::detail::CreateSdlSoftwareRenderer()); }
+BENCHMARK(BM_Draw500Images_pixman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Draw500Images_sdl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+SALVORA_BENCH_MAIN({
+    {"500 image nodes, software surface", "BM_Draw500Images_pixman", "BM_Draw500Images_sdl", 0.25, 6.0},
+})

@@ -1,18 +1,22 @@
 // A full menu screen of 200 widgets (a picture, a label and a price each, in a grid
-// inside a scroll view), stepped and drawn to the software surface. The first frame
-// lays out and renders every text; an unchanged frame only draws what the caches hold,
-// and must cost a small part of the first.
+// inside a scroll view), stepped and drawn to the software surface. The first frame of a
+// new screen lays out and renders every text; a screen opened again finds its texts in
+// the caches and costs about what drawing an unchanged frame does.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
 
 #include "engine/loop/Runtime.h"
+#include "Summary.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/Image.h"
+#include "engine/render/SdlRenderers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/text/RunCache.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/DrawPasses.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"
@@ -25,7 +29,7 @@ constexpr int kCells = 200;
 
 engine::RuntimeOptions Headless() {
     RuntimeOptions options;
-    options.display = RuntimeOptions::Display::Software;
+    options.display = RuntimeOptions::Display::None;
     options.fixedStep = 1.0 / 60.0;
     return options;
 }
@@ -76,31 +80,91 @@ void BuildScreen(int run) {
     }
 }
 
-void BM_FirstFrameOfANewScreen(benchmark::State& state) {
-    Runtime runtime(Headless());
-    int run = 0;
+// Steps a frame, then draws it in full into the renderer (no frame is reused).
+class Screen {
+public:
+    explicit Screen(std::unique_ptr<Renderer> renderer) : runtime_(Headless()), renderer_(std::move(renderer)) {}
+    void Load(int run) {
+        SceneManager::Register("bench", [run] { BuildScreen(run); });
+        SceneManager::LoadScene("bench");
+        runtime_.Step();   // the load takes effect at the end of this frame
+    }
+    void Frame() {
+        runtime_.Step();
+        renderer_->BeginFrame(Color::black());
+        DrawPasses::DrawAll(*renderer_);
+        renderer_->EndFrame();
+    }
+
+private:
+    Runtime runtime_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+// First frame of a screen whose texts were never shown: layout, text rendering, drawing.
+void FirstFrameOfANewScreen(benchmark::State& state, std::unique_ptr<Renderer> renderer) {
+    Screen screen(std::move(renderer));
+    int run = 1000;
     for (auto _ : state) {
         state.PauseTiming();
-        SceneManager::Register("bench", [r = run++] { BuildScreen(r); });
-        SceneManager::LoadScene("bench");
-        runtime.Step();   // the load takes effect at the end of this frame
+        screen.Load(run++);
         state.ResumeTiming();
-        runtime.Step();   // first frame of the new screen: layout, text rendering, drawing
+        screen.Frame();
     }
 }
-BENCHMARK(BM_FirstFrameOfANewScreen)->Unit(benchmark::kMillisecond);
+void BM_FirstFrameOfANewScreen_pixman(benchmark::State& state) { FirstFrameOfANewScreen(state, CreateSoftwareRenderer()); }
+void BM_FirstFrameOfANewScreen_sdl(benchmark::State& state) {
+    FirstFrameOfANewScreen(state, detail::CreateSdlSoftwareRenderer());
+}
+BENCHMARK(BM_FirstFrameOfANewScreen_pixman)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstFrameOfANewScreen_sdl)->Unit(benchmark::kMillisecond);
 
-void BM_UnchangedFrame(benchmark::State& state) {
-    Runtime runtime(Headless());
+// First frame of a screen shown before (a menu opened again): its texts come from the caches.
+void BM_ReopenedScreen(benchmark::State& state) {
+    Screen screen(CreateSoftwareRenderer());
+    screen.Load(0);
+    screen.Frame();
+    auto& cache = text::RunCache::Shared();
+    cache.ResetCounters();
+    for (auto _ : state) {
+        state.PauseTiming();
+        screen.Load(0);
+        state.ResumeTiming();
+        screen.Frame();
+    }
+    state.counters["runs_rendered"] = static_cast<double>(cache.stats().renders);
+}
+BENCHMARK(BM_ReopenedScreen)->Unit(benchmark::kMillisecond);
+
+// The same screen drawn again in full, nothing changed.
+void BM_UnchangedFrameDrawn(benchmark::State& state) {
+    Screen screen(CreateSoftwareRenderer());
+    screen.Load(0);
+    screen.Frame();
+    for (auto _ : state) screen.Frame();
+}
+BENCHMARK(BM_UnchangedFrameDrawn)->Unit(benchmark::kMillisecond);
+
+// A still screen as the window runs it: recorded and compared, then left as it was.
+void BM_UnchangedFrameKept(benchmark::State& state) {
+    RuntimeOptions options = Headless();
+    options.display = RuntimeOptions::Display::Software;
+    options.drawEveryFrame = true;
+    Runtime runtime(options);
     SceneManager::Register("bench", [] { BuildScreen(0); });
     SceneManager::LoadScene("bench");
     runtime.Step();
     runtime.Step();
-    auto& cache = text::RunCache::Shared();
-    cache.ResetCounters();
+    const auto drawn = runtime.frameCache().drawnFrames();
     for (auto _ : state) runtime.Step();
-    state.counters["runs_rendered"] = static_cast<double>(cache.stats().renders);
+    state.counters["frames_drawn"] = static_cast<double>(runtime.frameCache().drawnFrames() - drawn);
 }
-BENCHMARK(BM_UnchangedFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UnchangedFrameKept)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+SALVORA_BENCH_MAIN({
+    {"first frame of a new 200-widget screen", "BM_FirstFrameOfANewScreen_pixman", "BM_FirstFrameOfANewScreen_sdl", 0, 12.0},
+    {"screen reopened / unchanged frame drawn", "BM_ReopenedScreen", "BM_UnchangedFrameDrawn", 1.5, 0},
+    {"unchanged frame kept / unchanged frame drawn", "BM_UnchangedFrameKept", "BM_UnchangedFrameDrawn", 0, 0},
+})

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the missing Debian packages of scripts/packages.txt, then configures and builds
-# the default preset. Sourced by scripts/play and scripts/test.
+# the default preset (not with --packages-only). Run by scripts/play, scripts/test and
+# scripts/ci-extra.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -17,6 +18,8 @@ if ((${#missing[@]})); then
   $sudo apt-get update
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+[[ "${1:-}" == --packages-only ]] && exit 0
 
 cd "$root"
 cmake --preset default >/dev/null

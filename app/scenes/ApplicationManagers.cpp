@@ -11,6 +11,8 @@
 namespace app {
 
 void CreateApplicationManagers() {
+    // The interface root reads texts while the scene is built, before the manager wakes.
+    SystemManager::ConnectLowerLayers();
     // The phone services' desktop stand-ins, before the manager's start step sets up the ads.
     platform::InstallDesktopStandIns(Utilities::Orvell::SandboxCatalogue());
     engine::GameObject* system = engine::GameObject::Create("SystemManager");

@@ -6,6 +6,8 @@ inline constexpr const char* kFirstScene = "init";
 
 // Registers every scene builder with engine::SceneManager.
 void RegisterStartupScenes();
+// Scene "game", the shop floor.
+void RegisterGameScene();
 
 // The application, sound and fade managers, as the start-up scene holds them.
 void CreateApplicationManagers();

@@ -1,7 +1,8 @@
 // The figures the interface and the floor animate: the heroine (idle, leave and return
 // per appeal level; talk and wait for the intro), the waiter who guides the player
 // (talk, wait) and the stage curtain (out opens it, in closes it). Frames are drawn at
-// half (figures) or quarter (curtain) resolution and stretched to the figure's size.
+// half resolution and stretched to the figure's size.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -129,34 +130,43 @@ void Waiter(GeneratorContext& context) {
     figure.Write(context);
 }
 
-// open: 0 closed .. 1 fully open (nothing left on screen).
+// open: 0 closed .. 1 fully open (nothing left on screen). Drawn at half the screen's
+// resolution: the drapes' folds stay crisp when stretched to full size.
 std::string CurtainFrame(float open) {
-    constexpr int w = 270, h = 480;
+    constexpr int w = 540, h = 960;
+    constexpr float u = 2;  // picture pixels per unit of the drawing below
     Canvas c(w, h);
-    const float drape = (1 - open) * (w / 2.0f + 8);
+    const float drape = (1 - open) * (w / 2.0f + 8 * u);
     const Rgba velvet{150, 22, 44, 255};
     const Rgba fold = Mix(velvet, palette::kInk, 0.35f);
+    const Rgba sheen = Mix(velvet, palette::kWhite, 0.12f);
     if (drape > 0.5f) {
         for (int side = 0; side < 2; ++side) {
             const float x0 = side == 0 ? 0 : w - drape;
             c.FillRect(x0, 0, drape, h, velvet);
-            for (float fx = x0 + 10; fx < x0 + drape - 4; fx += 22) c.FillRect(fx, 0, 5, h, fold);
-            const float edge = side == 0 ? drape - 6 : w - drape;
-            c.FillRect(edge, 0, 6, h, palette::kGold);
+            // Folds bunch up as the drape gathers towards its side.
+            const float step = std::max(12 * u, 22 * u * drape / (w / 2.0f));
+            for (float fx = x0 + 10 * u; fx < x0 + drape - 4 * u; fx += step) {
+                c.FillRect(fx, 0, 5 * u, h, fold);
+                c.FillRect(fx + 7 * u, 0, 2 * u, h, sheen);
+            }
+            const float edge = side == 0 ? drape - 6 * u : w - drape;
+            c.FillRect(edge, 0, 6 * u, h, palette::kGold);
         }
     }
     // The valance rises away as the curtain opens.
-    const float valance = 60 - open * 75;
+    const float valance = (60 - open * 75) * u;
     if (valance > 0) {
         c.FillRect(0, 0, w, valance, Mix(velvet, palette::kInk, 0.15f));
-        c.FillRect(0, valance - 6, w, 6, palette::kGold);
+        for (float x = 0; x < w; x += 36 * u) c.FillEllipse(x + 18 * u, valance, 18 * u, 9 * u, Mix(velvet, palette::kInk, 0.15f));
+        c.FillRect(0, valance - 6 * u, w, 6 * u, palette::kGold);
     }
     return c.EncodePng();
 }
 
 void Curtain(GeneratorContext& context) {
     FigureWriter figure("Characters/Curtain", 1080, 1920);
-    constexpr int kFrames = 8;
+    constexpr int kFrames = 12;
     std::vector<std::string> opening;
     for (int i = 0; i < kFrames; ++i) {
         const float t = float(i) / (kFrames - 1);

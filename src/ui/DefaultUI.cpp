@@ -1,9 +1,16 @@
+// The root itself: creation, the single instance, the accessors and the start step.
 #include "ui/DefaultUI.h"
 
-#include "engine/widgets/Canvas.h"
-#include "ui/dialog/DialogManager.h"
-#include "ui/dialog/DialogTemplate.h"
+#include "engine/Log.h"
+#include "platform/Ads.h"
 #include "ui/dialog/SystemDialogs.h"
+#include "ui/footer/Footer.h"
+#include "ui/root/RootTemplate.h"
+
+namespace {
+// The secondary network's header banner.
+constexpr int kHeaderBannerSlot = 1;
+}  // namespace
 
 engine::RectTransform* DefaultUI::DefaultCanvas() {
     DefaultUI* root = _instance.Get();
@@ -11,17 +18,39 @@ engine::RectTransform* DefaultUI::DefaultCanvas() {
     return canvas ? &canvas->transform() : nullptr;
 }
 
+engine::RectTransform* DefaultUI::MenuCanvas() {
+    DefaultUI* root = _instance.Get();
+    engine::GameObject* canvas = root ? root->menuCanvas.Get() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
+Footer* DefaultUI::Footer() {
+    DefaultUI* root = _instance.Get();
+    return root ? root->mFooter.Get() : nullptr;
+}
+
+engine::GameObject* DefaultUI::BoyCanvas() {
+    DefaultUI* root = _instance.Get();
+    return root ? root->boyCanvas.Get() : nullptr;
+}
+
+engine::Camera* DefaultUI::CameraSPEffect() {
+    DefaultUI* root = _instance.Get();
+    return root ? root->cameraSPEffect.Get() : nullptr;
+}
+
+engine::RectTransform* DefaultUI::EffectCanvas() {
+    DefaultUI* root = _instance.Get();
+    engine::GameObject* canvas = root ? root->effectCanvas.Get() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
 DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
-    auto* canvas = engine::Canvas::Create("DefaultCanvas", root, kDefaultCanvasSortingOrder);
-
-    engine::GameObject* dialogs = engine::GameObject::Create("DialogManager", root);
-    auto* manager = dialogs->AddComponent<DialogManager>();
-    manager->defaultDialogPrefab = ui::BuildDialogTemplate(dialogs);
-
     auto* ui = root->AddComponent<DefaultUI>();
-    ui->defaultCanvas = canvas->gameObject();
+    // A duplicate is on its way out; its layers would only be built to be destroyed.
+    if (_instance.Get() == ui) ui::BuildRootLayers(root, *ui);
     return ui;
 }
 
@@ -35,8 +64,22 @@ void DefaultUI::Awake() {
     ui::InstallSystemDialogs();
 }
 
+void DefaultUI::Start() {
+    if (_instance.Get() != this) return;
+    CurtainOpen(0, {});
+    if (engine::SkeletonAnimation* curtain = animeCurtain.Get())
+        curtainHandler_ = curtain->state().AddCompleteHandler(engine::BindWeak(this, [this](auto&, int, int) {
+            OnCompleteCurtainAnimation();
+        }));
+    if (engine::GameObject* guide = boyCanvas.Get()) guide->SetActive(false);
+    platform::CurrentAds().HideSecondaryBanner(kHeaderBannerSlot);
+}
+
 void DefaultUI::OnDestroy() {
     if (_instance.Get() != this) return;
     ui::RemoveSystemDialogs();
     _instance.Reset();
+    // What was pending belongs to this root and goes with it.
+    ChangeCompletion = nullptr;
+    spotLightObjects.clear();
 }

@@ -1,41 +1,150 @@
 #pragma once
 // DefaultUI: the one interface root of the process. It is made in the start-up scene,
-// outlives every scene load, and owns the layers the rest of the game draws into. So far
-// it holds the default canvas (the parent of every dialog) and the dialog manager with
-// the dialog template; the menu, guide and spotlight canvases, the curtain and the footer
-// join it later, each as one more layer built in Create.
+// outlives every scene load, and owns the layers the rest of the game draws into:
+//
+//   footer canvas    the footer bar (Footer)                                  order 10
+//   menu canvas      pop-up menus, panels, floating hearts                    order 20
+//   curtain canvas   the stage curtain and the change caption                 order 24
+//   black canvas     the black panel (tutorial dimming, the black fade)       order 28
+//   default canvas   dialogs, illustration shows, the login-bonus panel       order 30
+//   spotlight canvas tutorial highlights, on the "Spotlight" layer            order 50
+//   guide canvas     the guide figure with its message window                 order 52
+//   effect canvas    special-event effects, on the "Effect" layer          order 56 or 46
+//
+// The guide and spotlight canvases draw only while the spotlight camera is on. The
+// effect canvas draws while the special-effect camera is on: above the guide at the
+// camera's usual depth 91, below it (above dialogs) at 88, which callers set while a
+// guide message or a start-up notice must stay above the effects.
 //
 //   DefaultUI::Create();                                  // once, in the start-up scene
-//   panel->SetParent(DefaultUI::DefaultCanvas()->gameObject(), false);
+//   DefaultUI::CurtainClose(1, [] { ...; DefaultUI::CurtainOpen(1, {}); });
+//   DefaultUI::MessageText(text, [] { DefaultUI::CloseTutorial(); }, true);
 //
-// While the root lives, the application manager's quit question and network-error
-// dialog are shown as real dialogs (ui/dialog/SystemDialogs.h).
+// Every finish handed to these operations runs at most once, and is dropped when the
+// root is gone before it is due; with no root at all it runs at once (with a log line).
+// Callers that may go away first wrap their finish with engine::BindWeak.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Utilities/VoidDelegate.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Text.h"
+
+class Footer;
+class MessageBox;
 
 class DefaultUI : public engine::Component {
 public:
-    // Overlay canvases draw by sorting order; menus (a later layer) sit below this one,
-    // so a dialog opened from a menu covers it.
+    // Overlay canvases draw by sorting order (see the table above).
+    static constexpr int kFooterCanvasSortingOrder = 10;
+    static constexpr int kMenuCanvasSortingOrder = 20;
+    static constexpr int kCurtainCanvasSortingOrder = 24;
+    static constexpr int kBlackCanvasSortingOrder = 28;
     static constexpr int kDefaultCanvasSortingOrder = 30;
+    static constexpr int kSpotlightCanvasSortingOrder = 50;
+    static constexpr int kGuideCanvasSortingOrder = 52;
+    // The special-effect camera: below the guide's camera while a message must stay on top.
+    static constexpr float kEffectDepthBelowGuide = 88;
+    static constexpr float kEffectDepth = 91;
+    static constexpr float kSpotlightDepth = 90;
 
-    // Set in Create (the root's scene data).
+    // --- Scene data, set in Create ---
     engine::WeakRef<engine::GameObject> defaultCanvas;
+    engine::WeakRef<::Footer> mFooter;
+    engine::WeakRef<engine::GameObject> blackPanel;   // carries an engine::Image
+    engine::WeakRef<engine::GameObject> menuCanvas;
+    engine::WeakRef<engine::GameObject> boyCanvas;
+    engine::WeakRef<engine::SkeletonAnimation> boyAnimation;
+    engine::WeakRef<MessageBox> messageBox;
+    engine::WeakRef<engine::Text> txtChange;          // carries a uGUIRichOutline
+    engine::WeakRef<engine::Camera> cameraSPEffect;
+    engine::WeakRef<engine::SkeletonAnimation> animeCurtain;
+    // The finish of the curtain animation in progress; empty when none is pending.
+    Utilities::VoidDelegate curtainFinishDelegate;
+    engine::WeakRef<engine::Camera> cameraSpotlight;
+    engine::WeakRef<engine::GameObject> spotlightCanvas;
+    engine::WeakRef<engine::GameObject> SpotlightUITEXTPrefab;  // carries an engine::Text
+    engine::WeakRef<engine::GameObject> effectCanvas;
 
-    // The default canvas, or nullptr while no root exists.
-    static engine::RectTransform* DefaultCanvas();
-    // The root, or nullptr.
+    // --- Process-wide state ---
+    // The change caption's pending completion.
+    static inline Utilities::VoidDelegate ChangeCompletion;
+    // The highlighted objects, in the order they were lifted.
+    static inline std::vector<engine::WeakRef<engine::GameObject>> spotLightObjects;
+
+    // --- Accessors (nullptr while no root exists) ---
     static DefaultUI* Instance() { return _instance.Get(); }
+    static engine::RectTransform* DefaultCanvas();
+    static engine::RectTransform* MenuCanvas();
+    static ::Footer* Footer();
+    static engine::GameObject* BoyCanvas();
+    static engine::Camera* CameraSPEffect();
+    // Where special-event effects go (see the layer table).
+    static engine::RectTransform* EffectCanvas();
 
     // Builds the root with its layers as the start-up scene holds it. A second call makes
     // a duplicate that removes itself; the first root stays.
     static DefaultUI* Create();
 
+    // --- Screen operations ---
+    // "out" opens the curtain, "in" closes it. A time scale of 0 freezes the curtain on the
+    // animation's first frame and runs Finish at once; any other keeps Finish as the one
+    // pending finish (replacing, unrun, an earlier one) until the animation completes.
+    static void CurtainOpen(float timeScale, Utilities::VoidDelegate Finish);
+    static void CurtainClose(float timeScale, Utilities::VoidDelegate Finish);
+    static void SetActiveBlack(bool isActive);
+    // Opaque black fading out over time seconds; Finish 0.1 s after the fade.
+    static void BlackFadeIn(float time, Utilities::VoidDelegate Finish);
+    static void SetActiveFooter(bool isActive);
+    // The change caption grows in for 2 s, then hides and runs Completion.
+    static void ChangeCall(Utilities::VoidDelegate Completion);
+
+    // --- Guide ---
+    // Every page of the current tutorial scene; Finish after the closing tap.
+    static void ShowTutorial(Utilities::VoidDelegate Finish);
+    // One message, spoken by the waiter with the figure shown (isBoy) or by the owner.
+    static void MessageText(const std::string& message, Utilities::VoidDelegate Finish, bool isBoy);
+    // Hides the guide canvas (the messages never hide it themselves).
+    static void CloseTutorial();
+
+    // --- Spotlight ---
+    // Lifts lightingObject (or a copy of it) above the black panel, with a bobbing label
+    // above (isTop) or below it when text is not "".
+    static void SpotlightUI(engine::GameObject* lightingObject, const std::string& text, bool isTop, bool isCopy);
+    // Puts one highlight away, or all of them for nullptr.
+    static void ResetSpotlightUI(engine::GameObject* lightingObject);
+
+    // --- Menu openers (the menus register theirs; unregistered ones only log) ---
+    enum class MenuKind { Customer, ProductMenu, Items, Shop };
+    static void SetMenuOpener(MenuKind kind, Utilities::VoidDelegate opener);
+    static void ShowCustomer();
+    static void ShowProductMenu();
+    static void ShowItems();
+    static void ShowShop();
+
+    // --- Engine-called steps ---
+    void OnCompleteCurtainAnimation();
+    void ChangeStart();
+
 protected:
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
 
 private:
+    void PlayCurtain(const char* animation, float timeScale, Utilities::VoidDelegate finish);
+    void GuideFinished(Utilities::VoidDelegate finish);
+    void RemoveHighlight(engine::GameObject* target);
+
     static inline engine::WeakRef<DefaultUI> _instance;
+    // What each highlight was lifted from (itself, or the original of a copy).
+    static inline std::vector<engine::WeakRef<engine::GameObject>> spotLightSources_;
+    int curtainHandler_ = 0;
+    int blackFades_ = 0;             // black fades still running
+    engine::Color blackRest_;        // the panel's colour before the first of them
 };

@@ -11,7 +11,8 @@ app::ParseResult Parse(std::vector<std::string> args) { return app::ParseArgumen
 
 TEST(RunnerOptions, AcceptsEveryOptionInBothSpellings) {
     const auto r = Parse({"--headless", "--frames", "30", "--step=0.02", "--screenshot", "out.png",
-                          "--screenshot-frame=10", "--data-dir", "/tmp/x", "--lang", "zh_TW"});
+                          "--screenshot-frame=10", "--data-dir", "/tmp/x", "--lang", "zh_TW", "--play", "run.play",
+                          "--clock=2026-12-31 23:59:30"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 30);
@@ -20,6 +21,8 @@ TEST(RunnerOptions, AcceptsEveryOptionInBothSpellings) {
     EXPECT_EQ(r.options.screenshotFrame, 10);
     EXPECT_EQ(r.options.dataDir, std::filesystem::path("/tmp/x"));
     EXPECT_EQ(r.options.lang, "zh_TW");
+    EXPECT_EQ(r.options.play, std::filesystem::path("run.play"));
+    EXPECT_EQ(r.options.clock, engine::DateTime(2026, 12, 31, 23, 59, 30));
     EXPECT_FALSE(r.options.help);
 
     const auto none = Parse({});
@@ -54,6 +57,9 @@ TEST(RunnerOptions, RejectsBadArgumentsWithAClearMessage) {
         {{"--lang", "e"}, "--lang expects a language code"},
         {{"--headless", "--headless"}, "--headless is given more than once"},
         {{"--headless=yes"}, "--headless takes no value"},
+        {{"--play", ""}, "--play needs a script file"},
+        {{"--clock", "2026-02-30 10:00:00"}, "--clock expects \"YYYY-MM-DD HH:MM:SS\", not '2026-02-30 10:00:00'"},
+        {{"--clock", "2026-01-01"}, "--clock expects"},
     };
     for (const Case& c : cases) {
         const auto r = Parse(c.args);
@@ -65,6 +71,6 @@ TEST(RunnerOptions, RejectsBadArgumentsWithAClearMessage) {
 TEST(RunnerOptions, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
     for (const char* option : {"--headless", "--frames N", "--step SECONDS", "--screenshot PATH", "--screenshot-frame N",
-                               "--data-dir DIR", "--lang CODE", "--help"})
+                               "--data-dir DIR", "--lang CODE", "--play SCRIPT", "--clock", "--help"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }

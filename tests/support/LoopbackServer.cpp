@@ -1,5 +1,9 @@
 #include "support/LoopbackServer.h"
 
+// The https transport; this is the one file that includes the server library.
+#ifndef CPPHTTPLIB_OPENSSL_SUPPORT
+#define CPPHTTPLIB_OPENSSL_SUPPORT
+#endif
 #include <httplib.h>
 
 #include <algorithm>
@@ -7,6 +11,8 @@
 #include <optional>
 #include <sstream>
 #include <stdexcept>
+
+#include "support/TestCertificate.h"
 
 namespace testsupport {
 namespace {
@@ -31,8 +37,17 @@ std::string ContentType(const std::string& path) {
 
 LoopbackServer::LoopbackServer(std::filesystem::path root) : LoopbackServer(std::move(root), Limits{}) {}
 
-LoopbackServer::LoopbackServer(std::filesystem::path root, Limits limits)
-    : root_(std::move(root)), limits_(limits), server_(std::make_unique<httplib::Server>()) {
+LoopbackServer::LoopbackServer(std::filesystem::path root, Limits limits, Transport transport)
+    : root_(std::move(root)), limits_(limits), transport_(transport) {
+    if (transport_ == Transport::Https) {
+        certificate_ = std::make_unique<TestCertificate>();
+        auto secure = std::make_unique<httplib::SSLServer>(certificate_->certificateFile().c_str(),
+                                                           certificate_->keyFile().c_str());
+        if (!secure->is_valid()) throw std::runtime_error("loopback server could not load its test certificate");
+        server_ = std::move(secure);
+    } else {
+        server_ = std::make_unique<httplib::Server>();
+    }
     // Enough workers that the server is never what limits how many requests run at once.
     server_->new_task_queue = [] { return new httplib::ThreadPool(24); };
     server_->set_keep_alive_timeout(1);
@@ -62,7 +77,13 @@ LoopbackServer::~LoopbackServer() {
     if (listener_.joinable()) listener_.join();
 }
 
-std::string LoopbackServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(port_); }
+std::string LoopbackServer::BaseUrl() const {
+    return (transport_ == Transport::Https ? "https" : "http") + std::string("://127.0.0.1:") + std::to_string(port_);
+}
+
+std::filesystem::path LoopbackServer::CertificateFile() const {
+    return certificate_ ? certificate_->certificateFile() : std::filesystem::path();
+}
 
 void LoopbackServer::SetFault(const std::string& path, Fault fault) {
     std::lock_guard lock(mutex_);

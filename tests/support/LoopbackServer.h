@@ -1,6 +1,7 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for tests: serves the files of one folder and can be
-// told to misbehave on chosen paths. It runs on its own threads (test support only), is
+// told to misbehave on chosen paths. Over https it presents a self-signed certificate of
+// its own, which a client must be told to trust (CertificateFile). It runs on its own threads (test support only), is
 // bounded in requests and in time, and stops by itself when either bound is reached.
 #include <chrono>
 #include <condition_variable>
@@ -17,6 +18,8 @@ class Server;
 }
 
 namespace testsupport {
+
+class TestCertificate;
 
 class LoopbackServer {
 public:
@@ -47,15 +50,19 @@ public:
         std::chrono::seconds lifetime{60};
     };
 
+    enum class Transport { Http, Https };
+
     explicit LoopbackServer(std::filesystem::path root);
-    LoopbackServer(std::filesystem::path root, Limits limits);
+    LoopbackServer(std::filesystem::path root, Limits limits, Transport transport = Transport::Http);
     ~LoopbackServer();
     LoopbackServer(const LoopbackServer&) = delete;
     LoopbackServer& operator=(const LoopbackServer&) = delete;
 
     int port() const { return port_; }
-    // "http://127.0.0.1:<port>"
+    // "http://127.0.0.1:<port>" (or https)
     std::string BaseUrl() const;
+    // The certificate an https server presents; empty over http.
+    std::filesystem::path CertificateFile() const;
 
     // path as requested, e.g. "/AssetBundles2/Android/sprites/items".
     void SetFault(const std::string& path, Fault fault);
@@ -86,6 +93,8 @@ private:
 
     std::filesystem::path root_;
     Limits limits_;
+    Transport transport_;
+    std::unique_ptr<TestCertificate> certificate_;
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;
     std::thread listener_;

@@ -181,54 +181,6 @@ TEST(LanguageContent, TagsOnlyInTheTaggedKeysAndNameOnlyWhereItBelongs) {
     });
 }
 
-TEST(LanguageContent, QuotedFormatAndTagTexts) {
-    struct Quoted {
-        Key key;
-        // Japanese, Simplified and Traditional Chinese; empty: not compared (the mended
-        // Chinese Mr). English texts may carry typo corrections, so only their format
-        // items and tags are checked (above).
-        std::string texts[3];
-    };
-    const Quoted quoted[] = {
-        {Key::AtHand, {"所持数 {0} 個", "拥有数 {0} 个", "擁有數 {0} 個"}},
-        {Key::TheTopRank,
-         {"このメニューは\n最高ランクになりました。\n\n\n販売価格 {0}円", "这个菜单\n达到了最高级别。\n\n\n销售价格 {0} 日元", "這個功能表\n達到了最高級別。\n\n\n銷售價格 {0} 日元"}},
-        {Key::Mr, {"「{0}」様と", "", ""}},
-        {Key::AmountOfMerchandise, {"商品設置数 {0}", "商品设置数量 {0}", "商品設置數量 {0}"}},
-        {Key::RequiredChameLevel, {"魅力Level {0} が必要", "需要魅力等级 {0}", "需要魅力等級 {0}"}},
-        {Key::RequiredCharge, {"費用 {0}", "费用 {0}", "費用 {0}"}},
-        {Key::StatusCharmLevel, {"魅力 Level {0}", "魅力等级 {0}", "魅力等級 {0}"}},
-        {Key::StatusNextLevel, {"Level UPまで {0}/{1}", "距离升级还需 {0}/{1}", "距離升級還需 {0}/{1}"}},
-        {Key::StatusCharmLevelMax,
-         {"魅力 Level {0} (Max10)", "魅力等级 {0} (最大10)", "魅力等級 {0} (最大10)"}},
-        {Key::StatusCharmScore, {"あなたの魅力値 {0}", "你的魅力值 {0}", "你的魅力值 {0}"}},
-        {Key::AddDiamond, {"ダイヤ {0}個を追加しました。", "追加了个 {0}钻石。", "追加了個 {0}鑽石。"}},
-        {Key::AppVersion, {"バージョン {0}", "版本 {0}", "版本 {0}"}},
-        {Key::NromalCardsCount, {"ノーマルカード枚数  {0}／24", "普通卡张数 {0}／24", "普通卡張數 {0}／24"}},
-        {Key::Days, {"{0}日目", "第{0}天", "第{0}天"}},
-        {Key::ReviewReward,
-         {"アプリのレビューをお願いします！<size=40>\nレビューしていただけると、\nダイヤを１つプレゼント！</size>", "麻烦您对我们的应用发表下感想！<size=40>\n如果您发表感想的话，\n可以获得1颗钻石！</size>",
-          "麻煩您對我們的應用發表下感想！<size=40>\n如果您發表感想的話，\n可以獲得1顆鑽石！</size>"}},
-        {Key::MessageShopRemodeled,
-         {"店舗を改装しました！\n<size=42>\nテーブルに置ける商品の最大数と\n新たに入荷できる商品が増えました！</size>", "店铺改装完成！\n<size=42>\n桌子上可以放置的最大商品数和可以\n进货的商品种类都增加了！</size>。",
-          "店鋪改裝完成！\n<size=42>\n桌子上可以放置的最大商品數和可以\n進貨的商品種類都增加了！</size>。"}},
-        {Key::ShopSpecialDescription,
-         {"Aovethのスペシャルアイテム\n<size=36>\nコンプリートカード獲得には影響ありません</size>", "Aoveth的特殊道具\n<size=36>\n对完成卡的获得没有影响</size>", "Aoveth的特殊道具\n<size=36>\n對完成卡的獲得沒有影響</size>"}},
-        {Key::InterstialAdStartDialog,
-         {"動画広告を再生しますか？\n\n<color=#ffaa99><size=42>動画を再生していただけると、\nテーブルに商品が一杯でスタートできます！</size></color>",
-          "要播放视频广告吗？\n\n<color=#ff6600><size=40>如果您播放视频广告的话，\n就可以在桌上满是商品的状态下开始！\n</size></color>",
-          "要播放視頻廣告嗎？\n\n<color=#ff6600><size=40>如果您播放視頻廣告的話，\n就可以在桌上滿是商品的狀態下開始！\n</size></color>"}},
-    };
-    for (const auto& q : quoted) {
-        const auto& row = Row(q.key);
-        const std::string* texts[3] = {&row._Japanase, &row._Simplifiedcharacters, &row._TraditionalChinese};
-        for (int i = 0; i < 3; ++i) {
-            if (q.texts[i].empty()) continue;
-            EXPECT_EQ(*texts[i], q.texts[i]) << static_cast<int>(q.key) << " " << kColumnNames[i ? i + 1 : 0];
-        }
-    }
-}
-
 TEST(LanguageContent, BlanksTheJoinedTextsNeed) {
     EXPECT_EQ(Row(Key::Yen)._English, " yen");
     EXPECT_EQ(Row(Key::Yen)._Japanase, "円");

@@ -33,7 +33,8 @@ protected:
             if (bundle != "sounds/se") return std::nullopt;
             // Short clips, so no effect is dropped for playing three times at once.
             return SoundManager::ClipList{soundtest::Clip(SE::System_OK, 0.05), soundtest::Clip(SE::System_Cancel, 0.05),
-                                          soundtest::Clip(SE::Text_Key_Type, 0.05)};
+                                          soundtest::Clip(SE::Text_Key_Type, 0.05), soundtest::Clip(SE::Heart_Button, 0.05),
+                                          soundtest::Clip(SE::Heart_Get, 0.05)};
         });
         engine::GameObject* system = engine::GameObject::Create("SystemManager");
         system->AddComponent<SystemManager>();
@@ -41,12 +42,20 @@ protected:
         engine::GameObject::Create("FadeManager", system)->AddComponent<FadeManager>();
         SoundManager::Loading({});
         DefaultUI::Create();
-        Step();  // the manager's start step: a new player
+        Step();  // the manager's start step: a new player; the root's curtain stands closed
+        OpenCurtainAtOnce();
     }
     ~UiTest() override {
         runtime.End();
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
+    }
+
+    // The curtain drawn fully open without waiting for its animation, as the start-up
+    // scene leaves it.
+    static void OpenCurtainAtOnce() {
+        DefaultUI::CurtainOpen(1, {});
+        if (auto* curtain = DefaultUI::Instance()->animeCurtain.Get()) curtain->state().Update(60);
     }
 
     // The effects started so far, in order.

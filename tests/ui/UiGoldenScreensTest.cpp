@@ -1,9 +1,10 @@
-// The dialogs in their four styles and a message page in Japanese and English, drawn
-// headless over a stand-in floor and compared with the goldens in tests/goldens/
-// (SALVORA_UPDATE_GOLDENS=1 writes them anew; see support/GoldenImage.h).
+// The dialogs in their four styles and in both Chinese languages, and a message page in
+// every language, drawn headless over a stand-in floor and compared with the goldens in
+// tests/goldens/ (SALVORA_UPDATE_GOLDENS=1 writes them anew; see support/GoldenImage.h).
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/Canvas.h"
 #include "support/GoldenImage.h"
 #include "support/ScopedLanguage.h"
@@ -39,10 +40,15 @@ protected:
         t.sizeDelta = size;
         node->AddComponent<engine::Image>()->color = colour;
     }
+    static testsupport::GoldenTolerance WithTexts() {
+        testsupport::GoldenTolerance tolerance;
+        tolerance.textRegions = testsupport::TextRegions();
+        return tolerance;
+    }
     ::testing::AssertionResult Matches(const std::string& golden) {
         const auto pixels = runtime->ReadPixels();
         if (!pixels) return ::testing::AssertionFailure() << "nothing drawn";
-        return testsupport::MatchesGolden(*pixels, golden);
+        return testsupport::MatchesGolden(*pixels, golden, WithTexts());
     }
     void Opened() { Step(Frames(0.5) + 2); }
 
@@ -82,7 +88,7 @@ TEST_F(UiGoldens, EventsDialogInEnglish) {
     EXPECT_TRUE(Matches("ui_dialog_events"));
 }
 
-TEST_F(UiGoldens, MessagePageInJapaneseAndEnglish) {
+TEST_F(UiGoldens, MessagePageInEveryLanguage) {
     const Tabula::TutorialsRow* namePage = nullptr;
     for (const auto& row : Tabula::Tutorials::Instance().Rows)
         if (row._Scene == 4) namePage = &row;
@@ -91,7 +97,9 @@ TEST_F(UiGoldens, MessagePageInJapaneseAndEnglish) {
     MessageBox* box = ui::BuildMessageWindow(guide->gameObject());
     SystemManager::SaveData().UserName = "Ren";
     const std::pair<Language, const char*> languages[] = {{Language::Japanase, "ui_message_ja"},
-                                                          {Language::English, "ui_message_en"}};
+                                                          {Language::English, "ui_message_en"},
+                                                          {Language::ChineseSimplified, "ui_message_zh_hans"},
+                                                          {Language::ChineseTraditional, "ui_message_zh_hant"}};
     for (const auto& [language, golden] : languages) {
         testsupport::ScopedLanguage scoped(language);
         box->Show(*namePage, {}, {}, {});
@@ -100,7 +108,48 @@ TEST_F(UiGoldens, MessagePageInJapaneseAndEnglish) {
         Step(Frames(0.5));  // the arrow bobs on a fixed clock: the same place every run
         ASSERT_TRUE(box->IsPageComplete());
         EXPECT_TRUE(Matches(golden)) << golden;
+        if (language == Language::ChineseSimplified || language == Language::ChineseTraditional) {
+            // The same frame in the Japanese face must not pass.
+            engine::text::Fonts::SetLanguageSource([] { return static_cast<int>(Language::Japanase); });
+            const auto pixels = runtime->ReadPixels();
+            SystemManager::ConnectLowerLayers();
+            ASSERT_TRUE(pixels);
+            EXPECT_FALSE(testsupport::ComparesEqualToGolden(*pixels, golden, WithTexts())) << golden;
+        }
     }
 }
+
+// Chinese dialogs, and the same screens drawn in the Japanese face, which must not pass:
+// the shared ideographs and the punctuation take other forms there.
+struct ChineseCase {
+    Language language;
+    const char* golden;
+    friend void PrintTo(const ChineseCase& c, std::ostream* out) { *out << c.golden; }
+};
+
+class ChineseDialogGoldens : public UiGoldens, public ::testing::WithParamInterface<ChineseCase> {
+protected:
+    ~ChineseDialogGoldens() override { SystemManager::ConnectLowerLayers(); }  // the face follows the language again
+};
+
+TEST_P(ChineseDialogGoldens, MatchInTheirOwnFaceAndFailInTheJapaneseOne) {
+    testsupport::ScopedLanguage chinese(GetParam().language);
+    DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::YesNo, Text(Key::AppQuitMessage));
+    dialog->Show();
+    Opened();
+    EXPECT_TRUE(Matches(GetParam().golden));
+
+    engine::text::Fonts::SetLanguageSource([] { return static_cast<int>(Language::Japanase); });
+    Step();
+    const auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_FALSE(testsupport::ComparesEqualToGolden(*pixels, GetParam().golden, WithTexts()))
+        << "the Japanese face passed for " << GetParam().golden;
+}
+
+INSTANTIATE_TEST_SUITE_P(BothChineseLanguages, ChineseDialogGoldens,
+                         ::testing::Values(ChineseCase{Language::ChineseSimplified, "ui_dialog_yesno_zh_hans"},
+                                           ChineseCase{Language::ChineseTraditional, "ui_dialog_yesno_zh_hant"}),
+                         [](const auto& info) { return std::string(info.param.golden); });
 
 }  // namespace

@@ -87,7 +87,7 @@ void AssetBundleManager::RequestBundle(const std::string& name, bool isManifest,
         return;
     }
     const engine::BundleManifestEntry* entry = m_AssetBundleManifest ? m_AssetBundleManifest->Find(name) : nullptr;
-    if (!entry) {
+    if (!entry || entry->sha256.empty()) {
         // Without a content hash the bytes could not be checked; such a bundle is never fetched.
         m_DownloadingErrors[name] = DownloadFailure(name, address.url(), "the manifest lists no content hash for it");
         return;

@@ -2,8 +2,9 @@
 // The content bundles of the whole run: the manifest, the bundles downloaded and being
 // downloaded, their errors and dependencies, and the loads waiting for them. The state is
 // static and shared by the process; the manager's scene object only drives it: its
-// per-frame step finishes downloads and advances load operations, and it hosts the
-// watcher of a full download. Its lines in the log start with "[AssetBundleManager] ".
+// per-frame step finishes downloads (checking, reading and caching one arrived bundle a
+// frame) and advances load operations, and it hosts the watcher of a full download. Its
+// lines in the log start with "[AssetBundleManager] ".
 //
 // Start-up:
 //   AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");

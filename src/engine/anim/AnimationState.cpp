@@ -66,7 +66,9 @@ void AnimationState::Update(float delta) {
         int loops;
     };
     std::vector<Completion> completions;
-    for (auto& [index, entry] : tracks_) {
+    for (auto& [index, track] : tracks_) {
+        // A plain reference: lambdas cannot capture structured bindings on every compiler.
+        TrackEntry& entry = track;
         entry.time += step;
         const auto takeNext = [&entry](float over) {
             const auto next = entry.queue.front();

@@ -1,5 +1,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "engine/Log.h"
@@ -85,9 +87,23 @@ void SkeletonAnimation::Draw(DrawContext& ctx) {
     tint.a *= ctx.alpha;
     if (tint.a <= 0) return;
     const Rect r = FigureRect();
-    const Vec2 corners[4] = {ctx.world.TransformPoint({r.xMin(), r.yMin()}), ctx.world.TransformPoint({r.xMin(), r.yMax()}),
-                             ctx.world.TransformPoint({r.xMax(), r.yMax()}), ctx.world.TransformPoint({r.xMax(), r.yMin()})};
-    ctx.renderer.DrawQuad(corners, tint, picture);
+    // Screen-sized figures (the curtain) go in tiles: the software rasterizer's textured
+    // triangles overflow its fixed-point steps when one spans most of the screen.
+    constexpr float kTile = 480;
+    const int columns = std::max(1, int(std::ceil(r.width / kTile)));
+    const int rows = std::max(1, int(std::ceil(r.height / kTile)));
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float u0 = float(column) / float(columns), u1 = float(column + 1) / float(columns);
+            const float v0 = float(row) / float(rows), v1 = float(row + 1) / float(rows);
+            // Texture rows count from the top, the figure's y from the bottom.
+            const float x0 = r.xMin() + r.width * u0, x1 = r.xMin() + r.width * u1;
+            const float y0 = r.yMax() - r.height * v1, y1 = r.yMax() - r.height * v0;
+            const Vec2 corners[4] = {ctx.world.TransformPoint({x0, y0}), ctx.world.TransformPoint({x0, y1}),
+                                     ctx.world.TransformPoint({x1, y1}), ctx.world.TransformPoint({x1, y0})};
+            ctx.renderer.DrawQuad(corners, tint, picture, {u0, v0, u1 - u0, v1 - v0});
+        }
+    }
 }
 
 bool SkeletonAnimation::Raycast(Vec2 worldPoint) const {

@@ -17,6 +17,7 @@
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Signals.h"
+#include "engine/render/FrameCache.h"
 #include "engine/render/Graphic.h"
 #include "engine/render/SdlRenderers.h"
 
@@ -78,6 +79,9 @@ struct Runtime::Impl {
     detail::World world;
     std::unique_ptr<Renderer> renderer;
     detail::WindowRenderer* window = nullptr;
+    FrameCache frameCache;
+    Renderer* drawingThrough = nullptr;   // the frame cache's recorder while a frame is drawn
+    bool unpresented = false;             // the window's target holds a frame not yet shown
     std::function<void(Renderer&)> sceneDrawer;
     Color clearColor;
     std::deque<InputEvent> events;
@@ -94,7 +98,8 @@ struct Runtime::Impl {
     void HandleEvents();
     void RunFixedSteps();
     void Draw();
-    void DrawSceneNow();
+    bool DrawFrame();
+    void DrawSceneNow(Renderer& target);
     void FinishCaptures(std::vector<Capture> captures);
 };
 
@@ -162,7 +167,10 @@ Runtime::~Runtime() {
 Runtime* Runtime::Current() { return g_current; }
 
 const RuntimeOptions& Runtime::options() const { return impl_->options; }
-Renderer* Runtime::renderer() const { return impl_->renderer.get(); }
+Renderer* Runtime::renderer() const {
+    return impl_->drawingThrough ? impl_->drawingThrough : impl_->renderer.get();
+}
+FrameCache& Runtime::frameCache() { return impl_->frameCache; }
 bool Runtime::hasQuit() const { return impl_->world.hasQuit; }
 void Runtime::SetSceneDrawer(std::function<void(Renderer&)> drawer) { impl_->sceneDrawer = std::move(drawer); }
 void Runtime::SetClearColor(Color color) { impl_->clearColor = color; }
@@ -289,6 +297,7 @@ void Runtime::Impl::Frame(double rawDelta) {
     world.phase = Phase::SceneLoad;
     LifecycleAccess::ProcessSceneLoads(world);
     if (world.quitRequested && !world.hasQuit) {
+        Log::Info("Quitting: every active component is told");
         LifecycleAccess::SendQuit(world);
         world.hasQuit = true;
     }
@@ -296,24 +305,32 @@ void Runtime::Impl::Frame(double rawDelta) {
     world.phase = Phase::Idle;
 }
 
-void Runtime::Impl::DrawSceneNow() {
-    if (sceneDrawer) sceneDrawer(*renderer);
-    else DrawScene(*renderer);
+void Runtime::Impl::DrawSceneNow(Renderer& target) {
+    if (sceneDrawer) sceneDrawer(target);
+    else DrawScene(target);
+}
+
+bool Runtime::Impl::DrawFrame() {
+    const bool drew = frameCache.Draw(*renderer, clearColor, [this](Renderer& through) {
+        drawingThrough = &through;
+        DrawSceneNow(through);
+        FrameHooks::Run(FramePhase::Overlay);
+        drawingThrough = nullptr;
+    });
+    if (drew && window) unpresented = true;
+    return drew;
 }
 
 void Runtime::Impl::Draw() {
     std::vector<Capture> due;
-    if (!renderer) {
-        due.swap(captures);
-        FinishCaptures(std::move(due));
-        return;
-    }
-    renderer->BeginFrame(clearColor);
-    DrawSceneNow();
-    FrameHooks::Run(FramePhase::Overlay);
     due.swap(captures);
+    // A window shows every changed frame; headless, only the frames someone reads are drawn.
+    if (renderer && (window || options.drawEveryFrame || !due.empty())) DrawFrame();
     FinishCaptures(std::move(due));
-    renderer->EndFrame();
+    if (window && unpresented) {
+        renderer->EndFrame();
+        unpresented = false;
+    }
 }
 
 void Runtime::Impl::FinishCaptures(std::vector<Capture> due) {
@@ -344,8 +361,15 @@ void Runtime::Impl::PollWindowEvents() {
                     case SDL_WINDOWEVENT_MINIMIZED: events.push_back(Event(InputEvent::Kind::Minimized, {}, {}, KeyCode::None, {}, true)); break;
                     case SDL_WINDOWEVENT_RESTORED: events.push_back(Event(InputEvent::Kind::Minimized, {}, {}, KeyCode::None, {}, false)); break;
                     case SDL_WINDOWEVENT_CLOSE: events.push_back(Event(InputEvent::Kind::Close)); break;
+                    // The frame the target holds is shown again on a window that was covered or resized.
+                    case SDL_WINDOWEVENT_EXPOSED:
+                    case SDL_WINDOWEVENT_SIZE_CHANGED: unpresented = true; break;
                     default: break;
                 }
+                break;
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                frameCache.Invalidate();   // the target's pixels are gone
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
@@ -442,9 +466,7 @@ void Runtime::InjectCloseRequest() { impl_->events.push_back(Event(InputEvent::K
 std::optional<PixelBuffer> Runtime::ReadPixels() {
     Impl& m = *impl_;
     if (!m.renderer) return std::nullopt;
-    m.renderer->BeginFrame(m.clearColor);
-    m.DrawSceneNow();
-    FrameHooks::Run(FramePhase::Overlay);
+    m.DrawFrame();
     return m.renderer->ReadPixels();
 }
 

@@ -18,13 +18,19 @@
 
 namespace engine {
 
+class FrameCache;
+
 struct RuntimeOptions {
     enum class Display {
         None,      // no drawing at all (fastest; screenshots fail)
-        Software,  // headless 1080 x 1920 surface
+        Software,  // headless 1080 x 1920 surface, drawn only when its pixels are asked for
         Window,    // SDL window (falls back to Software, with a log line, when none opens)
     };
     Display display = Display::Software;
+    // Software display: draw every frame as a window would (benchmarks of drawing). Off,
+    // only the frames read (ReadPixels, screenshots) are drawn, so headless runs cost
+    // only the game's own work.
+    bool drawEveryFrame = false;
     // Seconds per frame of a simulated clock; nothing means real time (measured per frame).
     std::optional<double> fixedStep = 1.0 / 60.0;
     // Sets engine::DataFolder's override when not empty.
@@ -64,16 +70,20 @@ public:
     bool hasQuit() const;
 
     const RuntimeOptions& options() const;
-    // nullptr when the display is None.
+    // nullptr when the display is None. While a frame is drawn (the Overlay hooks), the
+    // renderer that frame is drawn through.
     Renderer* renderer() const;
+    // Decides whether a frame needs drawing at all; benchmarks and tests read its figures.
+    FrameCache& frameCache();
     // Replaces how the scene is drawn (default: DrawScene over every root); an empty
     // function restores the default. Overlay hooks still run after it.
     void SetSceneDrawer(std::function<void(Renderer&)> drawer);
     void SetClearColor(Color color);
 
-    // Draws the current state now and answers its pixels (nothing without a renderer).
+    // Draws the current state now (unless the target already shows it) and answers its
+    // pixels (nothing without a renderer).
     std::optional<PixelBuffer> ReadPixels();
-    // Draws the current state now and writes it as a PNG.
+    // Draws the current state now and writes it as a PNG: the one call for a shot on demand.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
     // Writes this frame as a PNG once it has been drawn (the next frame's when asked after
     // this frame's drawing); done, when given, is told whether the file was written.

@@ -1,5 +1,6 @@
 #include "engine/render/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -92,6 +93,16 @@ std::array<Vec2, 4> RectTransform::GetWorldCorners() const {
     const Rect r = rect();
     return {m.TransformPoint({r.xMin(), r.yMin()}), m.TransformPoint({r.xMin(), r.yMax()}),
             m.TransformPoint({r.xMax(), r.yMax()}), m.TransformPoint({r.xMax(), r.yMin()})};
+}
+
+Rect RectTransform::GetWorldRect() const {
+    const auto corners = GetWorldCorners();
+    Vec2 low = corners[0], high = corners[0];
+    for (const Vec2& c : corners) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    return Rect::MinMax(low, high);
 }
 
 bool RectTransform::ContainsWorldPoint(Vec2 world) const {

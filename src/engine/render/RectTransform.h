@@ -66,6 +66,8 @@ public:
     Vec2 InverseTransformPoint(Vec2 world) const;
     // Corners in reference space: bottom-left, top-left, top-right, bottom-right.
     std::array<Vec2, 4> GetWorldCorners() const;
+    // The smallest upright rectangle in reference space holding those corners.
+    Rect GetWorldRect() const;
     // Whether a reference-space point lies inside this node's rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
 

@@ -3,10 +3,11 @@
 // y up); a backend maps them onto its target. Two backends exist:
 //   CreateWindowRenderer   an SDL window (540 x 960 by default, resizable) whose renderer
 //                          letterboxes the reference area
-//   CreateSoftwareRenderer a 1080 x 1920 SDL surface drawn by SDL's software renderer,
-//                          for headless runs, tests and benchmarks
+//   CreateSoftwareRenderer a 1080 x 1920 surface composited with pixman, for headless
+//                          runs, tests and benchmarks
 // Triangles carry a colour per vertex that tints the texture (or is the colour itself
 // without a texture), blended with straight alpha.
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -54,10 +55,21 @@ public:
     // Axis-aligned clipping in reference units; clips nest (each push intersects).
     virtual void PushClip(Rect rect) = 0;
     virtual void PopClip() = 0;
+    // Whether nothing inside these bounds (reference units) would show under the current
+    // clip, so costly drawing (laying out text) can be skipped. False when unsure.
+    virtual bool ClipsAway(Rect bounds) const { return false; }
 
-    // The SDL renderer underneath, for layers that render text or upload pictures.
+    // The SDL renderer underneath, for layers that render text or upload pictures (on the
+    // software surface, an SDL software renderer over the same pixels).
     virtual SDL_Renderer* sdl() const = 0;
     virtual SDL_Window* window() const { return nullptr; }
+
+    // How many frames were begun: the frame cache knows from it whether the target still
+    // holds the frame it drew last.
+    std::uint64_t beganFrames() const { return beganFrames_; }
+
+protected:
+    std::uint64_t beganFrames_ = 0;
 };
 
 struct WindowOptions {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "engine/render/PixmanRenderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -202,6 +203,7 @@ SoftwareRenderer::~SoftwareRenderer() {
 }
 
 void SoftwareRenderer::BeginFrame(Color clearColor) {
+    ++beganFrames_;
     clips_.clear();
     ApplyClip();
     SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), clearColor.A8());
@@ -262,6 +264,7 @@ WindowRenderer::~WindowRenderer() {
 }
 
 void WindowRenderer::BeginFrame(Color clearColor) {
+    ++beganFrames_;
     SDL_SetRenderTarget(renderer_, target_);
     clips_.clear();
     ApplyClip();
@@ -320,7 +323,11 @@ std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options) {
 }
 
 std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height) {
-    return detail::SoftwareRenderer::Create(width, height);
+    return detail::PixmanRenderer::Create(width, height);
+}
+
+std::unique_ptr<Renderer> detail::CreateSdlSoftwareRenderer(int width, int height) {
+    return SoftwareRenderer::Create(width, height);
 }
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-// The two SDL_Renderer-based backends. Engine-internal: callers use engine/render/Renderer.h.
+// The SDL_Renderer-based backends. Engine-internal: callers use engine/render/Renderer.h.
 #include <SDL.h>
 
 #include <cstdint>
@@ -49,6 +49,8 @@ private:
     std::unordered_map<std::uint64_t, Uploaded> uploaded_;
 };
 
+// SDL's own software renderer on a surface: what the headless surface was before pixman,
+// kept to measure against.
 class SoftwareRenderer final : public SdlRenderer {
 public:
     static std::unique_ptr<SoftwareRenderer> Create(int width, int height);
@@ -82,5 +84,6 @@ private:
 };
 
 void ForgetTexture(std::uint64_t textureId);
+std::unique_ptr<Renderer> CreateSdlSoftwareRenderer(int width = 1080, int height = 1920);
 
 }  // namespace engine::detail

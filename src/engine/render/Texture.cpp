@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstring>
 
+#include "engine/render/PixmanRenderer.h"
 #include "engine/render/SdlRenderers.h"
 
 namespace engine {
@@ -34,6 +35,7 @@ Texture::Texture(SDL_Surface* rgbaSurface) : surface_(rgbaSurface), id_(g_nextTe
 
 Texture::~Texture() {
     detail::ForgetTexture(id_);
+    detail::ForgetPixmanTexture(id_);
     SDL_FreeSurface(surface_);
 }
 

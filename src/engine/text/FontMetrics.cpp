@@ -13,17 +13,17 @@ constexpr std::size_t kMaxKeptWidths = 50000;
 
 int FontMetrics::Width(std::string_view text, int size) {
     if (text.empty()) return 0;
-    std::string key = std::to_string(size);
-    key += '\0';
-    key += text;
-    if (auto it = widths_.find(key); it != widths_.end()) return it->second;
+    key_.clear();
+    key_.append(reinterpret_cast<const char*>(&size), sizeof size);
+    key_ += text;
+    if (auto it = widths_.find(std::string_view(key_)); it != widths_.end()) return it->second;
     int width = 0;
     if (TTF_Font* font = Fonts::Get(face_, style_, size)) {
-        const std::string copy(text);
-        if (TTF_SizeUTF8(font, copy.c_str(), &width, nullptr) != 0) width = 0;
+        // The key ends with the text: a terminated copy of it for SDL_ttf.
+        if (TTF_SizeUTF8(font, key_.c_str() + sizeof size, &width, nullptr) != 0) width = 0;
     }
     if (widths_.size() >= kMaxKeptWidths) widths_.clear();
-    widths_.emplace(std::move(key), width);
+    widths_.emplace(key_, width);
     return width;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // TextMetrics of a real font face and weight, with the widths it has measured kept.
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/text/Fonts.h"
@@ -22,7 +24,12 @@ public:
 private:
     FontFace face_;
     FontStyle style_;
-    std::unordered_map<std::string, int> widths_;   // key: size, '\0', text
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::unordered_map<std::string, int, Hash, std::equal_to<>> widths_;   // key: size, '\0', text
+    std::string key_;   // reused for lookups
 };
 
 }  // namespace engine::text

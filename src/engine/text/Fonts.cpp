@@ -34,7 +34,13 @@ struct State {
     std::map<FontStyle, std::shared_ptr<std::vector<unsigned char>>> files;
     std::map<FontStyle, bool> failed;
     std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts;
+    // Every open font by face, weight and size: layout asks for one per measured piece.
+    std::vector<TTF_Font*> quick = std::vector<TTF_Font*>(3 * 2 * 1001, nullptr);
 };
+
+std::size_t QuickIndex(FontFace face, FontStyle style, int size) {
+    return (std::size_t(face) * 2 + std::size_t(style)) * 1001 + std::size_t(size);
+}
 
 State& Shared() {
     static State state;
@@ -93,6 +99,7 @@ void SetLanguageSource(LanguageSource source) { Shared().source = source; }
 TTF_Font* Get(FontFace face, FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
     auto& state = Shared();
+    if (TTF_Font* font = state.quick[QuickIndex(face, style, pixelSize)]) return font;
     const FontKey key{face, style, pixelSize};
     if (auto it = state.fonts.find(key); it != state.fonts.end()) return it->second.get();
     if (!TTF_WasInit() && TTF_Init() != 0) {
@@ -108,10 +115,15 @@ TTF_Font* Get(FontFace face, FontStyle style, int pixelSize) {
         return nullptr;
     }
     state.fonts.emplace(key, font);
+    state.quick[QuickIndex(face, style, pixelSize)] = font;
     return font;
 }
 
-void CloseAll() { Shared().fonts.clear(); }
+void CloseAll() {
+    auto& state = Shared();
+    std::fill(state.quick.begin(), state.quick.end(), nullptr);
+    state.fonts.clear();
+}
 
 }  // namespace Fonts
 }  // namespace engine::text

@@ -1,7 +1,12 @@
 #include "engine/widgets/DrawPasses.h"
 
 #include <algorithm>
+#include <climits>
+#include <cstddef>
 #include <map>
+#include <set>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/input/EventSystem.h"
 #include "engine/loop/FrameHooks.h"
@@ -11,13 +16,29 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/FrameCache.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine::DrawPasses {
 namespace {
 
 Runtime* g_installedFor = nullptr;
+
+// What a component is to the drawing walk, found once per component type: every frame
+// asks it of every component, and dynamic casts to the interfaces are slow.
+template <class T>
+T* As(Component* c) {
+    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
+    const std::type_info* type = &typeid(*c);
+    auto it = offsets.find(type);
+    if (it == offsets.end()) {
+        T* t = dynamic_cast<T*>(c);
+        // The offset of a base inside the object is the same for every object of one type.
+        const std::ptrdiff_t offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
+        it = offsets.emplace(type, offset).first;
+    }
+    return it->second == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
+}
 
 bool IsCanvasNode(const GameObject& node) {
     const Canvas* canvas = node.GetComponent<Canvas>();
@@ -53,7 +74,7 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     int scopeCount = 0;
     for (Component* c : node.components()) {
         if (scopeCount == 8 || !c->isActiveAndEnabled()) continue;
-        if (auto* scope = dynamic_cast<IDrawScope*>(c)) {
+        if (auto* scope = As<IDrawScope>(c)) {
             ctx.world = space.world;
             ctx.rect = space.rect;
             scope->BeginDrawScope(ctx);
@@ -62,7 +83,7 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     }
     if (OnMask(node, ctx.layerMask)) {
         for (Component* c : node.components()) {
-            auto* graphic = dynamic_cast<Graphic*>(c);
+            auto* graphic = As<Graphic>(c);
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
             ctx.world = space.world;
             ctx.rect = space.rect;
@@ -154,7 +175,7 @@ void Install() {
 
 void DrawAll(Renderer& target) {
     LayoutRebuilder::RebuildAll();
-    FrameCache::Shared().Draw(target, [](Renderer& renderer) { DrawPassesTo(renderer); });
+    DrawPassesTo(target);
 }
 
 void DrawPassesTo(Renderer& renderer) {
@@ -193,6 +214,39 @@ Graphic* RaycastAll(Vec2 point) {
                 if (Graphic* hit = Raycast(**root, point, mask, true, false)) return hit;
     }
     return nullptr;
+}
+
+namespace {
+
+bool FullyTransparent(const GameObject& node) {
+    for (Component* c : node.components())
+        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->isActiveAndEnabled() && group->alpha <= 0.0f)
+            return true;
+    return false;
+}
+
+// The walk of Draw, without drawing.
+void Visit(GameObject& node, std::uint32_t mask, bool skipCanvases, std::set<const GameObject*>& seen,
+           const std::function<void(GameObject&)>& visit) {
+    if (!node.activeSelf() || IsHiddenCanvas(node) || (skipCanvases && IsCanvasNode(node)) || FullyTransparent(node))
+        return;
+    if (OnMask(node, mask) && seen.insert(&node).second) visit(node);
+    for (GameObject* child : node.children()) Visit(*child, mask, skipCanvases, seen, visit);
+}
+
+}  // namespace
+
+void VisitDrawnNodes(const std::function<void(GameObject&)>& visit) {
+    const auto passes = Passes();
+    const auto roots = SceneManager::GetAllRootGameObjects();
+    const bool anyCamera = passes.size() > 1;
+    std::set<const GameObject*> seen;
+    for (const auto& pass : passes) {
+        const std::uint32_t mask = pass.camera ? pass.camera->cullingMask : Layers::kEverything;
+        if (pass.camera || !anyCamera)
+            for (GameObject* root : roots) Visit(*root, mask, true, seen, visit);
+        for (Canvas* canvas : pass.canvases) Visit(*canvas->gameObject(), mask, false, seen, visit);
+    }
 }
 
 void DrawSubtree(DrawContext& ctx, GameObject& node) { Draw(ctx, node, ParentSpace(node), false); }

@@ -9,6 +9,7 @@
 // backwards and answers the first raycast-target graphic under the point; a canvas
 // whose GraphicRaycaster is missing or off takes no part, so what lies below gets the tap.
 #include <cstdint>
+#include <functional>
 
 #include "engine/render/Graphic.h"
 
@@ -20,12 +21,14 @@ class GameObject;
 namespace DrawPasses {
 
 void Install();
-// Lays out, then draws every pass (through the frame cache).
+// Lays out, then draws every pass.
 void DrawAll(Renderer& renderer);
-// Draws every pass now, uncached.
 void DrawPassesTo(Renderer& renderer);
 Graphic* RaycastAll(Vec2 worldPoint);
 
+// Calls visit for every node drawn now, in draw order, each once: active, not under a
+// hidden canvas or a fully transparent group, on the layers of a pass that draws it.
+void VisitDrawnNodes(const std::function<void(GameObject&)>& visit);
 // Draws node and its subtree with ctx's layer mask (nested canvases drawn in place).
 void DrawSubtree(DrawContext& ctx, GameObject& node);
 // The topmost raycast-target graphic of the subtree under the point, on the mask's layers.

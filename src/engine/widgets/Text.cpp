@@ -1,5 +1,6 @@
 #include "engine/widgets/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Renderer.h"
@@ -34,8 +35,8 @@ std::vector<text::RichSpan> Spans(const std::string& source, int size, bool rich
 
 }  // namespace
 
-Text::Key Text::CurrentKey() const {
-    Key key;
+text::TextKey Text::CurrentKey() const {
+    text::TextKey key;
     key.text = text_;
     key.fontSize = fontSize;
     key.style = fontStyle;
@@ -44,32 +45,48 @@ Text::Key Text::CurrentKey() const {
     key.wrap = wrap;
     key.lineSpacing = lineSpacing;
     key.rich = supportRichText;
-    key.size = transform().rect().size();
+    const Vec2 size = transform().rect().size();
+    key.width = size.x;
+    key.height = size.y;
     return key;
+}
+
+bool Text::KeptLayoutFits() const {
+    if (!key_ || !laid_) return false;
+    const text::TextKey& k = *key_;
+    const Vec2 size = transform().rect().size();
+    return k.text == text_ && k.fontSize == fontSize && k.style == fontStyle && k.face == EffectiveFace() &&
+           k.alignment == alignment && k.wrap == wrap && k.lineSpacing == lineSpacing && k.rich == supportRichText &&
+           k.width == size.x && k.height == size.y;
 }
 
 void Text::SetCanvasEnabled(bool enabled) {
     key_.reset();
+    laid_.reset();
     if (Canvas* canvas = Canvas::Of(gameObject(), true)) canvas->SetEnabled(enabled);
 }
 
 const text::TextLayout& Text::Layout() {
-    Key key = CurrentKey();
-    if (key_ && *key_ == key) return layout_;
-    auto& metrics = text::FontMetrics::For(key.face, key.style);
-    layout_ = text::LayoutText(Spans(key.text, key.fontSize, key.rich), Settings(*this, key.size), metrics);
-    runs_.clear();
-    for (const auto& run : layout_.runs)
-        runs_.push_back(text::RunCache::Shared().Get(key.face, key.style, run.size, run.text));
+    if (KeptLayoutFits()) return laid_->layout;
+    text::TextKey key = CurrentKey();
+    laid_ = text::TextCache::Shared().Get(key, [&] {
+        auto& metrics = text::FontMetrics::For(key.face, key.style);
+        text::LaidOutText made;
+        made.layout = text::LayoutText(Spans(key.text, key.fontSize, key.rich), Settings(*this, {key.width, key.height}),
+                                       metrics);
+        for (const auto& run : made.layout.runs)
+            made.runs.push_back(text::RunCache::Shared().Get(key.face, key.style, run.size, run.text));
+        return made;
+    });
     key_ = std::move(key);
-    return layout_;
+    return laid_->layout;
 }
 
 Vec2 Text::PreferredLayoutSize() {
-    const Key key = CurrentKey();
+    const text::TextKey key = CurrentKey();
     auto& metrics = text::FontMetrics::For(key.face, key.style);
     const auto spans = Spans(key.text, key.fontSize, key.rich);
-    auto unwrapped = Settings(*this, key.size);
+    auto unwrapped = Settings(*this, {key.width, key.height});
     unwrapped.wrap = false;
     const float width = text::LayoutText(spans, unwrapped, metrics).width;
     const float height = wrap ? Layout().height : text::LayoutText(spans, unwrapped, metrics).height;
@@ -78,6 +95,17 @@ Vec2 Text::PreferredLayoutSize() {
 
 void Text::Draw(DrawContext& ctx) {
     if (text_.empty()) return;
+    // Far enough around the rectangle for text that runs past it, outlines included.
+    const Rect r = ctx.rect;
+    const float marginX = r.width + 2.0f * float(fontSize), marginY = r.height + 2.0f * float(fontSize);
+    Rect bounds = Rect::MinMax(ctx.world.TransformPoint(r.min()), ctx.world.TransformPoint(r.min()));
+    for (Vec2 corner : {Vec2{r.xMax(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, r.max()}) {
+        const Vec2 p = ctx.world.TransformPoint(corner);
+        bounds = Rect::MinMax({std::min(bounds.xMin(), p.x), std::min(bounds.yMin(), p.y)},
+                              {std::max(bounds.xMax(), p.x), std::max(bounds.yMax(), p.y)});
+    }
+    bounds = {bounds.x - marginX, bounds.y - marginY, bounds.width + 2 * marginX, bounds.height + 2 * marginY};
+    if (ctx.renderer.ClipsAway(bounds)) return;
     Layout();
     for (Component* c : gameObject()->components()) {
         auto* outline = dynamic_cast<Outline*>(c);
@@ -92,9 +120,9 @@ void Text::Draw(DrawContext& ctx) {
 void Text::DrawRuns(DrawContext& ctx, Vec2 offset, const Color* tint) {
     const Rect area = ctx.rect;
     const bool snap = IsPlainTranslation(ctx.world);
-    for (std::size_t i = 0; i < layout_.runs.size(); ++i) {
-        const auto& run = layout_.runs[i];
-        const auto& picture = runs_[i];
+    for (std::size_t i = 0; i < laid_->layout.runs.size(); ++i) {
+        const auto& run = laid_->layout.runs[i];
+        const auto& picture = laid_->runs[i];
         if (!picture || !picture->texture()) continue;
         // A colour tag sets the hue; fades of the text's own alpha still apply to it.
         Color colour = color;

@@ -1,9 +1,11 @@
 #pragma once
 // The text widget: UTF-8, several lines, wrapping, nine alignments, line spacing and the
 // rich-text size and colour tags (see engine/text/RichText.h), drawn in the face of the
-// interface language unless a face is set. Laid-out lines and rendered runs are kept
-// until the text, its size, style, face, alignment or rectangle change, so drawing an
-// unchanged text costs only its quads. An Outline on the same node draws under it.
+// interface language unless a face is set. Laid-out lines and rendered runs come from
+// the shared text cache and are kept until the text, its size, style, face, alignment or
+// rectangle change, so drawing an unchanged text costs only its quads, and a text shown
+// before (on another screen too) is neither laid out nor rendered again. A text clipped
+// out of sight is not laid out at all. An Outline on the same node draws under it.
 //
 //   auto* label = node->AddComponent<engine::Text>();
 //   label->SetText("<size=52>ようこそ</size>\nSalvora２");
@@ -17,6 +19,7 @@
 #include "engine/render/Graphic.h"
 #include "engine/text/Fonts.h"
 #include "engine/text/RunCache.h"
+#include "engine/text/TextCache.h"
 #include "engine/text/TextLayout.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ITextTarget.h"
@@ -49,25 +52,14 @@ public:
     text::FontFace EffectiveFace() const { return face.value_or(text::Fonts::CurrentFace()); }
 
 private:
-    struct Key {
-        std::string text;
-        int fontSize = 0;
-        text::FontStyle style{};
-        text::FontFace face{};
-        TextAnchor alignment{};
-        bool wrap = true;
-        float lineSpacing = 1;
-        bool rich = true;
-        Vec2 size;
-        bool operator==(const Key&) const = default;
-    };
-    Key CurrentKey() const;
+    text::TextKey CurrentKey() const;
+    // Whether the kept layout still fits the widget as it is now (no copy of the text made).
+    bool KeptLayoutFits() const;
     void DrawRuns(DrawContext& ctx, Vec2 offset, const Color* tint);
 
     std::string text_;
-    std::optional<Key> key_;
-    text::TextLayout layout_;
-    std::vector<std::shared_ptr<text::RenderedRun>> runs_;
+    std::optional<text::TextKey> key_;
+    std::shared_ptr<const text::LaidOutText> laid_;
 };
 
 }  // namespace engine

@@ -3,12 +3,14 @@
 //
 //   Layers and passes   Canvas (sortingOrder, overlay or bound to a Camera), Camera (depth,
 //                       cullingMask of Layers), GraphicRaycaster (a canvas's input switch),
-//                       CanvasScaler, Layers::SetLayerRecursively. See DrawPasses.h.
+//                       CanvasScaler, CameraGate (an overlay canvas shown while its camera
+//                       is on), Layers::SetLayerRecursively. See DrawPasses.h.
 //   Pictures            engine::Image (render/Image.h), RawImage, RectMask2D; filled images
 //                       for meters (FillGeometry.h).
 //   Text                Text (rich text, wrapping, alignment, the interface language's face),
 //                       Outline (copies under the text; derive to place them differently).
-//   Controls            Button (onClick, SetInteractableLook), Toggle and ToggleGroup,
+//   Controls            Button (onClick, SetInteractableLook), PressedLook (the held
+//                       look), Toggle and ToggleGroup,
 //                       InputField (limit in code points), ScrollRect with Scrollbar,
 //                       EventTrigger (pointer events to listeners).
 //   Layout              VerticalLayoutGroup, GridLayoutGroup, LayoutElement,
@@ -16,7 +18,7 @@
 //   Copies              Instantiate (Clone.h): a subtree with its widgets; copied buttons
 //                       keep calling the original's handlers.
 //   Motion              Tweens (engine/tween/Tweens.h), SkeletonAnimation
-//                       (engine/anim/SkeletonAnimation.h).
+//                       (engine/anim/SkeletonAnimation.h), ParticleEmitter (bursts, trails).
 //
 // Coordinates are reference units (1080 x 1920, origin bottom-left, y up), as everywhere.
 #include "engine/anim/SkeletonAnimation.h"
@@ -24,6 +26,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Camera.h"
+#include "engine/widgets/CameraGate.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Clone.h"
 #include "engine/widgets/DrawPasses.h"
@@ -32,6 +35,8 @@
 #include "engine/widgets/Layers.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Outline.h"
+#include "engine/widgets/ParticleEmitter.h"
+#include "engine/widgets/PressedLook.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/ScrollRect.h"
 #include "engine/widgets/Text.h"

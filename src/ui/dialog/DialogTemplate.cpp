@@ -1,5 +1,6 @@
 #include "ui/dialog/DialogTemplate.h"
 
+#include "engine/widgets/PressedLook.h"
 #include "engine/widgets/Widgets.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/dialog/DefaultDialog.h"
@@ -46,6 +47,7 @@ engine::Button* MakeButton(const char* name, engine::GameObject* parent, const P
     engine::GameObject* node = Node(name, parent, {370, kButtonHeight});
     node->AddComponent<RoundedPanel>()->SetLook(face);
     auto* button = node->AddComponent<engine::Button>();
+    node->AddComponent<engine::PressedLook>();
     *label = Label(node, labelSize, engine::text::FontStyle::Bold);
     return button;
 }

@@ -2,6 +2,10 @@
 // served over loopback HTTP and read through file://.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <set>
+
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/Utility.h"
 #include "core/bundles/store/BundleCache.h"
@@ -25,6 +29,15 @@ const char* const kItems = "/AssetBundles2/Android/sprites/items";
 struct Download {
     std::vector<float> progress;
     int completions = 0, errors = 0;
+    // After each frame: how many bundles were loaded by then.
+    std::vector<std::size_t> loadedAfterFrame;
+    // The most bundles that became loaded in one frame.
+    std::size_t MostLoadedInOneFrame() const {
+        std::size_t most = 0;
+        for (std::size_t i = 1; i < loadedAfterFrame.size(); ++i)
+            most = std::max(most, loadedAfterFrame[i] - loadedAfterFrame[i - 1]);
+        return most;
+    }
 };
 
 class BundleTest : public ::testing::Test {
@@ -46,11 +59,14 @@ protected:
         Download result;
         ReadManifest();
         AssetBundleManager::SetSourceAssetBundleURL(remoteRoot);
+        result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
         AssetBundleManager::LoadingManifestAssetBundles([&](float p) { result.progress.push_back(p); },
                                                         [&] { ++result.completions; }, [&] { ++result.errors; });
         // Past the ending, until the download left in the background has finished too.
-        EXPECT_TRUE(frames_.StepUntil(
-            [&] { return result.completions + result.errors > 0 && AssetBundleManager::PendingDownloads() == 0; }));
+        EXPECT_TRUE(frames_.StepUntil([&] {
+            result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
+            return result.completions + result.errors > 0 && AssetBundleManager::PendingDownloads() == 0;
+        }));
         frames_.Step(2);
         return result;
     }
@@ -86,6 +102,8 @@ TEST_P(FullDownload, FetchesEveryBundleWithRisingProgressAndTheSecondRunHitsTheC
     // to 1 depends on timing; the meter reaches 1 with every bundle in (11 loaded / 10 listed).
     EXPECT_EQ(AssetBundleManager::LoadedAssetBundles().size(), 11u);  // ten bundles and the manifest bundle
     EXPECT_EQ(sent, 11u);
+    // They arrive together (from file:// all at once), but each frame takes on one of them only.
+    EXPECT_EQ(first.MostLoadedInOneFrame(), 1u);
     if (overHttp) {
         EXPECT_EQ(server.RequestedPaths().size(), 10u);
     }
@@ -113,6 +131,7 @@ TEST_P(FullDownload, FetchesEveryBundleWithRisingProgressAndTheSecondRunHitsTheC
     EXPECT_EQ(sent, 1u) << "only the shipped manifest is read";
     EXPECT_TRUE(server.RequestedPaths().empty());
     EXPECT_EQ(AssetBundleManager::LoadedAssetBundles().size(), 11u);
+    EXPECT_EQ(second.MostLoadedInOneFrame(), 1u) << "reading the cache is spread over frames too";
 }
 
 INSTANTIATE_TEST_SUITE_P(Transports, FullDownload, ::testing::Values(true, false),
@@ -142,19 +161,46 @@ TEST_F(BundleTest, A404GivesTheExactErrorAndRetryFetchesOnlyThatBundle) {
     EXPECT_EQ(AssetBundleManager::LoadedAssetBundles().at("sprites/items").m_ReferencedCount, 1);
 }
 
-TEST_F(BundleTest, ATamperedOrCutBundleIsRejectedAndNeverCached) {
+TEST_F(BundleTest, ATamperedCutOrOversizedBundleIsRejectedAndNeverCached) {
     LoopbackServer server(kBuildContent / "remote");
     std::string tampered = *engine::ReadWholeFile(kBuildContent / "remote/AssetBundles2/Android/sprites/items");
     tampered[tampered.size() / 2] ^= 0x01;
     server.SetFault(kItems, LoopbackServer::Fault::Replace(tampered));
     server.SetFault("/AssetBundles2/Android/sprites/shops", LoopbackServer::Fault::Truncated());
+    server.SetFault("/AssetBundles2/Android/sprites/stamps", LoopbackServer::Fault::Flood());
+    server.SetFault("/AssetBundles2/Android/sprites/customers", LoopbackServer::Fault::Replace(tampered + tampered));
     const Download result = DownloadAll(HttpRoot(server));
     EXPECT_EQ(result.errors, 1);
     EXPECT_NE(BundleError("sprites/items").find("does not match the manifest"), std::string::npos);
     EXPECT_NE(BundleError("sprites/shops").find("bytes remaining"), std::string::npos);
+    // A body past the size the manifest gives is cut off there, however much the server sends.
+    const auto& manifest = *AssetBundleManager::AssetBundleManifestObject();
+    for (const std::string name : {"sprites/stamps", "sprites/customers"})
+        EXPECT_NE(BundleError(name).find("Response larger than its limit of " + std::to_string(manifest.Find(name)->size) +
+                                         " bytes"),
+                  std::string::npos)
+            << BundleError(name);
+    EXPECT_LT(server.FloodedBytes(), std::size_t(64) << 20);
     EXPECT_FALSE(engine::BundleCache::Contains(engine::Sha256Hex(tampered)));
     EXPECT_FALSE(engine::BundleCache::Contains(AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("sprites/items")));
     EXPECT_TRUE(engine::BundleCache::Contains(AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("sprites/sofas")));
+}
+
+TEST_F(BundleTest, ADamagedCacheEntryIsFetchedAgainOnTheNextRun) {
+    ASSERT_EQ(DownloadAll(FileRoot()).completions, 1);
+    const std::string hash = AssetBundleManager::AssetBundleManifestObject()->GetAssetBundleHash("sprites/items");
+    ASSERT_TRUE(engine::BundleCache::Contains(hash));
+    std::ofstream(engine::BundleCache::Folder() / hash, std::ios::binary | std::ios::trunc) << "damaged";
+
+    AssetBundleManager::ResetAll();
+    std::vector<std::string> sent;
+    engine::WebTransfers::SetSendObserver([&](const engine::WebRequest& request) { sent.push_back(request.url()); });
+    const Download second = DownloadAll(FileRoot());
+    EXPECT_EQ(second.completions, 1);
+    ASSERT_EQ(sent.size(), 2u) << "the shipped manifest and the damaged bundle";
+    EXPECT_EQ(sent[1], FileRoot() + "Android/sprites/items");
+    EXPECT_EQ(BundleError("sprites/items"), "(loaded)");
+    EXPECT_TRUE(engine::BundleCache::Load(hash).has_value()) << "stored anew";
 }
 
 TEST_F(BundleTest, WithoutAManifestNothingIsRequestedAndTheDownloadFails) {
@@ -224,6 +270,72 @@ TEST_F(CustomContent, WithOneBundleTheWatcherEndsAtOnceBeforeTheBundleArrives) {
     EXPECT_EQ(BundleError("only"), "loaded assetbundle is null");
     ASSERT_TRUE(frames_.StepUntil([&] { return AssetBundleManager::PendingDownloads() == 0; }));
     EXPECT_EQ(BundleError("only"), "(loaded)");
+}
+
+TEST_F(CustomContent, AnEmptyBundleListFailsTheDownloadWithoutARequest) {
+    Pack({});
+    LoopbackServer server(folder_.path() / "content/remote");
+    ReadManifest();
+    ASSERT_NE(AssetBundleManager::AssetBundleManifestObject(), nullptr);
+    AssetBundleManager::SetSourceAssetBundleURL(HttpRoot(server));
+    Download result;
+    AssetBundleManager::LoadingManifestAssetBundles([&](float p) { result.progress.push_back(p); },
+                                                    [&] { ++result.completions; }, [&] { ++result.errors; });
+    frames_.Step(3);
+    EXPECT_EQ(result.errors, 1);
+    EXPECT_EQ(result.completions, 0);
+    EXPECT_TRUE(result.progress.empty());
+    EXPECT_TRUE(server.RequestedPaths().empty());
+}
+
+TEST_F(CustomContent, ProgressSampledEveryFrameRisesWhileBundlesFinishOneByOne) {
+    constexpr int kBundles = 5;
+    std::vector<std::pair<engine::BundleSpec, std::string>> archives;
+    for (int i = 0; i < kBundles; ++i)
+        archives.push_back({{"b" + std::to_string(i), {}}, Archive("a" + std::to_string(i) + ".png")});
+    Pack(std::move(archives));
+    LoopbackServer server(folder_.path() / "content/remote");
+    for (int i = 0; i < kBundles; ++i)
+        server.SetFault("/AssetBundles2/Android/b" + std::to_string(i),
+                        LoopbackServer::Fault::Delay(std::chrono::milliseconds(120 * i)));
+    ReadManifest();
+    AssetBundleManager::SetSourceAssetBundleURL(HttpRoot(server));
+
+    struct Sample {
+        float progress;
+        std::size_t loaded, pending;
+    };
+    std::vector<Sample> samples;
+    Download result;
+    AssetBundleManager::LoadingManifestAssetBundles(
+        [&](float p) {
+            samples.push_back({p, AssetBundleManager::LoadedAssetBundles().size(), AssetBundleManager::PendingDownloads()});
+        },
+        [&] { ++result.completions; }, [&] { ++result.errors; });
+    ASSERT_TRUE(frames_.StepUntil([&] {
+        result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
+        return result.completions > 0 && AssetBundleManager::PendingDownloads() == 0;
+    }));
+    EXPECT_EQ(result.completions, 1);
+    EXPECT_EQ(result.errors, 0);
+    EXPECT_EQ(result.MostLoadedInOneFrame(), 1u);
+
+    ASSERT_FALSE(samples.empty());
+    std::set<float> distinct;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        SCOPED_TRACE(i);
+        const Sample& s = samples[i];
+        // Loaded bundles (the manifest bundle among them) count whole, pending ones in part.
+        EXPECT_GE(s.progress, float(s.loaded) / kBundles);
+        EXPECT_LE(s.progress, float(s.loaded + s.pending) / kBundles);
+        if (i > 0) {
+            EXPECT_GE(s.progress, samples[i - 1].progress) << "never goes back";
+        }
+        distinct.insert(s.progress);
+    }
+    EXPECT_GE(samples.size(), 10u) << "one value a frame while the bundles come in";
+    EXPECT_GE(distinct.size(), std::size_t(kBundles - 2)) << "it moves as each bundle arrives";
+    EXPECT_GE(samples.back().pending, 2u) << "the watcher reports while two or more are pending";
 }
 
 }  // namespace

@@ -40,6 +40,7 @@ protected:
 TEST_F(NetworkConnectionTest, CallsTheCallersHandlerForEachEnding) {
     server_.SetFault("/missing.json", LoopbackServer::Fault::NotFound());
     server_.SetFault("/stall.json", LoopbackServer::Fault::Stall());
+    server_.SetFault("/flood.json", LoopbackServer::Fault::Flood());
     struct Case {
         std::string path;
         bool reachable;
@@ -51,6 +52,8 @@ TEST_F(NetworkConnectionTest, CallsTheCallersHandlerForEachEnding) {
         {"/doc.json", true, "done"},
         {"/missing.json", true, "fail"},
         {"/stall.json", true, "disposed"},
+        // A document has a fixed bound, however much the server sends.
+        {"/flood.json", true, "fail Response larger than its limit of 8388608 bytes"},
         {"/doc.json", false, "connect error", false, 0},
         {"/doc.json", true, "fail Address scheme not allowed: http", true, 0},
     };

@@ -134,6 +134,11 @@ TEST(RijndaelReference, AgreesBlockByBlockForEveryKeyAndBlockSize) {
                     << "key " << keyBytes * 8 << " block " << blockBytes * 8;
                 cipher.DecryptBlock(encrypted.data(), decrypted.data());
                 EXPECT_EQ(decrypted, plain);
+                Bytes inPlace = plain;  // one buffer for in and out
+                cipher.EncryptBlock(inPlace.data(), inPlace.data());
+                EXPECT_EQ(inPlace, encrypted);
+                cipher.DecryptBlock(inPlace.data(), inPlace.data());
+                EXPECT_EQ(inPlace, plain);
             }
         }
     }

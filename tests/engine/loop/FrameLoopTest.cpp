@@ -135,8 +135,13 @@ TEST_F(EngineTest, PreferencesReachTheFileAtTheEndOfEveryFrame) {
     EXPECT_NE(saved->find("frame\t3"), std::string::npos) << *saved;
 }
 
-TEST_F(EngineTest, HooksRunInTheirPhaseAndDropWithTheirOwner) {
-    Journal& j = journal;
+TEST(FrameHooks, RunInTheirPhaseAndDropWithTheirOwner) {
+    testsupport::TempDataFolder folder;
+    Journal j;
+    auto options = testsupport::TestRuntime::DefaultOptions();
+    options.drawEveryFrame = true;   // the overlay runs in drawn frames only
+    testsupport::TestRuntime runtime(options);
+    const auto Step = [&](int frames = 1) { runtime.Step(frames); };
     struct Late : engine::Component {
         Journal* journal;
         void LateUpdate() override { journal->Add("LateUpdate"); }

@@ -28,7 +28,7 @@ void ExpectColor(engine::Color actual, engine::Color expected, const std::string
 struct Drawing : EngineTest {
     engine::PixelBuffer Frame() {
         Step();
-        auto pixels = runtime->renderer()->ReadPixels();
+        auto pixels = runtime->ReadPixels();
         EXPECT_TRUE(pixels);
         return pixels.value_or(engine::PixelBuffer{});
     }

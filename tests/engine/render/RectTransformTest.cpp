@@ -59,6 +59,9 @@ TEST_F(EngineTest, ChildrenFollowTheirParentsScaleAndRotation) {
     ExpectNear(child->transform().position(), {540, 1060}, "turned parent");
     EXPECT_TRUE(child->transform().ContainsWorldPoint({540 + 9, 1060 - 19}));  // the 20x10 child is 20x40 and upright now
     EXPECT_FALSE(child->transform().ContainsWorldPoint({540 + 19, 1060}));
+    const engine::Rect bounds = child->transform().GetWorldRect();
+    ExpectNear(bounds.min(), {530, 1040}, "upright bounds, bottom-left");
+    ExpectNear(bounds.size(), {20, 40}, "upright bounds, size");
     ExpectNear(child->transform().lossyScale(), {2, 2}, "lossy scale");
 
     // An anchored child stretches with its parent's rectangle, not with its scale.

@@ -53,7 +53,9 @@ protected:
         Step(2);
         const auto pixels = runtime->ReadPixels();
         if (!pixels) return ::testing::AssertionFailure() << "nothing drawn";
-        return testsupport::MatchesGolden(*pixels, golden);
+        testsupport::GoldenTolerance tolerance;
+        tolerance.textRegions = testsupport::TextRegions();
+        return testsupport::MatchesGolden(*pixels, golden, tolerance);
     }
     Canvas* canvas;
 };

@@ -37,6 +37,13 @@ protected:
         return {float(minX), float(pixels->height - 1 - maxY), float(maxX - minX + 1), float(maxY - minY + 1)};
     }
     Color At(Vec2 p) { return widgettest::PixelAt(runtime.runtime(), p); }
+    // Frames that are drawn (headless frames are drawn only when read).
+    void Shown(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            runtime->ReadPixels();
+        }
+    }
 
     Canvas* canvas;
     Text* label;
@@ -55,17 +62,17 @@ TEST_F(TextWidgetTest, CentredTextDrawsInsideItsRectangle) {
 
 TEST_F(TextWidgetTest, UnchangedTextIsNotRenderedAgain) {
     label->SetText("ようこそ Salvora２");
-    Step();
+    Shown();
     auto& cache = text::RunCache::Shared();
     cache.ResetCounters();
-    Step(10);
+    Shown(10);
     EXPECT_EQ(cache.stats().renders, 0u);
     EXPECT_EQ(cache.stats().hits, 0u) << "a text keeps its own runs between frames";
     label->color = Color{1, 0, 0, 0.5f};   // colour is applied when drawing
-    Step();
+    Shown();
     EXPECT_EQ(cache.stats().renders, 0u);
     label->SetText("ようこそ Salvora２!");
-    Step();
+    Shown();
     EXPECT_EQ(cache.stats().renders, 1u);
 }
 
@@ -115,16 +122,16 @@ TEST_F(TextWidgetTest, FollowsTheInterfaceLanguagesFace) {
     static int language = 22;
     text::Fonts::SetLanguageSource([] { return language; });
     label->SetText("直");
-    Step();
+    Shown();
     EXPECT_EQ(label->EffectiveFace(), text::FontFace::Japanese);
     auto& cache = text::RunCache::Shared();
     cache.ResetCounters();
     language = 40;
-    Step();
+    Shown();
     EXPECT_EQ(label->EffectiveFace(), text::FontFace::SimplifiedChinese);
     EXPECT_EQ(cache.stats().renders + cache.stats().hits, 1u) << "drawn again in the new face";
     label->face = text::FontFace::TraditionalChinese;
-    Step();
+    Shown();
     EXPECT_EQ(label->EffectiveFace(), text::FontFace::TraditionalChinese);
     text::Fonts::SetLanguageSource(nullptr);
 }

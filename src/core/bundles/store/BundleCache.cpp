@@ -1,5 +1,6 @@
 #include "core/bundles/store/BundleCache.h"
 
+#include <fstream>
 #include <system_error>
 
 #include "core/bundles/store/Sha256.h"
@@ -40,9 +41,22 @@ std::optional<std::string> Load(std::string_view sha256) {
 bool Store(std::string_view sha256, std::string_view bytes) {
     if (!IsSha256Hex(sha256) || Sha256Hex(bytes) != sha256) return false;
     if (!Ready()) return false;
-    std::string error;
-    if (WriteFileAtomically(EntryPath(sha256), bytes, &error)) return true;
-    Log::Warning("Bundle cache entry " + std::string(sha256) + " could not be written: " + error);
+    // Written under a temporary name and renamed, so no reader sees half a file; but not
+    // flushed to disk, which would hold the frame up for as long as the disk takes: every
+    // read checks the hash, so an entry a power cut has spoilt is only fetched again.
+    const std::filesystem::path entry = EntryPath(sha256);
+    const std::filesystem::path temp = entry.string() + ".tmp";
+    bool written = false;
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        written = bool(out.write(bytes.data(), std::streamsize(bytes.size())).flush());
+    }
+    std::error_code ec;
+    if (written) std::filesystem::rename(temp, entry, ec);
+    if (written && !ec) return true;
+    const std::string reason = written ? ec.message() : "cannot write " + temp.string();
+    std::filesystem::remove(temp, ec);
+    Log::Warning("Bundle cache entry " + std::string(sha256) + " could not be written: " + reason);
     return false;
 }
 

@@ -15,7 +15,8 @@ std::filesystem::path Folder();
 bool Ready();
 // The bytes cached under this hash, verified; nullopt when absent or damaged (then removed).
 std::optional<std::string> Load(std::string_view sha256);
-// Writes atomically; refuses (false) when the bytes do not hash to sha256.
+// Writes under a temporary name, then renames it into place (not flushed to disk: reads
+// check the hash anyway); refuses (false) when the bytes do not hash to sha256.
 bool Store(std::string_view sha256, std::string_view bytes);
 bool Contains(std::string_view sha256);
 

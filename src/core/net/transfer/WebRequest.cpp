@@ -15,6 +15,11 @@ std::function<void(const WebRequest&)>& SendObserver() {
     return observer;
 }
 
+std::string& TrustedCertificatesOverride() {
+    static std::string pemFile;
+    return pemFile;
+}
+
 char LowerAscii(char ch) { return (ch >= 'A' && ch <= 'Z') ? char(ch - 'A' + 'a') : ch; }
 
 bool IsTokenChar(unsigned char ch) {
@@ -114,6 +119,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, secureOnly ? "https" : "https,http,file");
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(request.address_));
         curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, long(request.connectLimit_.count()));
+        if (!TrustedCertificatesOverride().empty())
+            curl_easy_setopt(easy, CURLOPT_CAINFO, TrustedCertificatesOverride().c_str());
         if (request.stallSeconds_ > 0) {
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
             curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, request.stallSeconds_);
@@ -284,6 +291,7 @@ namespace WebTransfers {
 void Poll() { WebTransferPump::Instance().Poll(); }
 std::size_t Running() { return WebTransferPump::Instance().Running(); }
 void SetSendObserver(std::function<void(const WebRequest&)> observer) { SendObserver() = std::move(observer); }
+void SetTrustedCertificatesOverride(std::string pemFile) { TrustedCertificatesOverride() = std::move(pemFile); }
 
 std::string SchemeOf(const std::string& url) {
     const auto colon = url.find("://");

@@ -119,6 +119,9 @@ void Poll();
 std::size_t Running();
 // Told of every request as it is sent; nothing by default (tests watch traffic with it).
 void SetSendObserver(std::function<void(const WebRequest&)> observer);
+// Certificates (a PEM file) trusted in place of the system's store, for tests that serve
+// https on loopback with a certificate of their own; "" goes back to the system's store.
+void SetTrustedCertificatesOverride(std::string pemFile);
 // The scheme of an address, lower-cased ("https"); "" when it has none.
 std::string SchemeOf(const std::string& url);
 bool SchemeAllowed(const std::string& url, AddressSource source);

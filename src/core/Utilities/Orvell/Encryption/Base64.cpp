@@ -22,24 +22,25 @@ constexpr std::array<int, 256> kValues = MakeValues();
 }  // namespace
 
 std::string Encode(std::span<const std::uint8_t> bytes) {
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
+    // Written through a pointer into the sized text: appending a character at a time costs
+    // as much as the cipher itself.
+    std::string text((bytes.size() + 2) / 3 * 4, '=');
+    char* out = text.data();
     std::size_t at = 0;
-    for (; at + 3 <= bytes.size(); at += 3) {
+    for (; at + 3 <= bytes.size(); at += 3, out += 4) {
         const std::uint32_t group = (std::uint32_t(bytes[at]) << 16) | (std::uint32_t(bytes[at + 1]) << 8) | bytes[at + 2];
-        text += kAlphabet[group >> 18];
-        text += kAlphabet[(group >> 12) & 63];
-        text += kAlphabet[(group >> 6) & 63];
-        text += kAlphabet[group & 63];
+        out[0] = kAlphabet[group >> 18];
+        out[1] = kAlphabet[(group >> 12) & 63];
+        out[2] = kAlphabet[(group >> 6) & 63];
+        out[3] = kAlphabet[group & 63];
     }
     const std::size_t rest = bytes.size() - at;
-    if (rest > 0) {
+    if (rest > 0) {  // the last group's missing digits stay "="
         std::uint32_t group = std::uint32_t(bytes[at]) << 16;
         if (rest == 2) group |= std::uint32_t(bytes[at + 1]) << 8;
-        text += kAlphabet[group >> 18];
-        text += kAlphabet[(group >> 12) & 63];
-        text += rest == 2 ? kAlphabet[(group >> 6) & 63] : '=';
-        text += '=';
+        out[0] = kAlphabet[group >> 18];
+        out[1] = kAlphabet[(group >> 12) & 63];
+        if (rest == 2) out[2] = kAlphabet[(group >> 6) & 63];
     }
     return text;
 }
@@ -60,14 +61,14 @@ std::optional<std::vector<std::uint8_t>> Decode(std::string_view text) {
         digits.push_back(value);
     }
     if (digits.size() % 4 != 0 || padding > 2) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    bytes.reserve(digits.size() / 4 * 3);
-    for (std::size_t at = 0; at < digits.size(); at += 4) {
+    std::vector<std::uint8_t> bytes(digits.size() / 4 * 3);
+    std::uint8_t* out = bytes.data();
+    for (std::size_t at = 0; at < digits.size(); at += 4, out += 3) {
         const std::uint32_t group = (std::uint32_t(digits[at]) << 18) | (std::uint32_t(digits[at + 1]) << 12) |
                                     (std::uint32_t(digits[at + 2]) << 6) | std::uint32_t(digits[at + 3]);
-        bytes.push_back(std::uint8_t(group >> 16));
-        bytes.push_back(std::uint8_t(group >> 8));
-        bytes.push_back(std::uint8_t(group));
+        out[0] = std::uint8_t(group >> 16);
+        out[1] = std::uint8_t(group >> 8);
+        out[2] = std::uint8_t(group);
     }
     bytes.resize(bytes.size() - padding);
     return bytes;

@@ -80,14 +80,17 @@ constexpr std::array<Table, 4> MakeRoundTables(const std::array<std::uint8_t, 25
 
 constexpr std::array<Table, 4> kEncrypt = MakeRoundTables(kSub, {2, 1, 1, 3});
 constexpr std::array<Table, 4> kDecrypt = MakeRoundTables(kInvSub, {14, 9, 13, 11});
-static_assert(kEncrypt[0][0x00] == Column(0xC6, 0x63, 0x63, 0xA5) && kEncrypt[3][0xFF] == Column(0x16, 0x16, 0x3A, 0x2C));
-static_assert(kDecrypt[0][0x00] == Column(0x51, 0xF4, 0xA7, 0x50) && kDecrypt[1][0xFF] == Column(0x42, 0xD0, 0xB8, 0x57));
+static_assert(kEncrypt[0][0x00] == Column(0xC6, 0x63, 0x63, 0xA5));
+static_assert(kEncrypt[3][0xFF] == Column(0x16, 0x16, 0x3A, 0x2C));
+static_assert(kDecrypt[0][0x00] == Column(0x51, 0xF4, 0xA7, 0x50));
+static_assert(kDecrypt[1][0xFF] == Column(0x42, 0xD0, 0xB8, 0x57));
 
 using State = std::array<std::uint32_t, 8>;
 
 // Row r of a column word: its byte at memory offset r.
 [[gnu::always_inline]] inline std::uint8_t Byte(const State& state, int column, int row) {
-    return std::uint8_t(state[std::size_t(column)] >> (std::endian::native == std::endian::little ? 8 * row : 24 - 8 * row));
+    constexpr bool little = std::endian::native == std::endian::little;
+    return std::uint8_t(state[std::size_t(column)] >> (little ? 8 * row : 24 - 8 * row));
 }
 
 // Row r of the state moves left by Offset(r) columns; rows 2 and 3 move further in the
@@ -107,7 +110,8 @@ constexpr int Source(int column, int row) {
 // A middle round: shift, substitute and mix through the tables, then add the round key.
 // The index sequence spells out every column, so each source is a constant.
 template <int Nb, bool Inverse, std::size_t... C>
-[[gnu::always_inline]] inline void Round(const State& in, State& out, const std::uint32_t* key, std::index_sequence<C...>) {
+[[gnu::always_inline]] inline void Round(const State& in, State& out, const std::uint32_t* key,
+                                         std::index_sequence<C...>) {
     const auto& t = Inverse ? kDecrypt : kEncrypt;
     ((out[C] = t[0][Byte(in, C, 0)] ^ t[1][Byte(in, Source<Nb, Inverse>(C, 1), 1)] ^
                t[2][Byte(in, Source<Nb, Inverse>(C, 2), 2)] ^ t[3][Byte(in, Source<Nb, Inverse>(C, 3), 3)] ^ key[C]),
@@ -116,7 +120,8 @@ template <int Nb, bool Inverse, std::size_t... C>
 
 // The last round does not mix: shift, substitute, add the key.
 template <int Nb, bool Inverse, std::size_t... C>
-[[gnu::always_inline]] inline void LastRound(const State& in, State& out, const std::uint32_t* key, std::index_sequence<C...>) {
+[[gnu::always_inline]] inline void LastRound(const State& in, State& out, const std::uint32_t* key,
+                                             std::index_sequence<C...>) {
     const auto& box = Inverse ? kInvSub : kSub;
     ((out[C] = Column(box[Byte(in, C, 0)], box[Byte(in, Source<Nb, Inverse>(C, 1), 1)],
                       box[Byte(in, Source<Nb, Inverse>(C, 2), 2)], box[Byte(in, Source<Nb, Inverse>(C, 3), 3)]) ^

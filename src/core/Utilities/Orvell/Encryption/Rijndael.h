@@ -3,7 +3,8 @@
 // each). AES is the 128-bit-block case; the save file uses 256-bit blocks, which common
 // cipher libraries do not offer, so the cipher is our own. Rounds run on precomputed tables
 // that fold SubBytes and MixColumns into one lookup per byte; decryption uses the
-// equivalent inverse cipher, whose middle round keys are premixed.
+// equivalent inverse cipher, whose middle round keys are premixed. Lookups indexed by data
+// are not constant-time, which is fine for a file on the player's own machine.
 #include <array>
 #include <cstddef>
 #include <cstdint>

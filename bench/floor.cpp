@@ -1,0 +1,214 @@
+// The shop floor's costs: a launch on a warm bundle cache up to the first floor frame
+// beside reading, verifying and decoding the same bundles alone; one drawn floor frame
+// with a full table and animated figures; and 24 game-hours of the floor stepped
+// headless (one iteration; the target is under a minute on one core).
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+#include <filesystem>
+
+#include "core/FadeManager.h"
+#include "core/SystemManager.h"
+#include "core/TutorialManager.h"
+#include "core/bundles/AssetBundleManager.h"
+#include "core/bundles/store/AssetBundle.h"
+#include "core/bundles/store/AssetBundleManifest.h"
+#include "core/bundles/store/BundleCache.h"
+#include "core/bundles/Utility.h"
+#include "core/sound/AudioOutput.h"
+#include "core/sound/RecordingAudioOutput.h"
+#include "core/sound/SoundManager.h"
+#include "core/startup/InitScene.h"
+#include "engine/DataFolder.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/WallClock.h"
+#include "engine/loop/Runtime.h"
+#include "engine/scene/SceneManager.h"
+#include "floor/GameLogic.h"
+#include "floor/GameScene.h"
+#include "tables/sheets/Products.h"
+#include "tables/sheets/Shops.h"
+#include "ui/DefaultUI.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+engine::RuntimeOptions Options(engine::RuntimeOptions::Display display, double step = 1.0 / 60.0) {
+    engine::RuntimeOptions options;
+    options.display = display;
+    options.fixedStep = step;
+    options.openPreferences = true;
+    return options;
+}
+
+// A data folder of its own for the whole program, removed at exit.
+struct BenchFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("salvora2-bench-" + std::to_string(::getpid()));
+    BenchFolder() {
+        std::filesystem::create_directories(path);
+        engine::DataFolder::SetOverride(path);
+        audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
+    }
+    ~BenchFolder() { std::filesystem::remove_all(path); }
+};
+BenchFolder& Folder() {
+    static BenchFolder folder;
+    return folder;
+}
+
+void RegisterScenes() {
+    engine::SceneManager::Register("init", [] {
+        engine::GameObject* system = engine::GameObject::Create("SystemManager");
+        system->AddComponent<SystemManager>();
+        engine::GameObject::Create("SoundManager", system)->AddComponent<SoundManager>();
+        engine::GameObject::Create("FadeManager", system)->AddComponent<FadeManager>();
+        DefaultUI::Create();
+        startup::BuildInitScene();
+    });
+    engine::SceneManager::Register("game", [] { shopfloor::BuildGameScene(); });
+}
+
+// One launch of a returning player who finished the tutorial, to the first floor frame
+// with the saved table back on show. Answers the frames it took.
+int LaunchToFloor() {
+    AssetBundles::AssetBundleManager::ResetAll();
+    engine::Runtime runtime(Options(engine::RuntimeOptions::Display::Software));
+    engine::SceneManager::LoadScene("init");
+    int frames = 0;
+    for (; frames < 20000; ++frames) {
+        runtime.Step();
+        if (!SystemManager::IsRegistedUser()) continue;
+        if (!TutorialManager::IsFinished()) TutorialManager::SetScene(TutorialManager::Scene::Completed);
+        if (GameLogic* floor = GameLogic::Instance(); floor && floor->isResumeFinished) break;
+    }
+    runtime.Step();
+    benchmark::DoNotOptimize(runtime.ReadPixels());  // the first floor frame, drawn
+    return frames + 1;
+}
+
+// What the launch does with the bundles, alone: each cached file read and checked
+// against its hash, opened, and the pictures and sounds the start-up uses decoded.
+void ReadVerifyDecodeBundles() {
+    auto manifestBundle = engine::AssetBundle::LoadFromMemory(
+        "Android", [] {
+            std::ifstream in(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android", std::ios::binary);
+            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        }());
+    auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    for (const std::string& name : manifest->GetAllAssetBundles()) {
+        auto bytes = engine::BundleCache::Load(manifest->GetAssetBundleHash(name));
+        if (!bytes) continue;
+        auto bundle = engine::AssetBundle::LoadFromMemory(name, std::move(*bytes));
+        if (name == "sprites/products")
+            for (const auto& row : Tabula::Products::Instance().Rows)
+                benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
+        else if (name == "sprites/sofas")
+            benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
+        else if (name.rfind("sounds/", 0) == 0)
+            benchmark::DoNotOptimize(bundle->LoadAllAudioClips());
+    }
+}
+
+void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
+    Folder();
+    RegisterScenes();
+    LaunchToFloor();  // registers the player and fills the bundle cache
+    double launchSeconds = 0, bundleSeconds = 0;
+    int frames = 0;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        frames = LaunchToFloor();
+        launchSeconds += std::chrono::duration<double>(Clock::now() - start).count();
+        state.PauseTiming();
+        const auto alone = Clock::now();
+        ReadVerifyDecodeBundles();
+        bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["frames"] = frames;
+    state.counters["launch_ms"] = 1000 * launchSeconds / n;
+    state.counters["bundles_alone_ms"] = 1000 * bundleSeconds / n;
+    state.counters["ratio"] = bundleSeconds > 0 ? launchSeconds / bundleSeconds : 0;
+}
+BENCHMARK(BM_LaunchToFirstFloorFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A floor built in place: managers, the root, content from the build, the game scene.
+struct Floor {
+    explicit Floor(engine::RuntimeOptions options) : runtime(options) {
+        AssetBundles::AssetBundleManager::ResetAll();
+        engine::GameObject* system = engine::GameObject::Create("SystemManager");
+        system->AddComponent<SystemManager>();
+        engine::GameObject::Create("SoundManager", system)->AddComponent<SoundManager>();
+        DefaultUI::Create();
+        runtime.Step();
+        using AssetBundles::AssetBundleManager;
+        AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
+        auto manifest = AssetBundleManager::Initialize();
+        while (!manifest->IsDone()) runtime.Step();
+        AssetBundleManager::SetSourceAssetBundleURL(
+            AssetBundles::Utility::FileUrl(AssetBundles::Utility::ContentFolder() / "remote/AssetBundles2") + "/");
+        bool done = false;
+        AssetBundleManager::LoadingManifestAssetBundles({}, [&] { done = true; }, [&] { done = true; });
+        while (!done || AssetBundleManager::PendingDownloads() > 0) runtime.Step();
+        SoundManager::Loading({});
+        TutorialManager::SetScene(TutorialManager::Scene::Completed);
+        SystemManager::SaveData().ShopID = 4;
+        SystemManager::SaveData().LastMovieIntersTime = engine::WallClock::Now();
+        floor = shopfloor::BuildGameScene();
+        while (!floor->isResumeFinished) runtime.Step();
+    }
+    void FillTable() {
+        for (int i = 0; i < SystemManager::SaveData().CurrentShop()->_TableSize; ++i) floor->RandomSetProduct();
+    }
+    // Collects every order on show, as swipes would.
+    void CollectAll() {
+        for (engine::GameObject* anchor : floor->adventAreas)
+            for (engine::GameObject* child : anchor->children())
+                if (auto* item = child->GetComponent<Utilities::Orvell::ProductItem>()) item->PointerExitProduct();
+    }
+    engine::Runtime runtime;
+    GameLogic* floor = nullptr;
+};
+
+void BM_FloorFrameFullTable(benchmark::State& state) {
+    Folder();
+    Floor floor(Options(engine::RuntimeOptions::Display::Software));
+    floor.FillTable();
+    SystemManager::SaveData().TableData.CustomerChangeTimeCount = 1e9f;  // the same customer throughout
+    floor.runtime.Step();
+    // Headless runs draw only the frames that are looked at; this one draws every frame.
+    for (auto _ : state) {
+        floor.runtime.Step();
+        benchmark::DoNotOptimize(floor.runtime.ReadPixels());
+    }
+}
+BENCHMARK(BM_FloorFrameFullTable)->Unit(benchmark::kMillisecond);
+
+// The argument is the headless step rate: 60 frames a second (the default) or 20 (as
+// `--step 0.05` runs it).
+void BM_FloorDayHeadless(benchmark::State& state) {
+    Folder();
+    const int rate = int(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        Floor floor(Options(engine::RuntimeOptions::Display::None, 1.0 / rate));
+        state.ResumeTiming();
+        const int kFramesPerMinute = 60 * rate;
+        std::int64_t frames = 0;
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            floor.runtime.RunFrames(kFramesPerMinute);
+            frames += kFramesPerMinute;
+            if (!floor.floor->IsCharacterChangeWait) floor.CollectAll();
+        }
+        state.counters["frames"] = double(frames);
+        state.counters["money"] = double(SystemManager::SaveData().Money);
+    }
+}
+BENCHMARK(BM_FloorDayHeadless)->Arg(60)->Arg(20)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace

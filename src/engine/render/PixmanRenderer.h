@@ -1,0 +1,154 @@
+#pragma once
+// The headless backend: a 1080 x 1920 surface composited with pixman, in premultiplied
+// a8r8g8b8 (pixman's native format, where its SIMD paths are). Engine-internal: callers
+// use engine/render/Renderer.h.
+//
+// Upright quads are composited straight from the picture with an affine scale and
+// bilinear filtering; any other triangles go through an antialiased coverage mask.
+// Pictures are converted once per texture version: opaque ones as x8r8g8b8 (so blending
+// drops to plain copies), white ones (rendered text) as a8 coverage tinted at draw time.
+#include <pixman.h>
+
+#include <array>
+#include <cstdint>
+#include <list>
+#include <optional>
+#include <span>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Coverage.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Surface;
+
+namespace engine::detail {
+
+class PixmanRenderer final : public Renderer {
+public:
+    static std::unique_ptr<PixmanRenderer> Create(int width, int height);
+    ~PixmanRenderer() override;
+
+    int width() const override { return width_; }
+    int height() const override { return height_; }
+    void BeginFrame(Color clearColor) override;
+    void EndFrame() override {}
+    std::optional<PixelBuffer> ReadPixels() override;
+    void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
+                       const Texture* texture) override;
+    void DrawQuad(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv) override;
+    void PushClip(Rect rect) override;
+    void PopClip() override;
+    bool ClipsAway(Rect bounds) const override;
+    // An SDL software renderer over the same pixels, for layers that draw on their own;
+    // what it queues is flushed before the surface is drawn or read again.
+    SDL_Renderer* sdl() const override;
+
+    // Drops the converted copy of a texture that is being freed.
+    void Forget(std::uint64_t textureId);
+
+    // Integer pixel rectangle, y down.
+    struct Box {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool empty() const { return x1 <= x0 || y1 <= y0; }
+    };
+
+private:
+    PixmanRenderer(pixman_image_t* target, int width, int height);
+
+    struct Picture {
+        pixman_image_t* image = nullptr;   // a8r8g8b8 / x8r8g8b8, or a8 when white
+        std::uint64_t version = 0;
+        bool white = false;                // every visible pixel is white: tint at draw time
+        bool solid = false;                // white and opaque: drawn as a plain fill of the tint
+    };
+    const Picture* Convert(const Texture& texture);
+    // The texture multiplied by a colour (pictures tinted other than white or grey-free).
+    pixman_image_t* Tinted(const Texture& texture, const Picture& picture, Color tint);
+    // src/mask sampling: maps target pixels to picture pixels.
+    struct Sampling {
+        double m[2][3];   // picture = m * (x, y, 1)
+    };
+    void CompositePicture(const Picture& picture, const Texture& texture, Color tint, const Sampling& sampling,
+                          const Box& box, pixman_image_t* coverage);
+    struct Triangle {
+        Vec2 a, b, c;
+    };
+    static std::optional<std::array<Vec2, 4>> ConvexQuad(std::span<const Triangle> triangles);
+    void FillTriangles(std::span<const Triangle> triangles, const Box& bounds, Color color,
+                       const Texture* texture, const Sampling* sampling);
+    Vec2 ToPixels(Vec2 reference) const;
+    Box Clipped(Box box) const;
+    // The clear of BeginFrame is done on the first drawing, unless that covers everything.
+    void ClearIfPending() const;
+    // Before pixman touches the pixels: what the SDL renderer queued is drawn.
+    void FlushSdl() const;
+
+    pixman_image_t* target_;
+    int width_;
+    int height_;
+    std::vector<Box> clips_;
+    mutable bool clearPending_ = false;
+    Color clearColor_;
+    mutable SDL_Surface* sdlSurface_ = nullptr;
+    mutable SDL_Renderer* sdlRenderer_ = nullptr;
+    mutable bool sdlPending_ = false;
+    std::unordered_map<std::uint64_t, Picture> pictures_;
+    struct TintKey {
+        std::uint64_t id, version;
+        std::uint32_t rgba;
+        bool operator==(const TintKey&) const = default;
+    };
+    struct TintKeyHash {
+        std::size_t operator()(const TintKey& k) const { return std::hash<std::uint64_t>()(k.id * 1000003u ^ k.version * 31u ^ k.rgba); }
+    };
+    struct TintEntry {
+        pixman_image_t* image;
+        std::size_t bytes;
+        std::list<TintKey>::iterator position;
+    };
+    std::unordered_map<TintKey, TintEntry, TintKeyHash> tinted_;
+    std::list<TintKey> tintOrder_;   // most recently used first
+    std::size_t tintBytes_ = 0;
+    // Pictures drawn scaled at the same size frame after frame are scaled once: a copy at
+    // the size drawn, composited 1:1 from then on. A size is copied only once it was drawn
+    // in two frames, so a picture growing in a tween does not churn copies.
+    struct ScaleKey {
+        std::uint64_t id, version;
+        std::uint32_t tint;   // of a tinted copy, 0 when the tint is applied at drawing
+        int w, h, phaseX, phaseY;
+        float u, v, uw, vh;
+        bool operator==(const ScaleKey&) const = default;
+    };
+    struct ScaleKeyHash {
+        std::size_t operator()(const ScaleKey& k) const {
+            std::size_t h = std::hash<std::uint64_t>()(k.id * 1000003u ^ k.version);
+            for (std::size_t v : {std::size_t(k.tint), std::size_t(k.w), std::size_t(k.h), std::size_t(k.phaseX),
+                                  std::size_t(k.phaseY), std::hash<float>()(k.u), std::hash<float>()(k.v),
+                                  std::hash<float>()(k.uw), std::hash<float>()(k.vh)})
+                h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            return h;
+        }
+    };
+    struct ScaledEntry {
+        pixman_image_t* image;
+        std::size_t bytes;
+        std::list<ScaleKey>::iterator position;
+    };
+    pixman_image_t* ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white, const Sampling& sampling);
+    std::unordered_map<ScaleKey, ScaledEntry, ScaleKeyHash> scaled_;
+    std::list<ScaleKey> scaledOrder_;
+    std::size_t scaledBytes_ = 0;
+    std::unordered_set<ScaleKey, ScaleKeyHash> seenThisFrame_, seenLastFrame_;
+    // Tinted and scaled copies per texture, so forgetting a texture without any is quick.
+    std::unordered_map<std::uint64_t, int> copies_;
+    void DropCopy(std::uint64_t textureId);
+    std::vector<std::uint32_t> maskBits_;
+    std::vector<Triangle> triangles_;
+    CoverageMask coverage_;
+};
+
+void ForgetPixmanTexture(std::uint64_t textureId);
+
+}  // namespace engine::detail

@@ -1,0 +1,70 @@
+// The floor's calls into the interface root. Where the root has no such screen yet (the
+// pop-up menus, the special-event presentation, the advertising layer) the call is a
+// logged stand-in that lets the floor go on.
+#include "floor/FloorShell.h"
+
+#include "engine/Log.h"
+#include "ui/DefaultUI.h"
+#include "ui/footer/Footer.h"
+
+namespace shopfloor::shell {
+
+void CurtainOpen(float timeScale, Action finish) { DefaultUI::CurtainOpen(timeScale, std::move(finish)); }
+void CurtainClose(float timeScale, Action finish) { DefaultUI::CurtainClose(timeScale, std::move(finish)); }
+void SetActiveBlack(bool active) { DefaultUI::SetActiveBlack(active); }
+void ChangeCall(Action completion) { DefaultUI::ChangeCall(std::move(completion)); }
+void MessageText(const std::string& message, Action finish, bool isBoy) {
+    DefaultUI::MessageText(message, std::move(finish), isBoy);
+}
+void CloseTutorial() { DefaultUI::CloseTutorial(); }
+
+void SetEffectCameraDepth(int depth) {
+    if (engine::Camera* camera = DefaultUI::CameraSPEffect()) camera->depth = float(depth);
+}
+
+bool IsOpenMenus() { return SystemManager::IsOpenMenusHook && SystemManager::IsOpenMenusHook(); }
+
+void ShowDiaItems() { engine::Log::Info("The paid-currency shop is not available yet"); }
+
+void SetActiveFooter(bool active) { DefaultUI::SetActiveFooter(active); }
+
+void EnableFooterButtons(bool enable) {
+    if (::Footer* footer = DefaultUI::Footer()) footer->EnableButtons(enable);
+}
+
+void HeartMeterReset() {
+    if (::Footer* footer = DefaultUI::Footer()) footer->HeartMeterReset();
+}
+
+void SetHeartMeterMaxEvent(Action event) {
+    if (::Footer* footer = DefaultUI::Footer()) footer->HeartMeterMaxEvent = std::move(event);
+}
+
+void SetHeartTap(Action event) {
+    if (::Footer* footer = DefaultUI::Footer()) footer->HeartTap = std::move(event);
+}
+
+void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Action finish) {
+    if (SpecialEffectPresenter) {
+        SpecialEffectPresenter(event, std::move(provisional), std::move(finish));
+        return;
+    }
+    engine::Log::Info("Special event " + std::to_string(int(event)) + " has no presentation yet");
+    if (provisional) provisional();
+    if (finish) finish();
+}
+
+void MovieInterstitialAdStart(MovieComplete complete, MovieSuccess success) {
+    if (MovieInterstitialPresenter) {
+        MovieInterstitialPresenter(std::move(complete), std::move(success));
+        return;
+    }
+    engine::Log::Info("No movie interstitial available");
+    SystemManager::CallWaitForOneFrame([complete] {
+        if (complete) complete(MovieAdStatus::FailedPlaying);
+    });
+}
+
+void ResetSpotlightUI() { DefaultUI::ResetSpotlightUI(nullptr); }
+
+}  // namespace shopfloor::shell

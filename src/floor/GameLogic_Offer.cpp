@@ -1,0 +1,68 @@
+// The movie-interstitial offer at a normal change: the waiter asks, a dialog answers,
+// and the new customer may start with a full table.
+#include "core/sound/SoundManager.h"
+#include "floor/FloorShell.h"
+#include "floor/GameLogic.h"
+#include "tables/localize/TabulaStringLocalize.h"
+#include "tables/sheets/Shops.h"
+#include "ui/dialog/DefaultDialog.h"
+
+namespace {
+
+using Key = Tabula::Languages::rowIds;
+
+engine::Routine AnswerTimeout(engine::WeakRef<GameLogic> floor, int serial, std::function<void(int)> giveUp) {
+    co_await engine::WaitForSecondsRealtime{GameLogic::MovieAnswerTimeout};
+    if (floor) giveUp(serial);
+}
+
+}  // namespace
+
+void GameLogic::MovieInterstitialOffer() {
+    shopfloor::shell::SetEffectCameraDepth(88);
+    shopfloor::shell::MessageText(
+        TabulaStringLocalize::GetLocalize(Key::InterstialAdStartBoy), engine::BindWeak(this, [this] {
+            shopfloor::shell::CloseTutorial();
+            DefaultDialog* dialog =
+                DefaultDialog::Instantiate(DialogStyle::Events, TabulaStringLocalize::GetLocalize(Key::InterstialAdStartDialog));
+            if (!dialog) {
+                AfterMovieOffer(false);
+                return;
+            }
+            dialog->SetButtonYes(TabulaStringLocalize::GetLocalize(Key::Yes), engine::BindWeak(this, [this] {
+                                     const int serial = ++changeSerial_;
+                                     offerAnswered_ = false;
+                                     const auto answer = [this, serial](bool fullTable) {
+                                         if (serial != changeSerial_ || offerAnswered_) return;
+                                         offerAnswered_ = true;
+                                         AfterMovieOffer(fullTable);
+                                     };
+                                     shopfloor::shell::MovieInterstitialAdStart(
+                                         engine::BindWeak(this,
+                                                          [answer](MovieAdStatus status) {
+                                                              if (status == MovieAdStatus::AdClose) answer(true);
+                                                              else if (status == MovieAdStatus::FailedPlaying) answer(false);
+                                                          }),
+                                         engine::BindWeak(this, [answer](bool) { answer(true); }));
+                                     // An ad that never answers must not hold the change.
+                                     StartCoroutine(AnswerTimeout(this, serial, [answer](int) { answer(false); }));
+                                 }));
+            dialog->SetButtonNo("", engine::BindWeak(this, [this] { AfterMovieOffer(false); }));
+            dialog->SetButtonEvent(TabulaStringLocalize::GetLocalize(Key::DontDisplayToday), engine::BindWeak(this, [this] {
+                                       SystemManager::SaveData().DontDisplayTodayMovieInterstital();
+                                       AfterMovieOffer(false);
+                                   }));
+            dialog->Show();
+        }),
+        true);
+}
+
+void GameLogic::AfterMovieOffer(bool fullTable) {
+    if (fullTable) {
+        // The reward: the new customer starts with a full table (shown only, the change
+        // is still under way).
+        const Tabula::ShopsRow* shop = SystemManager::SaveData().CurrentShop();
+        for (std::int32_t i = 0; shop && i < shop->_TableSize; ++i) RandomSetProduct();
+    }
+    SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] { NormalEntrance(); }));
+}

@@ -1,0 +1,49 @@
+// Pause, resume with the catch-up, and quit: the only places the floor writes the save.
+#include <cmath>
+
+#include "core/TutorialManager.h"
+#include "engine/WallClock.h"
+#include "floor/GameLogic.h"
+
+void GameLogic::OnApplicationPause(bool paused) {
+    if (paused) Pause();
+    else Resume();
+}
+
+void GameLogic::OnApplicationQuit() { SystemManager::SetSaveData(); }
+
+void GameLogic::Pause() {
+    pausingDateTime = engine::WallClock::Now();
+    SystemManager::SetSaveData();
+    if (TutorialManager::IsFinished()) HideAdHeader();
+}
+
+void GameLogic::Resume() {
+    if (pausingDateTime != engine::DateTime::MinValue()) {
+        const double elapsed = (engine::WallClock::Now() - pausingDateTime).TotalSeconds();
+        const float e = float(elapsed);
+        // A clock set back (negative e) makes the customer stay longer; stored progress
+        // relies on that, so there is no upper bound.
+        TableData& table = SystemManager::SaveData().TableData;
+        const float old = table.CustomerChangeTimeCount;
+        const float floorValue = old >= 20.0f ? 20.0f : 5.0f;
+        table.CustomerChangeTimeCount = std::max(old - e, floorValue);
+        ProductsCall(e);
+    }
+    if (TutorialManager::IsFinished()) CheckLoginBonus(engine::BindWeak(this, [this] { ResumeCompletion(); }));
+}
+
+void GameLogic::ProductsCall(float seconds) {
+    constexpr float interval = Utilities::GameSettings::ProductCallTime;
+    TableData& table = SystemManager::SaveData().TableData;
+    // What was left to the next order is taken as 9.5 minus the counter; saves rely on it.
+    const float k = interval - table.ProductCallTimeCount;
+    if (seconds < k) return;
+    const float c = seconds - k;
+    const int n = int(c / interval) + 1;
+    for (int i = 0; i < n; ++i) {
+        RandomSetProduct();
+        if (std::none_of(areaIndexNode.begin(), areaIndexNode.end(), [](const auto& e) { return e.second; })) break;
+    }
+    table.ProductCallTimeCount = std::fmod(c, interval);
+}

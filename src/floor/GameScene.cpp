@@ -1,0 +1,128 @@
+#include "floor/GameScene.h"
+
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/EventTrigger.h"
+#include "floor/GameLogic.h"
+#include "floor/PackagedResources.h"
+#include "ui/header/HeaderTemplate.h"
+#include "tables/sheets/Products.h"
+
+namespace shopfloor {
+namespace {
+
+const engine::Color kWall = engine::Color::FromBytes(0x3a, 0x17, 0x40);
+const engine::Color kFloorTone = engine::Color::FromBytes(0x24, 0x0c, 0x2a);
+const engine::Color kTableTop = engine::Color::FromBytes(0x5a, 0x2e, 0x1f);
+const engine::Color kTableRim = engine::Color::FromBytes(0xe8, 0xc3, 0x6a);
+const engine::Color kRose = engine::Color::FromBytes(0xe8, 0x5d, 0x8a);
+
+engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size) {
+    engine::GameObject* node = engine::GameObject::Create(name, parent);
+    node->transform().anchoredPosition = position;
+    node->transform().sizeDelta = size;
+    return node;
+}
+
+engine::Image* Box(const char* name, engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
+    auto* image = Node(name, parent, position, size)->AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
+engine::SkeletonAnimation* Figure(const char* name, engine::GameObject* parent, engine::Vec2 position,
+                                  const std::string& resource) {
+    engine::GameObject* node = Node(name, parent, position, {10, 10});
+    auto* figure = node->AddComponent<engine::SkeletonAnimation>();
+    if (auto data = engine::SkeletonAnimation::LoadData(PackagedResources::Folder() / resource)) figure->SetData(data);
+    return figure;
+}
+
+// One order's item: the drink and food pictures, the rising price, and the trigger that
+// collects the order when the finger slides off the picture.
+Utilities::Orvell::ProductItem* MakeProductItem(engine::GameObject* parent) {
+    engine::GameObject* root = Node("ProductItem", parent, {0, 0}, {128, 128});
+    auto* item = root->AddComponent<Utilities::Orvell::ProductItem>();
+    item->imgDrinkProduct = Box("Drink", root, {0, 0}, {128, 128}, engine::Color::white());
+    item->imgFoodProduct = Box("Food", root, {0, 0}, {128, 128}, engine::Color::white());
+    item->imgDrinkProduct->preserveAspect = item->imgFoodProduct->preserveAspect = true;
+
+    engine::GameObject* price = Node("PopupPrice", root, {0, 40}, {420, 70});
+    item->txtPopupPrice = price->AddComponent<engine::Text>();
+    item->txtPopupPrice->fontSize = 44;
+    item->txtPopupPrice->fontStyle = engine::text::FontStyle::Bold;
+    item->txtPopupPrice->alignment = engine::TextAnchor::MiddleCenter;
+    item->txtPopupPrice->color = engine::Color::FromBytes(0xff, 0xe6, 0x8a);
+    item->txtPopupPrice->wrap = false;
+    price->SetActive(false);
+
+    auto* trigger = Node("SwipeArea", root, {0, 0}, {112, 100})->AddComponent<engine::EventTrigger>();
+    trigger->gameObject()->AddComponent<engine::Image>()->color = engine::Color::clear();
+    trigger->onPointerExit.AddListener(
+        engine::BindWeak(item, [item](engine::PointerEventData&) { item->PointerExitProduct(); }));
+    return item;
+}
+
+}  // namespace
+
+GameLogic* BuildGameScene() {
+    auto* canvas = engine::Canvas::Create("GameCanvas");
+    engine::GameObject* root = canvas->gameObject();
+    Box("Wall", root, {0, 200}, {1080, 1520}, kWall);
+    Box("Floor", root, {0, -660}, {1080, 600}, kFloorTone);
+
+    engine::GameObject* logicObject = Node("GameLogic", root, {0, 0}, {10, 10});
+    auto* logic = logicObject->AddComponent<GameLogic>();
+
+    logic->imgSofa = Box("Sofa", root, {0, 60}, {1080, 540}, engine::Color::white());
+    logic->imgSofa->preserveAspect = true;
+
+    // The figures stand between the status header and the table, a little smaller than life.
+    logic->charactersArea = Node("Characters", root, {0, 0}, {1080, 960});
+    logic->charactersArea->transform().localScale = {0.8f, 0.8f};
+    logic->animeCharacter = Figure("Heroine", logic->charactersArea, {-260, -250}, "Characters/Heroine");
+    logic->customerArea = Node("CustomerArea", logic->charactersArea, {260, -250}, {10, 10});
+
+    // The table: 7 areas a row, five rows, front row first.
+    engine::GameObject* table = Node("Table", root, {0, -462}, {1040, 580});
+    Box("TableRim", table, {0, 0}, {1040, 580}, kTableRim);
+    Box("TableTop", table, {0, 0}, {1024, 564}, kTableTop);
+    for (int area = 0; area < kAreaAnchors; ++area) {
+        const float x = -432.0f + 144.0f * float(area % 7);
+        const float y = -224.0f + 112.0f * float(area / 7);
+        logic->adventAreas.push_back(Node("Area", table, {x, y}, {128, 128}));
+    }
+    logic->ProductItemPrefab = MakeProductItem;
+
+    logic->eventEffectFrame = Node("EventFrame", root, {0, 0}, {1080, 1920});
+    Box("FrameTop", logic->eventEffectFrame, {0, 950}, {1080, 20}, kRose);
+    Box("FrameBottom", logic->eventEffectFrame, {0, -950}, {1080, 20}, kRose);
+    Box("FrameLeft", logic->eventEffectFrame, {-530, 0}, {20, 1920}, kRose);
+    Box("FrameRight", logic->eventEffectFrame, {530, 0}, {20, 1920}, kRose);
+    logic->eventEffectFrame->SetActive(false);
+    logic->animeEventEffect = Node("EventEffect", root, {0, 0}, {10, 10})->AddComponent<engine::SkeletonAnimation>();
+    logic->animeEventEffect->gameObject()->SetActive(false);
+
+    engine::GameObject* cheer = Node("Cheer", root, {1500, 500}, {900, 140});
+    logic->txtCheer = cheer->AddComponent<engine::Text>();
+    logic->txtCheer->fontSize = 96;
+    logic->txtCheer->fontStyle = engine::text::FontStyle::Bold;
+    logic->txtCheer->alignment = engine::TextAnchor::MiddleCenter;
+    logic->txtCheer->wrap = false;
+    logic->txtCheer->color = engine::Color::FromBytes(0xff, 0xe6, 0x8a);
+    if (const auto* champagne = Tabula::Products::Instance().GetRow(Tabula::Products::rowIds::ID_11))
+        logic->txtCheer->SetText(champagne->_Name);
+
+    // The floor buttons down the right edge, by GameLogic::ButtonIndex.
+    for (int index = 0; index < 6; ++index) {
+        engine::GameObject* node = Node("FloorButton", root, {475, 640 - 125.0f * float(index)}, {100, 100});
+        node->AddComponent<engine::Image>()->color = kRose;
+        auto* button = node->AddComponent<engine::Button>();
+        if (index == int(GameLogic::ButtonIndex::Phone))
+            button->onClick.AddListener(engine::BindWeak(logic, [logic] { logic->OnClickPhone(); }));
+        logic->uiButtons.push_back(button);
+    }
+    logic->header = ui::BuildHeader(root);
+    return logic;
+}
+
+}  // namespace shopfloor

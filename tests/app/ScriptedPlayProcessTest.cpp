@@ -1,0 +1,101 @@
+// salvora2 --play: scripts played headless on the real game, as CI checks a flow.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/ProcessSupport.h"
+#include "engine/AtomicFile.h"
+#include "support/TempDataFolder.h"
+
+using namespace apptest;
+
+namespace {
+
+nlohmann::json ReadDump(const std::filesystem::path& file) {
+    const auto text = engine::ReadWholeFile(file);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+}
+
+bool HasNodeUnder(const nlohmann::json& dump, const std::string& part) {
+    for (const auto& node : dump["nodes"])
+        if (node["path"].get<std::string>().find(part) != std::string::npos) return true;
+    return false;
+}
+
+const nlohmann::json* NodeAt(const nlohmann::json& dump, const std::string& suffix) {
+    for (const auto& node : dump["nodes"])
+        if (node["path"].get<std::string>().ends_with(suffix)) return &node;
+    return nullptr;
+}
+
+}  // namespace
+
+// The back key opens the quit question, the dump shows it, "No" is tapped by name and
+// the dialog goes away while the game runs on.
+TEST(ScriptedPlay, TheQuitQuestionAnsweredNoGoesAway) {
+    testsupport::TempDataFolder folder;
+    const auto script = testsupport::SourceDir() / "tests" / "app" / "scripts" / "quit_dialog_no.play";
+    const Process p = Start({kGame, "--headless", "--play", script.string(), "--data-dir", (folder.path() / "data").string()},
+                            folder.path() / "output.txt", {}, folder.path());
+    ASSERT_EQ(Wait(p), 0) << Output(p);
+
+    const auto dialog = ReadDump(folder.path() / "dialog.json");
+    const nlohmann::json* no = NodeAt(dialog, "/DefaultDialog/Frame/YesNoButton/No");
+    ASSERT_TRUE(no) << dialog.dump();
+    EXPECT_EQ((*no)["interactable"], true);
+    const nlohmann::json* label = NodeAt(dialog, "/YesNoButton/No/Label");
+    ASSERT_TRUE(label);
+    EXPECT_EQ((*label)["text"], "いいえ");
+
+    const auto after = ReadDump(folder.path() / "after.json");
+    ASSERT_TRUE(after.contains("nodes")) << Output(p);
+    EXPECT_FALSE(HasNodeUnder(after, "DefaultDialog")) << after.dump();
+    EXPECT_TRUE(NodeAt(after, "InitCanvas/Meter"));
+}
+
+TEST(ScriptedPlay, AScriptMayEndByAnsweringYesToTheQuitQuestion) {
+    testsupport::TempDataFolder folder;
+    ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "yes.play", "key back\nuntil YesNoButton/Yes 5\nwait 0.6\ntap YesNoButton/Yes\n"));
+    const Process p = Start({kGame, "--headless", "--play", "yes.play", "--data-dir", (folder.path() / "data").string()},
+                            folder.path() / "output.txt", {}, folder.path());
+    EXPECT_EQ(Wait(p), 0) << Output(p);
+}
+
+TEST(ScriptedPlay, AFailedStepExitsNonZeroWithOneLineNamingIt) {
+    testsupport::TempDataFolder folder;
+    struct Case {
+        const char* script;
+        const char* line;  // what the output must hold
+    };
+    const Case cases[] = {
+        {"key back\nuntil YesNoButton/No 5\nexpect-text YesNoButton/No Nein\n",
+         "fail.play:3: YesNoButton/No shows \"いいえ\", expected \"Nein\""},
+        {"wait 0.5\ntap Footer/btnHeart\n", "fail.play:2: no visible node matches Footer/btnHeart"},
+        {"wait 1\nwiggle\n", "fail.play:2: unknown step 'wiggle'"},
+    };
+    for (const Case& c : cases) {
+        const auto script = folder.path() / "fail.play";
+        ASSERT_TRUE(engine::WriteFileAtomically(script, c.script));
+        const Process p = Start({kGame, "--headless", "--play", "fail.play", "--data-dir", (folder.path() / "data").string()},
+                                folder.path() / "output.txt", {}, folder.path());
+        EXPECT_EQ(Wait(p), 1) << c.script;
+        const std::string output = Output(p);
+        EXPECT_NE(output.find(std::string("salvora2: ") + c.line + "\n"), std::string::npos) << output;
+    }
+}
+
+// Headless, the local clock starts at --clock and moves on with the stepped time: an hour
+// of play is an hour on the clock, and a pause adds its own length.
+TEST(ScriptedPlay, TheLocalClockFollowsTheSteppedTime) {
+    testsupport::TempDataFolder folder;
+    const auto script = folder.path() / "clock.play";
+    ASSERT_TRUE(engine::WriteFileAtomically(script, "dump start.json\nwait 3600\ndump hour.json\npause 600\nclock +60\ndump end.json\n"));
+    const Process p = Start({kGame, "--headless", "--step", "0.25", "--clock", "2026-12-24 20:00:00", "--play",
+                             script.string(), "--data-dir", (folder.path() / "data").string()},
+                            folder.path() / "output.txt", {}, folder.path());
+    ASSERT_EQ(Wait(p), 0) << Output(p);
+    EXPECT_EQ(ReadDump(folder.path() / "start.json")["clock"], "2026-12-24 20:00:00");
+    EXPECT_EQ(ReadDump(folder.path() / "hour.json")["clock"], "2026-12-24 21:00:00");
+    // Ten minutes away, a minute jumped, and the two frames the pause takes.
+    EXPECT_EQ(ReadDump(folder.path() / "end.json")["clock"], "2026-12-24 21:11:00");
+}

@@ -1,0 +1,134 @@
+// Orders on the table: the lowest free area, a full table, collecting by a swipe, the
+// heart-meter order, and what of it reaches the save.
+#include "floor/FloorFixture.h"
+
+namespace floortest {
+namespace {
+
+class Orders : public FloorTest {};
+
+TEST_F(Orders, AFullTableDropsTheOrderAndTheFirstCollectFreesTheLowestArea) {
+    OpenFloor();
+    const int size = Save().CurrentShop()->_TableSize;
+    for (int i = 0; i < size; ++i) floor->RandomSetProduct();
+    ASSERT_EQ(FreeAreas(), 0);
+    ASSERT_EQ(int(Table().TableItems.size()), size);
+
+    // The next order falls due on a full table: lost, and the counter starts over.
+    Table().ProductCallTimeCount = 0.001f;
+    Step();
+    EXPECT_EQ(int(Shown().size()), size);
+    EXPECT_NEAR(Table().ProductCallTimeCount, 9.5f, 1e-4f);
+
+    const std::int64_t before = Save().Money;
+    const int collected = floor->ShownOrders().at(3)->_ProductID;
+    Swipe(3);
+    EXPECT_EQ(Save().Money, before + Utilities::ExtendObject::GetCurrentSellingPrice(Product(collected)));
+    EXPECT_TRUE(floor->areaIndexNode.at(3));
+    EXPECT_EQ(int(Table().TableItems.size()), size - 1);
+
+    // Collected once only: a second swipe over the same spot earns nothing more.
+    Swipe(3);
+    EXPECT_EQ(Save().Money, before + Utilities::ExtendObject::GetCurrentSellingPrice(Product(collected)));
+
+    floor->RandomSetProduct();
+    EXPECT_FALSE(floor->areaIndexNode.at(3));
+    EXPECT_EQ(Saved(), Shown());
+}
+
+TEST_F(Orders, TheHeartMeterOrdersTheDearestProductOnTheFreeAreasEarliestOfATie) {
+    // Products 1 (rank 5) and 2 (rank 2) both sell for 450; 16 for 250. Customer 1 wants 1, 2, 16.
+    Save().ProductLevels = {{1, 5}, {2, 2}, {16, 1}};
+    ASSERT_EQ(Utilities::ExtendObject::GetCurrentSellingPrice(Product(1)), Utilities::ExtendObject::GetCurrentSellingPrice(Product(2)));
+    OpenFloor();
+    const int size = Save().CurrentShop()->_TableSize;
+    for (int i = 0; i < size - 2; ++i) floor->SetProduct(&Product(16));
+    ASSERT_EQ(FreeAreas(), 2);
+
+    floor->HighPriceProductCall();
+    const auto shown = floor->ShownOrders();
+    EXPECT_EQ(shown.at(size - 2)->_ProductID, 1);
+    EXPECT_EQ(shown.at(size - 1)->_ProductID, 1);
+    EXPECT_EQ(int(shown.size()), size);  // two placed, the third had no area
+}
+
+TEST_F(Orders, ASwipeWhileAMenuIsOpenDoesNothingAndWorksOnceItCloses) {
+    OpenFloor();
+    floor->SetProduct(&Product(2));
+    bool menuOpen = true;
+    SystemManager::IsOpenMenusHook = [&] { return menuOpen; };
+    const std::int64_t before = Save().Money;
+
+    Swipe(0);
+    EXPECT_EQ(Save().Money, before);
+    EXPECT_FALSE(floor->areaIndexNode.at(0));
+
+    menuOpen = false;
+    Swipe(0);
+    EXPECT_EQ(Save().Money, before + Utilities::ExtendObject::GetCurrentSellingPrice(Product(2)));
+    EXPECT_TRUE(Table().TableItems.empty());
+    // The price rises and the item leaves one second after the swipe.
+    Step(Frames(1.1));
+    EXPECT_TRUE(Shown().empty());
+    EXPECT_EQ(floor->adventAreas[0]->childCount(), 0u);
+}
+
+TEST_F(Orders, OrdersOfTheClockAreSavedAndSoundedOrdersDuringAChangeOnlyShown) {
+    OpenFloor();
+    ClearSounds();
+    Table().ProductCallTimeCount = 0.001f;
+    Step(2);  // the order, then its sound
+    ASSERT_EQ(Table().TableItems.size(), 1u);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{SE::Table_Product_Advent});
+
+    floor->IsCharacterChangeWait = true;
+    floor->SetProduct(&Product(1));
+    floor->IsCharacterChangeWait = false;
+    EXPECT_EQ(Shown().size(), 2u);
+    EXPECT_EQ(Table().TableItems.size(), 1u);
+}
+
+TEST_F(Orders, TheChampagneOrderRestartsTheCheerSweep) {
+    OpenFloor();
+    ClearSounds();
+    floor->SetProduct(&Product(11));
+    Step(Frames(0.5));
+    EXPECT_LT(floor->txtCheer->transform().anchoredPosition.x, 1000.0f);
+    floor->SetProduct(&Product(11));
+    EXPECT_FLOAT_EQ(floor->txtCheer->transform().anchoredPosition.x, 1500.0f);
+    Step();
+    const auto sounds = Sounds();
+    EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string(SE::Table_Cheer)), 2);
+    Step(Frames(1.1));
+    EXPECT_FLOAT_EQ(floor->txtCheer->transform().anchoredPosition.x, -1500.0f);
+}
+
+TEST_F(Orders, SavedOrdersThatDoNotFitTheTableAreNeitherShownNorKept) {
+    Table().TableItems = {{2, 0}, {16, 0}, {1, 40}, {1, -1}, {99, 2}, {1, 3}};
+    OpenFloor();
+    EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{0, 2}, {3, 1}}));
+    EXPECT_EQ(Saved(), Shown());
+    // Restored orders are shown, not placed again: no sound, no second record.
+    Step();
+    EXPECT_TRUE(Sounds().empty());
+}
+
+TEST_F(Orders, AShopChangeMovesTheOrdersOnShowToTheLowestAreasWithTheirRecords) {
+    OpenFloor();
+    for (int i = 0; i < 6; ++i) floor->SetProduct(&Product(i % 2 ? 2 : 16));
+    Swipe(0);
+    Swipe(2);
+    Step(Frames(1.1));
+    ASSERT_EQ(Shown(), (std::vector<std::pair<int, int>>{{1, 2}, {3, 2}, {4, 16}, {5, 2}}));
+
+    Save().ShopID = 2;
+    floor->UpdateShopStage();
+    EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{0, 2}, {1, 2}, {2, 16}, {3, 2}}));
+    EXPECT_EQ(Saved(), Shown());
+    EXPECT_EQ(FreeAreas(), Save().CurrentShop()->_TableSize - 4);
+    floor->SetProduct(&Product(1));
+    EXPECT_EQ(floor->ShownOrders().at(4)->_ProductID, 1);
+}
+
+}  // namespace
+}  // namespace floortest

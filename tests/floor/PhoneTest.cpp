@@ -1,0 +1,90 @@
+// The phone and its chain of dialogs.
+#include "floor/FloorFixture.h"
+
+namespace floortest {
+namespace {
+
+class Phone : public FloorTest {
+protected:
+    DefaultDialog* Newest() {
+        const auto open = Dialogs();
+        return open.empty() ? nullptr : open.back();
+    }
+    bool Says(DefaultDialog* dialog, Key key) { return dialog && dialog->txtTitle->text().find(Text(key)) != std::string::npos; }
+    // Presses a button once the dialog has popped up, then lets the next one open.
+    void Press(engine::Button* button) {
+        Step(Frames(0.6));
+        button->Press();
+        Step(Frames(0.6));
+    }
+};
+
+TEST_F(Phone, WithNoTicketAndNoDiaEveryRoadEndsAtTheDiaShopQuestion) {
+    OpenFloor();
+    Save().EventTicket = 0;
+    Save().Dia = 0;
+
+    floor->OnClickPhone();
+    DefaultDialog* call = Newest();
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->dialogStyle, DialogStyle::Events);
+    EXPECT_TRUE(Says(call, Key::DastrelCalling));
+    EXPECT_NE(call->txtTitle->text().find("<size=54> 0 </size>"), std::string::npos);
+
+    Press(call->btnYes);
+    DefaultDialog* noItems = Newest();
+    ASSERT_TRUE(Says(noItems, Key::NoItems));
+    EXPECT_EQ(noItems->dialogStyle, DialogStyle::YesNo);
+    Press(noItems->btnYes);
+    DefaultDialog* noDiamonds = Newest();
+    ASSERT_TRUE(noDiamonds);
+    EXPECT_EQ(noDiamonds->txtTitle->text(), Text(Key::NoDiamonds));
+    Press(noDiamonds->btnYes);
+    EXPECT_TRUE(Dialogs().empty());
+
+    // The third button: the Dia call, whose Yes ends the same way.
+    floor->OnClickPhone();
+    Press(Newest()->btnEvents);
+    DefaultDialog* diaCall = Newest();
+    ASSERT_TRUE(Says(diaCall, Key::DastrelCallingDiamond));
+    Press(diaCall->btnYes);
+    EXPECT_EQ(Newest()->txtTitle->text(), Text(Key::NoDiamonds));
+    EXPECT_FALSE(floor->IsCharacterChangeWait);
+}
+
+TEST_F(Phone, YesAfterAChangeBeganMeanwhileDoesNothing) {
+    OpenFloor();
+    Save().EventTicket = 2;
+    floor->OnClickPhone();
+    DefaultDialog* call = Newest();
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->dialogStyle, DialogStyle::YesNo);
+    floor->ChangeCustomer(Mode::Normal, nullptr);
+    Press(call->btnYes);
+    ASSERT_TRUE(FinishChange());
+    EXPECT_EQ(floor->customerMode, Mode::Normal);
+    EXPECT_EQ(Save().EventTicket, 2);
+
+    // A phone tapped during a change is ignored outright.
+    floor->ChangeCustomer(Mode::Normal, nullptr);
+    floor->OnClickPhone();
+    Step();
+    EXPECT_TRUE(Dialogs().empty());
+}
+
+TEST_F(Phone, ADiaCallSpendsOneDiaWhenTheEventCustomerArrives) {
+    OpenFloor();
+    Save().Dia = 3;
+    floor->OnClickPhone();
+    Press(Newest()->btnEvents);
+    Press(Newest()->btnYes);
+    EXPECT_TRUE(floor->IsCharacterChangeWait);
+    EXPECT_EQ(Save().Dia, 3);
+    ASSERT_TRUE(FinishChange());
+    EXPECT_EQ(Save().Dia, 2);
+    EXPECT_EQ(floor->customerMode, Mode::Event_Dia);
+    EXPECT_FALSE(floor->playCustomer->_Enable);
+}
+
+}  // namespace
+}  // namespace floortest
