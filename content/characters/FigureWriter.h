@@ -43,5 +43,7 @@ private:
 
 // The figures of the interface and the floor: the heroine, the waiter (guide) and the curtain.
 void GenerateCharacters(GeneratorContext& context);
+// The illustration show's decorations, flower curtain and flash.
+void GenerateShowIllustFigures(GeneratorContext& context);
 
 }  // namespace content

@@ -49,9 +49,7 @@ void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Ac
         SpecialEffectPresenter(event, std::move(provisional), std::move(finish));
         return;
     }
-    engine::Log::Info("Special event " + std::to_string(int(event)) + " has no presentation yet");
-    if (provisional) provisional();
-    if (finish) finish();
+    DefaultUI::ShowSpecialEffect(event, std::move(provisional), std::move(finish));
 }
 
 void MovieInterstitialAdStart(MovieComplete complete, MovieSuccess success) {

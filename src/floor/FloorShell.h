@@ -30,9 +30,8 @@ void HeartMeterReset();
 void SetHeartMeterMaxEvent(Action event);
 void SetHeartTap(Action event);
 
-// The special-event presentation: provisional once its show covers the floor, finish at
-// its end. Filled by the presentation when it exists; unfilled, the illustration and chat
-// thread are already recorded by the caller and the floor goes on at once.
+// The special-event presentation (DefaultUI::ShowSpecialEffect): provisional once its
+// show covers the floor, finish at its end. Tests put their own presenter here.
 using SpecialEffect = std::function<void(SystemManager::SpecialEvent, Action provisional, Action finish)>;
 inline SpecialEffect SpecialEffectPresenter;
 void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Action finish);

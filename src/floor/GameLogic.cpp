@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/loop/Time.h"
 #include "floor/FloorShell.h"
+#include "floor/show/PresentationInstall.h"
 #include "ui/footer/Footer.h"
 #include "platform/Ads.h"
 #include "tables/sheets/Customers.h"
@@ -25,6 +26,7 @@ void GameLogic::OnDestroy() {
 }
 
 void GameLogic::Start() {
+    shopfloor::InstallPresentationHooks();
     InstallPurchaseGrant();
     SystemManager::Salvora1InstalledEvent = engine::BindWeak(this, [this] { OnSalvora1Installed(); });
 

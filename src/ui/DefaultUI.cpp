@@ -49,8 +49,9 @@ DefaultUI* DefaultUI::Create() {
     engine::GameObject* root = engine::GameObject::Create("DefaultUI");
     root->transform().StretchToParent();
     auto* ui = root->AddComponent<DefaultUI>();
-    // A duplicate is on its way out; its layers would only be built to be destroyed.
-    if (_instance.Get() == ui) ui::BuildRootLayers(root, *ui);
+    // A duplicate is on its way out; its layers would only be built to be destroyed. Inside a
+    // scene load the new root has not woken yet, so "no root yet" also counts as this one.
+    if (!_instance || _instance.Get() == ui) ui::BuildRootLayers(root, *ui);
     return ui;
 }
 
@@ -62,6 +63,9 @@ void DefaultUI::Awake() {
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
     ui::InstallSystemDialogs();
+    // The back key closes the menus through these.
+    SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
+    SystemManager::CloseMenusHook = [] { CloseMenus(); };
 }
 
 void DefaultUI::Start() {
@@ -79,6 +83,9 @@ void DefaultUI::OnDestroy() {
     if (_instance.Get() != this) return;
     ui::RemoveSystemDialogs();
     _instance.Reset();
+    SystemManager::IsOpenMenusHook = nullptr;
+    SystemManager::CloseMenusHook = nullptr;
+    isOpenMenus_ = false;
     // What was pending belongs to this root and goes with it.
     ChangeCompletion = nullptr;
     spotLightObjects.clear();

@@ -27,16 +27,22 @@
 #include <string>
 #include <vector>
 
+#include "core/SystemManager.h"
 #include "core/Utilities/VoidDelegate.h"
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/loop/Routine.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Text.h"
+#include "ui/presentation/ShowIllustStyle.h"
 
 class Footer;
 class MessageBox;
+namespace Tabula {
+struct IllustsRow;
+}
 
 class DefaultUI : public engine::Component {
 public:
@@ -119,17 +125,67 @@ public:
     // Puts one highlight away, or all of them for nullptr.
     static void ResetSpotlightUI(engine::GameObject* lightingObject);
 
-    // --- Menu openers (the menus register theirs; unregistered ones only log) ---
-    enum class MenuKind { Customer, ProductMenu, Items, Shop };
-    static void SetMenuOpener(MenuKind kind, Utilities::VoidDelegate opener);
-    static void ShowCustomer();
+    // ===== Pop-up menus (DefaultUI_Menus.cpp) and the special-event presentation
+    // (DefaultUI_SpecialEffect.cpp) =====
+    // Openers: at most one menu of each class; a second call while one is open does
+    // nothing. The templates come from ui::CurrentMenuTemplates().
     static void ShowProductMenu();
+    static void ShowCustomer();
+    static void ShowChat();
+    // An event chat list; Finish is its ChatItems.Finish. Nothing while any chat list is open.
+    static void ShowEventChat(Utilities::VoidDelegate Finish);
+    // row null: the album's grid; else the album opened on that illustration.
+    static void ShowAlbum(const Tabula::IllustsRow* row);
+    static void ShowDiaItems();
     static void ShowItems();
+    static void ShowSettings();
     static void ShowShop();
+    static void ShowLoginBonus(Utilities::VoidDelegate onCmpletion);
+    // The opening and closing steps every menu shares.
+    static void _OpenMenu(bool showHeaderAD, bool showInterAD);
+    static void _CloseMenus();
+    // Closes every open menu, except the item shop while its level-up runs and the chat
+    // list under an open album (then only the album closes); always hides the banner.
+    static void CloseMenus();
+    // True while a menu is open.
+    static bool IsOpenMenus() { return isOpenMenus_; }
+    // Setting it takes effect only while a menu is open (a guide message over a menu
+    // clears it and sets it again afterwards).
+    static void SetIsOpenMenus(bool isOpen);
+    // The header banner: hidden before the tutorial ends or when !isActive; shown when
+    // !isBackground; on coming back to the foreground shown only over a banner menu.
+    static void IsActiveAdHeader(bool isActive, bool isBackground);
+    // Called on every menu, curtain and pause change; has no effect.
+    static void IsActiveAdNatural(bool isActive);
+
+    // Records a special event (its illustration as New, its "Event" chat thread) and
+    // presents the big ones; see DefaultUI_SpecialEffect.cpp. Either callback may be empty.
+    static void ShowSpecialEffect(SystemManager::SpecialEvent specialEvent, Utilities::VoidDelegate Provisional,
+                                  Utilities::VoidDelegate Finish);
+    // A new illustration show on the default canvas; completed runs once when it ends.
+    static void ShowIllustAnimation(ShowIllustStyle style, Utilities::VoidDelegate completed);
+    // The presentation routine ShowSpecialEffect starts on the root.
+    engine::Routine PlayAnimations(ShowIllustStyle style, Utilities::VoidDelegate Finish);
+    // ===== end of pop-up menus and special-event presentation =====
 
     // --- Engine-called steps ---
     void OnCompleteCurtainAnimation();
     void ChangeStart();
+
+    // --- Information page, tips, text ads and the review prompt (DefaultUI_Information.cpp) ---
+    // Each step ends by running Close exactly once, whatever happens, so start-up and the
+    // tutorial's end can wait for it.
+    static void ShowInformation(bool isSplashShow, std::function<void()> Close);
+    static void ShowTips(std::function<void()> Close);
+    static void ShowTextAD(std::function<void()> Close);
+    static void ShowAppReviewDialog();
+    // The tip and text-advertisement panels live in the menus, above this layer; the menus
+    // set these when they start. Unset: a log line, and Close runs at once.
+    using PanelOpener = std::function<void(std::function<void()> Close)>;
+    static inline PanelOpener TipsViewPanelPrefab;
+    static inline PanelOpener TextADPanelPrefab;
+    // The header's refresh after a review's reward; the shop floor sets it.
+    static inline std::function<void()> HeaderUpdateStateHook;
 
 protected:
     void Awake() override;
@@ -144,6 +200,7 @@ private:
     static inline engine::WeakRef<DefaultUI> _instance;
     // What each highlight was lifted from (itself, or the original of a copy).
     static inline std::vector<engine::WeakRef<engine::GameObject>> spotLightSources_;
+    static inline bool isOpenMenus_ = false;
     int curtainHandler_ = 0;
     int blackFades_ = 0;             // black fades still running
     engine::Color blackRest_;        // the panel's colour before the first of them

@@ -12,6 +12,7 @@
 #include "ui/footer/Footer.h"
 #include "ui/footer/HeartItem.h"
 #include "ui/header/HeaderTemplate.h"
+#include "ui/menus/MenuTemplates.h"
 
 namespace {
 
@@ -23,17 +24,24 @@ protected:
         DefaultUI::SetActiveFooter(true);
         TutorialManager::SetScene(Scene::Completed);
         Footer::ShowGameTutorial = [this] { events.push_back("tutorial"); };
-        for (auto kind : {DefaultUI::MenuKind::Customer, DefaultUI::MenuKind::ProductMenu, DefaultUI::MenuKind::Items,
-                          DefaultUI::MenuKind::Shop})
-            DefaultUI::SetMenuOpener(kind, [this, kind] { events.push_back("menu " + std::to_string(int(kind))); });
+        // Each opener's template records the opening and makes nothing.
+        auto& menus = ui::CurrentMenuTemplates();
+        menus.CustomerItemsPrefab = Recorder("menu 0");
+        menus.ProductMenuItemsPrefab = Recorder("menu 1");
+        menus.ShoppingItemsPrefab = Recorder("menu 2");
+        menus.ShopItemsPrefab = Recorder("menu 3");
         Step();
         ClearSounds();
     }
     ~FooterTest() override {
         Footer::ShowGameTutorial = nullptr;
-        for (auto kind : {DefaultUI::MenuKind::Customer, DefaultUI::MenuKind::ProductMenu, DefaultUI::MenuKind::Items,
-                          DefaultUI::MenuKind::Shop})
-            DefaultUI::SetMenuOpener(kind, nullptr);
+        ui::CurrentMenuTemplates() = {};
+    }
+    ui::MenuTemplates::Maker Recorder(std::string event) {
+        return [this, event]() -> PopupMenuBase* {
+            events.push_back(event);
+            return nullptr;
+        };
     }
     Footer& Bar() { return *DefaultUI::Footer(); }
     std::vector<HeartItem*> Hearts() {

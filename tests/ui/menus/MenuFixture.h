@@ -1,0 +1,141 @@
+#pragma once
+// The interface root with menu templates of test menus, a banner that records what it was
+// told and a counted interstitial request; the tutorial is finished unless a test says not.
+#include <optional>
+#include <vector>
+
+#include "core/TutorialManager.h"
+#include "engine/scene/GameObject.h"
+#include "platform/Ads.h"
+#include "ui/UiFixture.h"
+#include "ui/footer/Footer.h"
+#include "ui/menus/MenuAds.h"
+#include "ui/menus/MenuTemplates.h"
+#include "ui/menus/OpenMenuTag.h"
+#include "ui/menus/PopupMenuBase.h"
+#include "ui/presentation/PresentationHooks.h"
+
+namespace uitest {
+
+// A menu that counts its builds and adds one row to its contents each time.
+class TestMenu : public PopupMenuBase {
+public:
+    ui::MenuClass kind = ui::MenuClass::ProductMenuItems;
+    int built = 0;
+    Utilities::VoidDelegate finish;  // an event chat list's ChatItems.Finish
+    ui::MenuClass menuClass() const override { return kind; }
+    void ShowMenu() override {
+        ++built;
+        if (engine::GameObject* contents = contentsParent.Get()) engine::GameObject::Create("Row", contents);
+    }
+};
+
+struct BannerRecord {
+    int shows = 0;
+    int hides = 0;
+    std::optional<bool> shown;  // the last word the header banner got
+};
+
+// No fill anywhere; the secondary network's header slot writes down what it was told.
+class RecordingAds final : public platform::AdsFacade, platform::SecondaryAdNetwork {
+public:
+    explicit RecordingAds(BannerRecord* record) : record_(record) {}
+    platform::PrimaryAdNetwork& Primary() override { return none_.Primary(); }
+    platform::SecondaryAdNetwork& Secondary() override { return *this; }
+    platform::TertiaryAdNetwork& Tertiary() override { return none_.Tertiary(); }
+
+private:
+    void ShowBanner(int slot) override {
+        if (slot != ui::MenuAds::kHeaderBannerSlot) return;
+        ++record_->shows;
+        record_->shown = true;
+    }
+    void HideBanner(int slot) override {
+        if (slot != ui::MenuAds::kHeaderBannerSlot) return;
+        ++record_->hides;
+        record_->shown = false;
+    }
+    void ShowInterstitial(int) override {}
+    void SetMovieRewardTarget(engine::WeakRef<engine::Object>, platform::MovieStatusReceiver) override {}
+    bool IsMovieRewardPrepared() override { return false; }
+    void PlayMovieReward() override {}
+    void SetMovieInterstitialTarget(engine::WeakRef<engine::Object>, platform::MovieStatusReceiver) override {}
+
+    BannerRecord* record_;
+    platform::NoAds none_;
+};
+
+class MenuTest : public UiTest {
+protected:
+    MenuTest() {
+        TutorialManager::SetScene(TutorialManager::Scene::Completed);
+        platform::SetAds(std::make_unique<RecordingAds>(&banner));
+        ui::MenuAds::InterstitialRequest = [this] { ++interstitials; };
+        auto& t = ui::CurrentMenuTemplates();
+        t.ProductMenuItemsPrefab = Maker(ui::MenuClass::ProductMenuItems);
+        t.CustomerItemsPrefab = Maker(ui::MenuClass::CustomerItems);
+        t.ChatItemsPrefab = Maker(ui::MenuClass::ChatItems);
+        t.EventChatItemsPrefab = Maker(ui::MenuClass::ChatItems, "EventChatTemplate");
+        t.IllustsAlbumPrefab = Maker(ui::MenuClass::IllustsAlbum);
+        t.DiaItemsPrefab = Maker(ui::MenuClass::DiaItems);
+        t.ShoppingItemsPrefab = Maker(ui::MenuClass::ShoppingItems);
+        t.SettingsPrefab = Maker(ui::MenuClass::Settings);
+        t.ShopItemsPrefab = Maker(ui::MenuClass::ShopItems);
+        t.SetChatFinish = [](PopupMenuBase& chat, Utilities::VoidDelegate finish) {
+            static_cast<TestMenu&>(chat).finish = std::move(finish);
+        };
+        t.ShowAlbumWithIllust = [this](PopupMenuBase& album, const Tabula::IllustsRow& row) {
+            albumRow = &row;
+            album.Show();
+        };
+        t.LoginBonusPanelPref = [this](Utilities::VoidDelegate onCompletion) {
+            loginBonusCompletion = std::move(onCompletion);
+            engine::GameObject* panel = engine::GameObject::Create("LoginBonusPanel");
+            panel->SetParent(DefaultUI::MenuCanvas()->gameObject(), false);
+            return panel;
+        };
+        ui::CurrentPresentationHooks().ShowAppReviewDialog = [this] { ++reviewPrompts; };
+        DefaultUI::SetActiveFooter(true);  // as the shop floor shows it
+        banner = {};
+    }
+    ~MenuTest() override {
+        ui::CurrentMenuTemplates() = {};
+        ui::CurrentPresentationHooks() = {};
+        ui::MenuAds::InterstitialRequest = nullptr;
+        platform::SetAds(nullptr);
+        SystemManager::IsLevelUP = false;
+    }
+
+    ui::MenuTemplates::Maker Maker(ui::MenuClass kind, const char* templateName = "Template") {
+        return [kind, templateName] {
+            engine::GameObject* root = engine::GameObject::Create(templateName);
+            auto* menu = root->AddComponent<TestMenu>();
+            menu->kind = kind;
+            engine::GameObject* contents = engine::GameObject::Create("Contents", root);
+            engine::GameObject::Create("StaleRow", contents);
+            menu->contentsParent = contents;
+            return menu;
+        };
+    }
+
+    static TestMenu* Open(ui::MenuClass kind) {
+        engine::GameObject* menu = ui::OpenMenuTag::Find(kind);
+        return menu ? menu->GetComponent<TestMenu>() : nullptr;
+    }
+    static int OpenCount(ui::MenuClass kind) {
+        int n = 0;
+        for (auto* tag : engine::FindObjectsOfType<ui::OpenMenuTag>())
+            if (tag->menuClass == kind && tag->IsOpen()) ++n;
+        return n;
+    }
+    static bool FooterShown() { return DefaultUI::Footer()->gameObject()->activeSelf(); }
+    static bool EffectCameraOn() { return DefaultUI::CameraSPEffect()->enabled(); }
+
+    BannerRecord banner;
+    int interstitials = 0;
+    int reviewPrompts = 0;
+    const Tabula::IllustsRow* albumRow = nullptr;
+    Utilities::VoidDelegate loginBonusCompletion;
+};
+
+}  // namespace uitest
