@@ -12,10 +12,11 @@
 namespace platform::desktop {
 namespace {
 
-constexpr engine::Color kStripColor = engine::Color::FromBytes(0x20, 0x20, 0x24, 0xf0);
+// Translucent and thin: the strip lies over the game's own bottom bar and must not hide it.
+constexpr engine::Color kStripColor = engine::Color::FromBytes(0x20, 0x20, 0x24, 0xb0);
 constexpr engine::Color kPanelColor = engine::Color::FromBytes(0x24, 0x28, 0x33);
 constexpr engine::Color kTestYellow = engine::Color::FromBytes(0xff, 0xd4, 0x4a);
-constexpr float kStripHeight = 168;
+constexpr float kStripHeight = 110;
 
 // Runs fn `frames` frames from now, unless life has ended by then.
 void Later(std::weak_ptr<void> life, int frames, std::function<void()> fn) {
@@ -81,10 +82,10 @@ engine::GameObject* ShowBannerStrip(const std::string& name, const std::string& 
     strip->transform().anchorMax = {1, atTop ? 1.0f : 0.0f};
     strip->transform().pivot = {0.5f, atTop ? 1.0f : 0.0f};
     strip->GetComponent<engine::Image>()->raycastTarget = false;
-    engine::GameObject* badge = Box("TestBadge", strip, {-440, 0}, {150, 80}, kTestYellow);
+    engine::GameObject* badge = Box("TestBadge", strip, {-440, 0}, {130, 64}, kTestYellow);
     badge->GetComponent<engine::Image>()->raycastTarget = false;
-    Label(badge, "TEST", 40, engine::Color::black())->fontStyle = engine::text::FontStyle::Bold;
-    Label(strip, label, 38, engine::Color::white());
+    Label(badge, "TEST", 34, engine::Color::black())->fontStyle = engine::text::FontStyle::Bold;
+    Label(strip, label, 32, engine::Color::white());
     return strip;
 }
 
