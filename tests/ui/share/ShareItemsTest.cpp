@@ -189,6 +189,22 @@ TEST_F(ShareBlock, LineOpensTheHttpsTextShareAddressWithTheEscapedTextAndPage) {
     EXPECT_EQ(ShareItems::LineShareAddress("x"), "https://line.example/R/msg/text/?x");
 }
 
+TEST_F(ShareBlock, ASheetThatNeverAnswersLeavesTheShareDialogToItsCloseButton) {
+    sheet->answer.reset();
+    DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::Share, "Share");
+    dialog->ShareCompletion([&](bool ok, ShareType type) { outcomes.push_back({ok, type}); });
+    dialog->Show();
+    Step(Frames(0.5) + 1);
+    engine::WeakRef<engine::GameObject> object = dialog->gameObject();
+    Tap(dialog->shareItems->btnTwitter);
+    Step(60);
+    EXPECT_TRUE(outcomes.empty());
+    ASSERT_TRUE(object) << "still open, waiting for nothing";
+    Tap(dialog->btnYes);
+    Step(Frames(0.4) + 2);
+    EXPECT_FALSE(object);
+}
+
 TEST_F(ShareBlock, TheShareDialogClosesOnceItsShareWentOut) {
     DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::Share, "Share");
     std::vector<Outcome> heard;
