@@ -4,6 +4,7 @@
 #include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
+#include "menus/MenusInstall.h"
 #include "menus/StoryMenus.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
@@ -31,6 +32,7 @@ void RegisterStartupScenes() {
         CreateApplicationManagers();
         DefaultUI::Create();
         ConnectNoticeSteps();
+        menus::InstallMenus();
         menus::InstallStoryMenus();
         startup::BuildInitScene();
     });
