@@ -2,6 +2,7 @@
 
 #include "menus/album/IllustsAlbum.h"
 #include "menus/chat/ChatItems.h"
+#include "menus/customers/CustomerItems.h"
 #include "ui/menus/MenuTemplates.h"
 
 namespace menus {
@@ -13,6 +14,7 @@ void InstallStoryMenus() {
     templates.SetChatFinish = [](PopupMenuBase& chat, Utilities::VoidDelegate finish) {
         if (auto* list = dynamic_cast<ChatItems*>(&chat)) list->Finish = std::move(finish);
     };
+    templates.CustomerItemsPrefab = [] { return CustomerItems::Instantiate(); };
     templates.IllustsAlbumPrefab = [] { return IllustsAlbum::Instantiate(); };
     templates.ShowAlbumWithIllust = [](PopupMenuBase& album, const Tabula::IllustsRow& row) {
         if (auto* shown = dynamic_cast<IllustsAlbum*>(&album)) shown->ShowWithIllust(row);
