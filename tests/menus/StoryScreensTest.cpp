@@ -1,5 +1,6 @@
 // The story screens with the content's pictures, in Japanese and English, compared with
-// the goldens: the chat with a picture and a sticker, the album grid and its carousel.
+// the goldens: the chat with a picture and a sticker, the album grid and its carousel, the
+// customer list and a customer's detail.
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
@@ -7,6 +8,7 @@
 #include "engine/widgets/CoverFlow.h"
 #include "menus/album/IllustsAlbum.h"
 #include "menus/chat/ChatItems.h"
+#include "menus/customers/CustomerItems.h"
 #include "support/GoldenImage.h"
 #include "support/ScopedLanguage.h"
 #include "StoryMenusFixture.h"
@@ -60,6 +62,23 @@ TEST_F(StoryScreens, TheAlbumGridAndItsCarousel) {
         album->DetailShow(Illust(3));
         Step(30);
         Expect((std::string("menus_album_carousel_") + suffix).c_str());
+        DefaultUI::CloseMenus();
+        Step(2);
+    }
+}
+
+TEST_F(StoryScreens, TheCustomerListAndADetail) {
+    Save().ProductLevels.push_back(ProductLevel{3, 1});
+    for (const auto& [language, suffix] : kLanguages) {
+        testsupport::ScopedLanguage scoped(language);
+        DefaultUI::ShowCustomer();
+        Step(30);
+        Expect((std::string("menus_customers_") + suffix).c_str());
+        auto* list = engine::FindObjectOfType<CustomerItems>();
+        ASSERT_NE(list, nullptr);
+        list->ShowCustomerDetail(*Tabula::Customers::Instance().GetRow("ID_1"));
+        Step(30);
+        Expect((std::string("menus_customer_detail_") + suffix).c_str());
         DefaultUI::CloseMenus();
         Step(2);
     }
