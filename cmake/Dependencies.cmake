@@ -15,3 +15,6 @@ endif()
 if(SALVORA_BUILD_BENCH)
   find_package(benchmark REQUIRED)
 endif()
+# litehtml lays out the in-app web view's pages; its shared target carries no include folder.
+find_package(litehtml CONFIG REQUIRED)
+find_path(LITEHTML_INCLUDE_DIR litehtml.h PATH_SUFFIXES litehtml REQUIRED)

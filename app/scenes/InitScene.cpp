@@ -1,15 +1,30 @@
 // Scene "init": the managers, the interface root, then the start-up's own objects.
 #include "app/scenes/StartupScenes.h"
 #include "core/startup/InitScene.h"
+#include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
+#include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
+namespace {
+
+// The start-up's information page and tips, and the tip and text-ad panels they open.
+void ConnectNoticeSteps() {
+    menus::InstallNoticePanels();
+    startup::shell::InformationPresenter = [](std::function<void()> close) {
+        DefaultUI::ShowInformation(true, std::move(close));
+    };
+    startup::shell::TipsPresenter = [](std::function<void()> close) { DefaultUI::ShowTips(std::move(close)); };
+}
+
+}  // namespace
 
 void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
         CreateApplicationManagers();
         DefaultUI::Create();
+        ConnectNoticeSteps();
         startup::BuildInitScene();
     });
     RegisterGameScene();

@@ -18,6 +18,10 @@ void GeneratorContext::Resource(std::string_view relativePath, std::string_view 
     Write(output_ / "Resources" / std::string(relativePath), bytes);
 }
 
+void GeneratorContext::Web(std::string_view relativePath, std::string_view bytes) {
+    Write(output_ / "web" / std::string(relativePath), bytes);
+}
+
 void GeneratorContext::Write(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary | std::ios::trunc);
@@ -37,6 +41,7 @@ const std::vector<Module>& Modules() {
         {"customer pictures", &GenerateCustomerPictures},
         {"customer figures", &GenerateCustomerFigures},
         {"sounds", &GenerateSounds},
+        {"information page", &GenerateInformationPage},
         {"characters", &GenerateCharacters},
         {"illustration show", &GenerateShowIllustFigures},
     };

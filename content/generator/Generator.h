@@ -22,6 +22,8 @@ public:
 
     void Stage(std::string_view bundle, std::string_view assetFile, std::string_view bytes);
     void Resource(std::string_view relativePath, std::string_view bytes);
+    // The maker's web documents the offline default reads: web/<path>.
+    void Web(std::string_view relativePath, std::string_view bytes);
     std::size_t written() const { return written_; }
 
 private:
@@ -49,5 +51,6 @@ void GenerateStamps(GeneratorContext& context);
 void GenerateCustomerPictures(GeneratorContext& context);
 void GenerateCustomerFigures(GeneratorContext& context);
 void GenerateSounds(GeneratorContext& context);
+void GenerateInformationPage(GeneratorContext& context);
 
 }  // namespace content

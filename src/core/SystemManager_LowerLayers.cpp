@@ -2,6 +2,7 @@
 // hands them small functions instead of being included.
 #include "core/SystemManager.h"
 #include "core/Utilities/PrefKey.h"
+#include "core/net/WebViewPages.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/text/Fonts.h"
 #include "tables/localize/InterfaceLanguage.h"
@@ -27,4 +28,5 @@ void SystemManager::ConnectLowerLayers() {
     Tabula::PanelRotation::SetPositionStore(
         {[](Tabula::PanelRotation::Panel panel) { return engine::PlayerPrefs::GetInt(PanelKey(panel), 0); },
          [](Tabula::PanelRotation::Panel panel, int position) { engine::PlayerPrefs::SetInt(PanelKey(panel), position); }});
+    WWWKit::InstallWebViewFetcher();
 }

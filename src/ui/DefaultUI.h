@@ -172,6 +172,21 @@ public:
     void OnCompleteCurtainAnimation();
     void ChangeStart();
 
+    // --- Information page, tips, text ads and the review prompt (DefaultUI_Information.cpp) ---
+    // Each step ends by running Close exactly once, whatever happens, so start-up and the
+    // tutorial's end can wait for it.
+    static void ShowInformation(bool isSplashShow, std::function<void()> Close);
+    static void ShowTips(std::function<void()> Close);
+    static void ShowTextAD(std::function<void()> Close);
+    static void ShowAppReviewDialog();
+    // The tip and text-advertisement panels live in the menus, above this layer; the menus
+    // set these when they start. Unset: a log line, and Close runs at once.
+    using PanelOpener = std::function<void(std::function<void()> Close)>;
+    static inline PanelOpener TipsViewPanelPrefab;
+    static inline PanelOpener TextADPanelPrefab;
+    // The header's refresh after a review's reward; the shop floor sets it.
+    static inline std::function<void()> HeaderUpdateStateHook;
+
 protected:
     void Awake() override;
     void Start() override;

@@ -24,7 +24,8 @@ namespace engine {
 enum class FramePhase {
     AfterInput,   // after input events and queued calls, before Start
     Animate,      // after LateUpdate: tweens and animation advance here
-    Overlay,      // after the scene is drawn (Runtime::renderer() is drawing this frame)
+    Overlay,      // after the scene is drawn (Runtime::renderer() is drawing this frame); only in
+                  // frames that are drawn: every window frame, headless only frames read
     EndOfFrame,   // after the end-of-frame waits, before deferred destroys
     RuntimeEnd,   // once, when a runtime ends, before its objects are destroyed
 };

@@ -1,12 +1,8 @@
 #include "engine/widgets/DrawPasses.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstddef>
 #include <map>
 #include <set>
-#include <typeinfo>
-#include <unordered_map>
 
 #include "engine/input/EventSystem.h"
 #include "engine/loop/FrameHooks.h"
@@ -16,6 +12,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Camera.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ComponentKinds.h"
 #include "engine/widgets/Layout.h"
 
 namespace engine::DrawPasses {
@@ -23,22 +20,6 @@ namespace {
 
 Runtime* g_installedFor = nullptr;
 
-// What a component is to the drawing walk, found once per component type: every frame
-// asks it of every component, and dynamic casts to the interfaces are slow.
-template <class T>
-T* As(Component* c) {
-    static std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
-    constexpr std::ptrdiff_t kNot = PTRDIFF_MIN;
-    const std::type_info* type = &typeid(*c);
-    auto it = offsets.find(type);
-    if (it == offsets.end()) {
-        T* t = dynamic_cast<T*>(c);
-        // The offset of a base inside the object is the same for every object of one type.
-        const std::ptrdiff_t offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNot;
-        it = offsets.emplace(type, offset).first;
-    }
-    return it->second == kNot ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + it->second);
-}
 
 bool IsCanvasNode(const GameObject& node) {
     const Canvas* canvas = node.GetComponent<Canvas>();
@@ -74,7 +55,7 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     int scopeCount = 0;
     for (Component* c : node.components()) {
         if (scopeCount == 8 || !c->isActiveAndEnabled()) continue;
-        if (auto* scope = As<IDrawScope>(c)) {
+        if (auto* scope = kinds::As<IDrawScope>(c)) {
             ctx.world = space.world;
             ctx.rect = space.rect;
             scope->BeginDrawScope(ctx);
@@ -83,7 +64,7 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     }
     if (OnMask(node, ctx.layerMask)) {
         for (Component* c : node.components()) {
-            auto* graphic = As<Graphic>(c);
+            auto* graphic = kinds::As<Graphic>(c);
             if (!graphic || !graphic->isActiveAndEnabled()) continue;
             ctx.world = space.world;
             ctx.rect = space.rect;

@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/widgets/ComponentKinds.h"
 
 namespace engine {
 namespace {
@@ -19,18 +20,18 @@ float Align(int slot, float space, float used) {
 void CollectPostOrder(GameObject& node, std::vector<GameObject*>& out) {
     if (!node.activeSelf()) return;
     for (GameObject* child : node.children()) CollectPostOrder(*child, out);
-    if (node.GetComponent<LayoutGroup>() || node.GetComponent<ContentSizeFitter>()) out.push_back(&node);
+    if (kinds::Find<LayoutGroup>(node) || kinds::Find<ContentSizeFitter>(node)) out.push_back(&node);
 }
 
 void LayOut(const std::vector<GameObject*>& postOrder) {
     // Inner groups and fitters first so outer ones see their sizes; then outer to inner
     // again so widths handed down reach the inner groups.
     for (GameObject* node : postOrder) {
-        if (auto* fitter = node->GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->Fit();
-        if (auto* group = node->GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
+        if (auto* fitter = kinds::Find<ContentSizeFitter>(*node); fitter && fitter->enabled()) fitter->Fit();
+        if (auto* group = kinds::Find<LayoutGroup>(*node); group && group->enabled()) group->SetLayout();
     }
     for (auto it = postOrder.rbegin(); it != postOrder.rend(); ++it)
-        if (auto* group = (*it)->GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
+        if (auto* group = kinds::Find<LayoutGroup>(**it); group && group->enabled()) group->SetLayout();
 }
 
 }  // namespace
@@ -39,7 +40,7 @@ std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*> children;
     for (GameObject* child : gameObject()->children()) {
         if (!child->activeSelf()) continue;
-        if (auto* element = child->GetComponent<LayoutElement>(); element && element->enabled() && element->ignoreLayout) continue;
+        if (auto* element = kinds::Find<LayoutElement>(*child); element && element->enabled() && element->ignoreLayout) continue;
         children.push_back(child);
     }
     return children;

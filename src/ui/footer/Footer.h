@@ -8,6 +8,9 @@
 // the event it only empties. The meter lives as long as the root, unsaved.
 //
 //   DefaultUI::Footer()->HeartMeterMaxEvent = engine::BindWeak(floor, [floor] { ... });
+//   Footer::ShowGameTutorial = engine::BindWeak(floor, [floor] { floor->ShowTutorial(); });
+//   DefaultUI::SetActiveFooter(true);
+// The menu buttons open their menus through DefaultUI's openers (DefaultUI::SetMenuOpener).
 #include <functional>
 #include <vector>
 

@@ -75,7 +75,19 @@ protected:
         DefaultUI::Create();
         loader = startup::BuildInitScene();
         runtime.Step();
+        // The loader goes with its scene: what it showed at the hand-over is kept here.
+        auto handOver = loader->LoadingCompletion;
+        ASSERT_TRUE(handOver);
+        loader->LoadingCompletion = [this, handOver] {
+            atHandOver = {loader->Meter(), loader->imgLoading->gameObject()->activeSelf(), loader->Attempts()};
+            handOver();
+        };
     }
+    struct HandOver {
+        float meter = -1;
+        bool indicatorShown = true;
+        int attempts = 0;
+    } atHandOver;
     bool Left() { return introLoads + gameLoads > 0; }
     bool RunUntilLeft(int frames = 1200) { return runtime.StepUntil([&] { return Left(); }, frames); }
 
@@ -129,9 +141,9 @@ TEST_F(Startup, ANewPlayerGoesToTheIntroWithTheFooterHiddenAndNoMusic) {
     EXPECT_EQ(gameLoads, 0);
     EXPECT_EQ(TutorialManager::GetScene(), Scene::Introduction);
     EXPECT_TRUE(Music().empty());
-    EXPECT_FLOAT_EQ(loader->Meter(), 1.0f);
-    EXPECT_FALSE(loader->imgLoading->gameObject()->activeSelf());
-    EXPECT_EQ(loader->Attempts(), 1);
+    EXPECT_FLOAT_EQ(atHandOver.meter, 1.0f);
+    EXPECT_FALSE(atHandOver.indicatorShown);
+    EXPECT_EQ(atHandOver.attempts, 1);
 }
 
 TEST_F(Startup, APlayerWhoLeftInTheFloorTutorialStartsItAgainWithAFreshGame) {
@@ -194,7 +206,7 @@ TEST_F(Startup, ARetryAfterAPartialFailureFetchesOnlyTheFailedBundlesAndStartsHi
     std::vector<float> meter;
     PressRetry();
     ASSERT_TRUE(runtime.StepUntil([&] {
-        meter.push_back(loader->Meter());
+        if (!Left()) meter.push_back(loader->Meter());
         return Left();
     }));
     auto paths = server.RequestedPaths();
@@ -212,11 +224,11 @@ TEST_F(Startup, TheProductsBundleArrivingLastHoldsTheMeterAtItsPreloadMark) {
     Launch();
     int heldFrames = 0;
     ASSERT_TRUE(RunPacedUntil([&] {
-        if (loader->Meter() == 0.98f) ++heldFrames;
+        if (!Left() && loader->Meter() == 0.98f) ++heldFrames;
         return Left();
     }));
     EXPECT_GT(heldFrames, 5);
-    EXPECT_EQ(loader->Attempts(), 1);
+    EXPECT_EQ(atHandOver.attempts, 1);
 }
 
 TEST_F(Startup, AStartupBundleFailingAfterTheDownloadEndedShowsTheDialogNotAnEndlessWait) {
@@ -245,7 +257,7 @@ TEST_F(Startup, AMissingManifestFailsAndARetryReadsItAfresh) {
     engine::Settings::ClearOverride("content.dir");
     PressRetry();
     ASSERT_TRUE(RunUntilLeft());
-    EXPECT_EQ(loader->Attempts(), 2);
+    EXPECT_EQ(atHandOver.attempts, 2);
 }
 
 }  // namespace
@@ -261,11 +273,13 @@ TEST_P(StartupScreens, TheMeterFillsWhileTheBundlesComeIn) {
     testsupport::LoopbackServer server(kContent / "remote");
     ServeFrom(server);
     // The last bundles take a while, so the meter stands part full.
-    server.SetFault(kBundles + "sounds/se", Fault::Delay(std::chrono::milliseconds(800)));
-    server.SetFault(kBundles + "sounds/loopse", Fault::Delay(std::chrono::milliseconds(800)));
+    server.SetFault(kBundles + "sounds/se", Fault::Delay(std::chrono::milliseconds(3000)));
+    server.SetFault(kBundles + "sounds/loopse", Fault::Delay(std::chrono::milliseconds(3000)));
     Launch();
     SystemManager::SetLanguage(GetParam());
-    ASSERT_TRUE(RunPacedUntil([&] { return loader->Meter() >= 0.7f && loader->Meter() < 0.98f; }));
+    runtime.Step(80);  // the curtain has opened
+    ASSERT_TRUE(RunPacedUntil([&] { return Left() || (loader->Meter() >= 0.7f && loader->Meter() < 0.98f); }));
+    ASSERT_FALSE(Left());
     auto pixels = runtime->ReadPixels();
     ASSERT_TRUE(pixels);
     const bool english = GetParam() == SystemManager::SupportLanguages::English;

@@ -7,6 +7,7 @@
 #include "engine/render/FrameCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollRect.h"
 #include "support/EngineFixture.h"
 #include "engine/widgets/WidgetTestSupport.h"
 
@@ -94,6 +95,27 @@ TEST_F(FrameCacheTest, GraphicDrawingOnItsOwnIsNeverServedStale) {
     for (int i = 0; i < 3; ++i) EXPECT_TRUE(widgettest::Near(widgettest::PixelAt(runtime.runtime(), {50, 50}), Color::green()));
     EXPECT_EQ(painter->draws, 3) << "drawn at every read";
     EXPECT_TRUE(widgettest::Near(Centre(), Color::red())) << "what was recorded before it is drawn first";
+}
+
+TEST_F(FrameCacheTest, WhatAFullScreenBackdropHidesIsSkippedButNothingElse) {
+    Canvas* over = Canvas::Create("Over");
+    over->sortingOrder = 5;
+    auto* backdrop = widgettest::Box("Backdrop", over->gameObject(), {540, 960}, {1080, 1920}, Color::blue());
+    widgettest::Box("OnTop", over->gameObject(), {100, 100}, {100, 100}, Color::green());
+    EXPECT_TRUE(widgettest::Near(Centre(), Color::blue())) << "the red box lies under the backdrop";
+    EXPECT_TRUE(widgettest::Near(widgettest::PixelAt(runtime.runtime(), {100, 100}), Color::green()));
+
+    backdrop->GetComponent<Image>()->color = Color(0, 0, 1, 0.5f);   // see-through: nothing is hidden
+    EXPECT_TRUE(widgettest::Near(Centre(), Color(0.5f, 0, 0.5f)));
+    backdrop->SetActive(false);
+
+    // A screen-sized fill inside a smaller clip hides only what lies inside the clip.
+    widgettest::Box("Corner", box->parent(), {100, 1800}, {100, 100}, Color::green());
+    auto* window = widgettest::Box("Window", over->gameObject(), {540, 960}, {400, 400}, Color::clear());
+    window->AddComponent<RectMask2D>();
+    widgettest::Box("Fill", window, {200, 200}, {1080, 1920}, Color::blue());
+    EXPECT_TRUE(widgettest::Near(Centre(), Color::blue()));
+    EXPECT_TRUE(widgettest::Near(widgettest::PixelAt(runtime.runtime(), {100, 1800}), Color::green()));
 }
 
 TEST(FrameCacheEveryFrame, DrawsEachChangedFrameOnly) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/scene/SceneManager.h"
 #include "ui/UiFixture.h"
 #include "ui/footer/Footer.h"
 #include "ui/root/uGUIRichOutline.h"
@@ -168,6 +169,18 @@ TEST_F(NoRoot, WithoutARootEveryFinishRunsAtOnce) {
     DefaultUI::ResetSpotlightUI(nullptr);
     DefaultUI::SetActiveFooter(true);
     EXPECT_TRUE(DefaultUI::spotLightObjects.empty());
+}
+
+TEST_F(NoRoot, ARootMadeInASceneBuildHasEveryLayer) {
+    engine::SceneManager::Register("start", [] { DefaultUI::Create(); });
+    engine::SceneManager::LoadScene("start");
+    Step(2);
+    ASSERT_NE(DefaultUI::Instance(), nullptr);
+    EXPECT_NE(DefaultUI::DefaultCanvas(), nullptr);
+    EXPECT_NE(DefaultUI::MenuCanvas(), nullptr);
+    EXPECT_NE(DefaultUI::Footer(), nullptr);
+    EXPECT_NE(DefaultUI::BoyCanvas(), nullptr);
+    EXPECT_TRUE(DefaultUI::Instance()->animeCurtain);
 }
 
 TEST(RichOutline, SpreadsItsCopiesAroundAWholeCircle) {

@@ -1,0 +1,8 @@
+#pragma once
+// Hands the interface root its openers of the tip and text-advertisement panels; the
+// application calls this once the root exists.
+namespace menus {
+
+void InstallNoticePanels();
+
+}  // namespace menus

@@ -1,0 +1,182 @@
+#include "platform/web/WebView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "engine/Log.h"
+#include "engine/loop/MainThreadQueue.h"
+#include "engine/loop/Runtime.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "platform/web/HtmlContainer.h"
+
+namespace platform::web {
+
+WebView::WebView() : container_(std::make_unique<HtmlContainer>(kPixelScale)) {
+    container_->onImageWanted = [this](const std::string& url) { PictureWanted(url); };
+    container_->onAnchorClick = [this](const std::string& url) { LinkTapped(url); };
+}
+
+WebView::~WebView() {
+    page_.reset();  // the page refers to the container
+}
+
+engine::Vec2 WebView::ScreenPixels() { return {float(engine::Screen::width), float(engine::Screen::height)}; }
+
+void WebView::SetMargins(int left, int top, int right, int bottom) {
+    left = std::max(0, left), top = std::max(0, top), right = std::max(0, right), bottom = std::max(0, bottom);
+    // The screen's pixels map onto the reference area the canvases lay out in.
+    const engine::Vec2 screen = ScreenPixels();
+    const float kx = engine::kReferenceSize.x / screen.x, ky = engine::kReferenceSize.y / screen.y;
+    auto& t = gameObject()->transform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = {1, 1};
+    t.pivot = {0, 0};
+    t.anchoredPosition = {float(left) * kx, float(bottom) * ky};
+    t.sizeDelta = {-float(left + right) * kx, -float(top + bottom) * ky};
+}
+
+void WebView::LoadURL(const std::string& url, bool transparent) {
+    transparent_ = transparent;
+    Load(url, PageOrigin::Caller);
+}
+
+void WebView::Stop() {
+    ++generation_;
+    loading_ = false;
+}
+
+void WebView::Load(const std::string& url, PageOrigin origin) {
+    const unsigned generation = ++generation_;
+    loading_ = true;
+    engine::MainThreadQueue::Post(engine::WeakRef<engine::Object>(this), [this, url, origin, generation] {
+        if (generation != generation_) return;
+        if (onLoadBegin && !onLoadBegin(url)) {
+            if (generation == generation_) loading_ = false;
+            return;
+        }
+        if (generation != generation_) return;
+        FetchPage(this, url, origin, [self = engine::WeakRef<WebView>(this), url, generation](PageFetchResult result) {
+            WebView* view = self.Get();
+            if (!view || generation != view->generation_) return;
+            view->PageArrived(url, std::move(result));
+        });
+    });
+}
+
+void WebView::PageArrived(const std::string& url, PageFetchResult result) {
+    loading_ = false;
+    if (!result.ok) {
+        if (onLoadComplete) onLoadComplete(false, result.error.empty() ? "the page could not be loaded" : result.error);
+        return;
+    }
+    page_.reset();
+    url_ = url;
+    container_->SetBaseUrl(url);
+    page_ = litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
+    scrollY_ = 0;
+    layoutStale_ = true;
+    if (!page_) {
+        if (onLoadComplete) onLoadComplete(false, "the page could not be read");
+        return;
+    }
+    if (onLoadComplete) onLoadComplete(true, "");
+}
+
+void WebView::PictureWanted(const std::string& url) {
+    const std::string scheme = SchemeOf(url);
+    if (scheme == "data" || scheme == MessageScheme()) return;
+    FetchPage(this, url, PageOrigin::Page, [self = engine::WeakRef<WebView>(this), url](PageFetchResult result) {
+        WebView* view = self.Get();
+        if (!view) return;
+        if (!result.ok || result.body.size() > kMaxPictureBytes) return;
+        std::string error;
+        auto texture = engine::Texture::LoadMemory(
+            std::span(reinterpret_cast<const std::uint8_t*>(result.body.data()), result.body.size()), &error);
+        if (!texture || texture->width() > kMaxPictureSide || texture->height() > kMaxPictureSide) return;
+        view->container_->SetImage(url, std::move(texture));
+        view->layoutStale_ = true;
+    });
+}
+
+void WebView::LinkTapped(const std::string& url) {
+    if (auto message = ParseAppMessage(url, MessageScheme())) {
+        engine::MainThreadQueue::Post(engine::WeakRef<engine::Object>(this), [this, message = *message] {
+            if (onReceivedMessage) onReceivedMessage(message);
+        });
+        return;
+    }
+    if (!url.empty() && url.front() == '#') return;
+    Load(url, PageOrigin::Page);
+}
+
+int WebView::contentHeight() const { return page_ ? page_->height() : 0; }
+
+bool WebView::Frame(engine::Vec2& topLeft, int& widthCss, int& heightCss) const {
+    const auto corners = gameObject()->transform().GetWorldCorners();
+    topLeft = corners[1];
+    widthCss = int((corners[2].x - corners[1].x) / kPixelScale);
+    heightCss = int((corners[1].y - corners[0].y) / kPixelScale);
+    return widthCss > 0 && heightCss > 0;
+}
+
+void WebView::Relayout(int widthCss, int heightCss) {
+    container_->SetViewport(widthCss, heightCss);
+    if (layoutStale_ || widthCss != layoutWidth_) {
+        page_->render(widthCss);
+        layoutWidth_ = widthCss;
+        layoutStale_ = false;
+    }
+    viewHeight_ = heightCss;
+    ClampScroll();
+}
+
+void WebView::ClampScroll() {
+    const float most = std::max(0.0f, float(contentHeight() - viewHeight_));
+    scrollY_ = std::clamp(scrollY_, 0.0f, most);
+}
+
+void WebView::Draw(engine::DrawContext& ctx) {
+    if (!shown_) return;
+    engine::Vec2 topLeft;
+    int widthCss = 0, heightCss = 0;
+    if (!Frame(topLeft, widthCss, heightCss)) return;
+    const engine::Rect area{topLeft.x, topLeft.y - float(heightCss) * kPixelScale, float(widthCss) * kPixelScale,
+                            float(heightCss) * kPixelScale};
+    ctx.renderer.PushClip(area);
+    if (!transparent_) ctx.renderer.FillRect(area, engine::Color::white().WithAlpha(ctx.alpha));
+    if (page_) {
+        Relayout(widthCss, heightCss);
+        container_->Draw(*page_, {&ctx.renderer, topLeft, ctx.alpha * color.a}, int(scrollY_));
+    }
+    ctx.renderer.PopClip();
+}
+
+bool WebView::Raycast(engine::Vec2 worldPoint) const {
+    return shown_ && gameObject()->transform().ContainsWorldPoint(worldPoint);
+}
+
+void WebView::OnPointerClick(engine::PointerEventData& event) {
+    if (!shown_ || !page_) return;
+    engine::Vec2 topLeft;
+    int widthCss = 0, heightCss = 0;
+    if (!Frame(topLeft, widthCss, heightCss)) return;
+    Relayout(widthCss, heightCss);
+    const int x = int((event.position.x - topLeft.x) / kPixelScale);
+    const int y = int((topLeft.y - event.position.y) / kPixelScale + scrollY_);
+    litehtml::position::vector redraw;
+    page_->on_mouse_over(x, y, x, y, redraw);
+    page_->on_lbutton_down(x, y, x, y, redraw);
+    page_->on_lbutton_up(x, y, x, y, redraw);
+    page_->on_mouse_leave(redraw);
+}
+
+void WebView::OnDrag(engine::PointerEventData& event) {
+    // Dragging up (y grows) moves the page up, as a finger pushes it.
+    scrollY_ += event.delta.y / kPixelScale;
+    ClampScroll();
+}
+
+}  // namespace platform::web

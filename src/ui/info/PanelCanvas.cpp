@@ -1,0 +1,9 @@
+#include "ui/info/PanelCanvas.h"
+
+#include "ui/DefaultUI.h"
+
+namespace ui {
+
+engine::RectTransform* PanelCanvas() { return DefaultUI::MenuCanvas(); }
+
+}  // namespace ui

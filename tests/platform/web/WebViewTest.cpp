@@ -1,0 +1,145 @@
+// The web view as a page shows in it: text, a box and a link laid out by litehtml and drawn
+// through the backend, a tapped app-scheme link as a message, and the load events.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/loop/MainThreadQueue.h"
+#include "engine/widgets/Canvas.h"
+#include "platform/web/WebView.h"
+#include "support/EngineFixture.h"
+
+namespace {
+
+using platform::web::PageFetchResult;
+using platform::web::PageOrigin;
+using platform::web::WebView;
+
+// Body margin 0 and fixed sizes, so the boxes land on known reference points: the view's
+// top-left corner is (90, 1435) and one CSS pixel is two reference units.
+constexpr const char* kPage = R"(<html><body style="margin:0">
+<p style="margin:0; font-size:20px; color:#000000">Salvora two</p>
+<div style="width:100px; height:40px; background-color:#ff0000"></div>
+<a href="salvora2://open_url?url=https%3A%2F%2Fwww.example.com%2F" style="display:block; width:120px; height:40px; background-color:#00ff00">go</a>
+<a href="other.html" style="display:block; width:120px; height:40px; background-color:#0000ff">away</a>
+</body></html>)";
+
+class WebViewTest : public testsupport::EngineTest {
+protected:
+    WebViewTest() {
+        platform::web::SetPageFetcher([this](engine::Component*, const std::string& url, PageOrigin origin,
+                                             std::function<void(PageFetchResult)> done) {
+            fetched.push_back(url);
+            origins.push_back(origin);
+            const auto it = pages.find(url);
+            PageFetchResult result = it == pages.end() ? PageFetchResult{false, "", "not found"}
+                                                       : PageFetchResult{true, it->second, ""};
+            engine::MainThreadQueue::Post([done, result] { done(result); });
+        });
+        auto* canvas = engine::Canvas::Create("Canvas");
+        engine::GameObject* node = engine::GameObject::Create("WebView", canvas->gameObject());
+        view = node->AddComponent<WebView>();
+        view->SetMargins(90, 485, 90, 1920 - 485 - 750);
+        view->onLoadComplete = [this](bool ok, const std::string& error) { completions.push_back({ok, error}); };
+        view->onReceivedMessage = [this](const platform::web::WebViewMessage& m) { messages.push_back(m); };
+        pages["https://a.example/info/index.html"] = kPage;
+    }
+    ~WebViewTest() override { platform::web::SetPageFetcher({}); }
+
+    engine::Color PixelAt(engine::Vec2 reference) {
+        const auto pixels = runtime->ReadPixels();
+        return pixels ? pixels->At(int(reference.x), 1920 - 1 - int(reference.y)) : engine::Color::clear();
+    }
+    // The reference point of a CSS point of the page.
+    static engine::Vec2 At(float cssX, float cssY) { return {90 + cssX * 2, 1435 - cssY * 2}; }
+
+    WebView* view = nullptr;
+    std::map<std::string, std::string> pages;
+    std::vector<std::string> fetched;
+    std::vector<PageOrigin> origins;
+    std::vector<std::pair<bool, std::string>> completions;
+    std::vector<platform::web::WebViewMessage> messages;
+};
+
+TEST_F(WebViewTest, MarginsPlaceTheViewAndNeverGoNegative) {
+    auto corners = view->gameObject()->transform().GetWorldCorners();
+    EXPECT_EQ(corners[0], engine::Vec2(90, 685));
+    EXPECT_EQ(corners[2], engine::Vec2(990, 1435));
+    view->SetMargins(-5, -1, 40, -7);
+    corners = view->gameObject()->transform().GetWorldCorners();
+    EXPECT_EQ(corners[0], engine::Vec2(0, 0));
+    EXPECT_EQ(corners[2], engine::Vec2(1040, 1920));
+}
+
+TEST_F(WebViewTest, APageWithTextABoxAndLinksIsDrawnOnceShown) {
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_TRUE(completions[0].first);
+    EXPECT_EQ(origins.at(0), PageOrigin::Caller);
+
+    // Hidden until shown, as a web view is while it loads.
+    EXPECT_NE(PixelAt(At(50, 45)), engine::Color::red());
+    view->Show();
+    EXPECT_EQ(PixelAt(At(50, 45)), engine::Color::red());         // the box, below the text line
+    EXPECT_EQ(PixelAt(At(110, 45)), engine::Color::black());      // beside the box: the page is transparent
+    EXPECT_EQ(PixelAt(At(110, 85)), engine::Color::green());      // the first link's block
+    // The text's line holds dark glyph pixels, drawn in the game's font.
+    const auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    int dark = 0;
+    for (int x = 90; x < 400; ++x)
+        for (int y = 1920 - 1435; y < 1920 - 1435 + 50; ++y)
+            if (const auto c = pixels->At(x, y); c.a > 0.5f && c.r < 0.3f) ++dark;
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(WebViewTest, TappingAnAppSchemeLinkSendsItsMessage) {
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    view->Show();
+    Click(At(60, 85));
+    Step(2);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].path, "open_url");
+    EXPECT_EQ(messages[0].args.at("url"), "https://www.example.com/");
+    EXPECT_EQ(fetched.size(), 1u);  // a message loads nothing
+}
+
+TEST_F(WebViewTest, AnOtherLinkAsksLoadBeginWhichCanStopIt) {
+    std::vector<std::string> begun;
+    view->onLoadBegin = [&](const std::string& url) {
+        begun.push_back(url);
+        return begun.size() == 1;  // the first page only
+    };
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    view->Show();
+    Click(At(60, 125));
+    Step(3);
+    ASSERT_EQ(begun.size(), 2u);
+    EXPECT_EQ(begun[1], "https://a.example/info/other.html");
+    EXPECT_EQ(fetched.size(), 1u);  // stopped before any fetch
+    EXPECT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(view->isLoading());
+}
+
+TEST_F(WebViewTest, AFailedLoadReportsItsError) {
+    view->LoadURL("https://a.example/missing.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(completions[0].first);
+    EXPECT_EQ(completions[0].second, "not found");
+}
+
+TEST_F(WebViewTest, WithoutAFetcherTheLoadFails) {
+    platform::web::SetPageFetcher({});
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(completions[0].first);
+}
+
+}  // namespace
