@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/Ads.h"
 #include "ui/UiFixture.h"
+#include "ui/dialog/DefaultDialog.h"
 #include "ui/footer/Footer.h"
 #include "ui/menus/MenuAds.h"
 #include "ui/menus/MenuTemplates.h"
@@ -87,7 +88,6 @@ protected:
             panel->SetParent(DefaultUI::MenuCanvas()->gameObject(), false);
             return panel;
         };
-        ui::CurrentPresentationHooks().ShowAppReviewDialog = [this] { ++reviewPrompts; };
         DefaultUI::SetActiveFooter(true);  // as the shop floor shows it
         banner = {};
     }
@@ -124,9 +124,16 @@ protected:
     static bool FooterShown() { return DefaultUI::Footer()->gameObject()->activeSelf(); }
     static bool EffectCameraOn() { return DefaultUI::CameraSPEffect()->enabled(); }
 
+    // Store-review questions on screen.
+    static int ReviewPrompts() {
+        int n = 0;
+        for (auto* dialog : engine::FindObjectsOfType<DefaultDialog>())
+            if (dialog->isFinishShown && dialog->txtTitle->text() == Text(Key::ReviewQuestion)) ++n;
+        return n;
+    }
+
     BannerRecord banner;
     int interstitials = 0;
-    int reviewPrompts = 0;
     const Tabula::IllustsRow* albumRow = nullptr;
     Utilities::VoidDelegate loginBonusCompletion;
 };

@@ -148,7 +148,7 @@ TEST_F(SpecialEffectTest, TheVisitPlaysTheEventChatFirstAndShowsOnlyAfterItsFini
 
     chat->finish();
     EXPECT_FALSE(Open(MenuClass::ChatItems));
-    EXPECT_EQ(reviewPrompts, 1);
+    EXPECT_EQ(ReviewPrompts(), 1);
     Step(2);
     ASSERT_TRUE(showDone);
     EXPECT_EQ(log.back(), "show 20");
