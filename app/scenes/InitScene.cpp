@@ -4,6 +4,7 @@
 #include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
+#include "menus/MenusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
 
@@ -30,6 +31,7 @@ void RegisterStartupScenes() {
         CreateApplicationManagers();
         DefaultUI::Create();
         ConnectNoticeSteps();
+        menus::InstallMenus();
         startup::BuildInitScene();
     });
     RegisterGameScene();
