@@ -208,6 +208,22 @@ TEST_F(ChatTest, BeforeTheTutorialEndsPicturesAndStickersDoNotReact) {
     engine::Application::SetUrlOpener(previous);
 }
 
+TEST_F(ChatTest, InTheChatTutorialStepTheButtonsComeBackASecondAfterTheReveal) {
+    TutorialManager::SetScene(TutorialManager::Scene::Chat);
+    Thread(2, true);
+    ChatItems* chat = OpenChat();
+    for (int i = 0; i < 6; ++i) {
+        Advance(chat);
+        Step(2);
+    }
+    EXPECT_EQ(Shown(chat).size(), 6u);
+    EXPECT_FALSE(Usable(chat->btnClose));
+    EXPECT_FALSE(Usable(chat->btnAlbum));
+    Step(Frames(1.0));
+    EXPECT_TRUE(Usable(chat->btnClose));
+    EXPECT_TRUE(Usable(chat->btnAlbum));
+}
+
 TEST_F(ChatTest, ClosingDuringARevealLeavesNothingBehind) {
     Thread(2, true);
     ChatItems* chat = OpenChat();
