@@ -28,6 +28,7 @@ void RegisterStartupScenes() {
         startup::BuildInitScene();
     });
     RegisterGameScene();
+    RegisterIntroScene();
 }
 
 }  // namespace app
