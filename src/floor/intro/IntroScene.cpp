@@ -81,6 +81,8 @@ IntroLogic* BuildIntroScene() {
     logic->boyAnimation = Figure("Waiter", main, {0, -420}, "Characters/Waiter");
     logic->tevriAnimation = Figure("Heroine", main, {0, -420}, "Characters/Heroine");
     logic->messageBoxInput = ui::BuildMessageWindow(main, {.speakerLabel = true, .position = {0, -580}});
+    logic->messageBoxIntro->gameObject()->SetActive(false);
+    logic->messageBoxInput->gameObject()->SetActive(false);
     BuildNameEntry(*logic, main);
     logic->panelInput = main;
 
