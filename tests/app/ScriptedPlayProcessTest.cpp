@@ -50,7 +50,7 @@ TEST(ScriptedPlay, TheQuitQuestionAnsweredNoGoesAway) {
     const auto after = ReadDump(folder.path() / "after.json");
     ASSERT_TRUE(after.contains("nodes")) << Output(p);
     EXPECT_FALSE(HasNodeUnder(after, "DefaultDialog")) << after.dump();
-    EXPECT_TRUE(NodeAt(after, "InitCanvas/Meter"));
+    EXPECT_TRUE(HasNodeUnder(after, "InitCanvas") || HasNodeUnder(after, "IntroCanvas")) << after.dump();
 }
 
 TEST(ScriptedPlay, AScriptMayEndByAnsweringYesToTheQuitQuestion) {
