@@ -7,6 +7,8 @@
 // Times are the real-time medians (or means without repetitions) in milliseconds.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -25,6 +27,8 @@ struct Figure {
 
 class Collecting : public benchmark::ConsoleReporter {
 public:
+    // Colours only on a terminal, so piped output stays plain text.
+    Collecting() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {

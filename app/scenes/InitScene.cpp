@@ -3,15 +3,20 @@
 #include "core/startup/InitScene.h"
 #include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
+#include "floor/GameLogic.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
 namespace {
 
-// The start-up's information page and tips, and the tip and text-ad panels they open.
+// The start-up's information page and tips, the tip and text-ad panels they open, and the
+// header the review's reward refreshes.
 void ConnectNoticeSteps() {
     menus::InstallNoticePanels();
+    DefaultUI::HeaderUpdateStateHook = [] {
+        if (GameLogic* logic = GameLogic::Instance(); logic && logic->header) logic->header->UpdateState();
+    };
     startup::shell::InformationPresenter = [](std::function<void()> close) {
         DefaultUI::ShowInformation(true, std::move(close));
     };

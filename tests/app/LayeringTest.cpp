@@ -1,5 +1,5 @@
 // The libraries stand on each other in one direction only: engine <- tables <- core <- ui
-// <- floor (platform beside the engine, under the core). A file that includes a library above its
+// <- floor <- menus (platform beside the engine, under the core). A file that includes a library above its
 // own is a layering fault even when it builds.
 #include <gtest/gtest.h>
 
@@ -32,6 +32,7 @@ TEST(Layering, NoIncludeRunsBackUpTheLayers) {
         {"core", {"engine", "platform", "tables", "core"}},
         {"ui", {"engine", "platform", "tables", "core", "ui"}},
         {"floor", {"engine", "platform", "tables", "core", "ui", "floor"}},
+        {"menus", {"engine", "platform", "tables", "core", "ui", "floor", "menus"}},
     };
     const std::regex include(R"(^\s*#\s*include\s*"([A-Za-z_]+)/)");
     const auto src = testsupport::SourceDir() / "src";

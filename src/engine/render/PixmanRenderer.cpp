@@ -285,13 +285,19 @@ const PixmanRenderer::Picture* PixmanRenderer::Convert(const Texture& texture) {
     const int w = surface->w, h = surface->h;
     SDL_LockSurface(surface);
     const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
+    // Whole pixels at a time: the bytes R, G, B, A read as one little-endian word put A on top.
+    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "pixels are read as little-endian words");
     bool white = true, opaque = true;
     for (int y = 0; y < h && (white || opaque); ++y) {
-        const std::uint8_t* p = source + std::size_t(y) * std::size_t(surface->pitch);
-        for (int x = 0; x < w; ++x, p += 4) {
-            if (p[3] != 255) opaque = false;
-            if (p[3] != 0 && (p[0] & p[1] & p[2]) != 255) white = false;
+        const auto* p = reinterpret_cast<const std::uint32_t*>(source + std::size_t(y) * std::size_t(surface->pitch));
+        std::uint32_t notOpaque = 0, notWhite = 0;
+        for (int x = 0; x < w; ++x) {
+            const std::uint32_t v = p[x];
+            notOpaque |= (v >> 24) ^ 0xffu;
+            notWhite |= (v >> 24) != 0 && (v & 0x00ffffffu) != 0x00ffffffu;
         }
+        opaque = opaque && notOpaque == 0;
+        white = white && notWhite == 0;
     }
     const pixman_format_code_t format = white ? PIXMAN_a8 : opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
     const int stride = white ? (w + 3) & ~3 : w * 4;
@@ -306,7 +312,8 @@ const PixmanRenderer::Picture* PixmanRenderer::Convert(const Texture& texture) {
         const std::uint8_t* p = source + std::size_t(y) * std::size_t(surface->pitch);
         std::uint8_t* row = out + std::size_t(y) * std::size_t(stride);
         if (white) {
-            for (int x = 0; x < w; ++x) row[x] = p[x * 4 + 3];
+            const auto* words = reinterpret_cast<const std::uint32_t*>(p);
+            for (int x = 0; x < w; ++x) row[x] = std::uint8_t(words[x] >> 24);
             continue;
         }
         auto* pixels = reinterpret_cast<std::uint32_t*>(row);

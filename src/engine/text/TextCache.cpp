@@ -14,6 +14,22 @@ std::size_t TextKeyHash::operator()(const TextKey& key) const {
     return h;
 }
 
+LaidOutText::LaidOutText(TextLayout laidOut, FontFace face, FontStyle style)
+    : layout_(std::move(laidOut)), face_(face), style_(style), runs_(layout_.runs.size()), rendered_(layout_.runs.size()) {
+    // A run's picture is about its advance wide and one and a half times its size tall.
+    for (const auto& run : layout_.runs)
+        bytes_ += std::size_t(run.width + 4) * std::size_t(run.size * 3 / 2 + 4) * 4;
+}
+
+const std::shared_ptr<RenderedRun>& LaidOutText::Run(std::size_t i) const {
+    if (!rendered_[i]) {
+        rendered_[i] = true;
+        const LayoutRun& run = layout_.runs[i];
+        runs_[i] = RunCache::Shared().Get(face_, style_, run.size, run.text);
+    }
+    return runs_[i];
+}
+
 TextCache& TextCache::Shared() {
     static TextCache cache;
     return cache;
@@ -26,11 +42,9 @@ std::shared_ptr<const LaidOutText> TextCache::Get(const TextKey& key, const std:
         return it->second.text;
     }
     auto text = std::make_shared<LaidOutText>(make());
-    for (const auto& run : text->runs)
-        if (run) text->bytes += run->bytes();
     ++stats_.layouts;
     order_.push_front(key);
-    bytes_ += text->bytes;
+    bytes_ += text->bytes();
     entries_.emplace(key, Entry{text, order_.begin()});
     Trim();
     return text;
@@ -39,7 +53,7 @@ std::shared_ptr<const LaidOutText> TextCache::Get(const TextKey& key, const std:
 void TextCache::Trim() {
     while ((entries_.size() > maxEntries_ || bytes_ > maxBytes_) && order_.size() > 1) {
         auto it = entries_.find(order_.back());
-        bytes_ -= it->second.text->bytes;
+        bytes_ -= it->second.text->bytes();
         entries_.erase(it);
         order_.pop_back();
     }

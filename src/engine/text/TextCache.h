@@ -1,7 +1,7 @@
 #pragma once
 // Laid-out texts with their rendered runs, shared by every text widget and kept across
 // screens and scene loads: a menu opened again finds each of its texts here and neither
-// lays out nor renders anything. Keyed by everything the layout depends on (the face
+// lays out nor renders anything. Runs are rendered when first drawn. Keyed by everything the layout depends on (the face
 // among it); colour is applied when drawing, so it is no part of the key. The least
 // recently used entries go past a count and a byte budget; a widget still showing one
 // keeps it alive through its shared pointer.
@@ -36,10 +36,24 @@ struct TextKeyHash {
     std::size_t operator()(const TextKey& key) const;
 };
 
-struct LaidOutText {
-    TextLayout layout;
-    std::vector<std::shared_ptr<RenderedRun>> runs;   // one per layout run (null: nothing to show)
-    std::size_t bytes = 0;
+class LaidOutText {
+public:
+    LaidOutText(TextLayout laidOut, FontFace face, FontStyle style);
+
+    const TextLayout& layout() const { return layout_; }
+    // The picture of layout().runs[i], rendered on first use, so a text that is laid out
+    // but never seen is never rendered (null: nothing to show).
+    const std::shared_ptr<RenderedRun>& Run(std::size_t i) const;
+    // What its pictures take, estimated from the layout.
+    std::size_t bytes() const { return bytes_; }
+
+private:
+    TextLayout layout_;
+    FontFace face_;
+    FontStyle style_;
+    std::size_t bytes_ = 0;
+    mutable std::vector<std::shared_ptr<RenderedRun>> runs_;
+    mutable std::vector<bool> rendered_;
 };
 
 struct TextCacheStats {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -67,19 +68,16 @@ void Text::SetCanvasEnabled(bool enabled) {
 }
 
 const text::TextLayout& Text::Layout() {
-    if (KeptLayoutFits()) return laid_->layout;
+    if (KeptLayoutFits()) return laid_->layout();
     text::TextKey key = CurrentKey();
     laid_ = text::TextCache::Shared().Get(key, [&] {
         auto& metrics = text::FontMetrics::For(key.face, key.style);
-        text::LaidOutText made;
-        made.layout = text::LayoutText(Spans(key.text, key.fontSize, key.rich), Settings(*this, {key.width, key.height}),
-                                       metrics);
-        for (const auto& run : made.layout.runs)
-            made.runs.push_back(text::RunCache::Shared().Get(key.face, key.style, run.size, run.text));
-        return made;
+        return text::LaidOutText(
+            text::LayoutText(Spans(key.text, key.fontSize, key.rich), Settings(*this, {key.width, key.height}), metrics),
+            key.face, key.style);
     });
     key_ = std::move(key);
-    return laid_->layout;
+    return laid_->layout();
 }
 
 Vec2 Text::PreferredLayoutSize() {
@@ -93,20 +91,59 @@ Vec2 Text::PreferredLayoutSize() {
     return {width, height};
 }
 
+namespace {
+
+// The world bounds of a local rectangle.
+Rect WorldBounds(const Matrix2D& world, Rect local) {
+    const Vec2 corners[4] = {local.min(), {local.xMax(), local.yMin()}, {local.xMin(), local.yMax()}, local.max()};
+    Vec2 low = world.TransformPoint(corners[0]), high = low;
+    for (const Vec2& corner : corners) {
+        const Vec2 p = world.TransformPoint(corner);
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    return Rect::MinMax(low, high);
+}
+
+// How far a text can possibly reach past its rectangle, known without laying it out: no
+// character is wider than twice its size, and no line taller, at any alignment.
+float FarthestReach(const std::string& source, int size, bool rich, float lineSpacing) {
+    std::size_t characters = 0;
+    for (unsigned char c : source) characters += (c & 0xC0) != 0x80;
+    int largest = size;
+    if (rich)
+        for (std::size_t at = source.find("<size="); at != std::string::npos; at = source.find("<size=", at + 6))
+            largest = std::max(largest, std::atoi(source.c_str() + at + 6));
+    return float(characters) * 2.0f * float(largest) * std::max(1.0f, lineSpacing);
+}
+
+}  // namespace
+
 void Text::Draw(DrawContext& ctx) {
     if (text_.empty()) return;
-    // Far enough around the rectangle for text that runs past it, outlines included.
-    const Rect r = ctx.rect;
-    const float marginX = r.width + 2.0f * float(fontSize), marginY = r.height + 2.0f * float(fontSize);
-    Rect bounds = Rect::MinMax(ctx.world.TransformPoint(r.min()), ctx.world.TransformPoint(r.min()));
-    for (Vec2 corner : {Vec2{r.xMax(), r.yMin()}, Vec2{r.xMin(), r.yMax()}, r.max()}) {
-        const Vec2 p = ctx.world.TransformPoint(corner);
-        bounds = Rect::MinMax({std::min(bounds.xMin(), p.x), std::min(bounds.yMin(), p.y)},
-                              {std::max(bounds.xMax(), p.x), std::max(bounds.yMax(), p.y)});
+    // Far out of sight: not even laid out.
+    if (!KeptLayoutFits()) {
+        const float reach = FarthestReach(text_, fontSize, supportRichText, lineSpacing);
+        const Rect r = ctx.rect;
+        if (ctx.renderer.ClipsAway(WorldBounds(ctx.world, {r.x - reach, r.y - reach, r.width + 2 * reach, r.height + 2 * reach})))
+            return;
     }
-    bounds = {bounds.x - marginX, bounds.y - marginY, bounds.width + 2 * marginX, bounds.height + 2 * marginY};
-    if (ctx.renderer.ClipsAway(bounds)) return;
-    Layout();
+    const text::TextLayout& layout = Layout();
+    if (layout.runs.empty()) return;
+    // Where the runs land, with room for outlines and glyphs reaching past their advance;
+    // a text wholly clipped away renders nothing.
+    const Rect r = ctx.rect;
+    float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;   // y down from the top
+    int largest = fontSize;
+    for (const auto& run : layout.runs) {
+        left = std::min(left, run.x), right = std::max(right, run.x + run.width);
+        top = std::min(top, run.baseline - float(run.ascent));
+        bottom = std::max(bottom, run.baseline + float(run.size));
+        largest = std::max(largest, run.size);
+    }
+    const float margin = float(largest);
+    const Rect ink = Rect::MinMax({r.x + left - margin, r.yMax() - bottom - margin}, {r.x + right + margin, r.yMax() - top + margin});
+    if (ctx.renderer.ClipsAway(WorldBounds(ctx.world, ink))) return;
     for (Component* c : gameObject()->components()) {
         auto* outline = dynamic_cast<Outline*>(c);
         if (!outline || !outline->enabled()) continue;
@@ -120,9 +157,9 @@ void Text::Draw(DrawContext& ctx) {
 void Text::DrawRuns(DrawContext& ctx, Vec2 offset, const Color* tint) {
     const Rect area = ctx.rect;
     const bool snap = IsPlainTranslation(ctx.world);
-    for (std::size_t i = 0; i < laid_->layout.runs.size(); ++i) {
-        const auto& run = laid_->layout.runs[i];
-        const auto& picture = laid_->runs[i];
+    for (std::size_t i = 0; i < laid_->layout().runs.size(); ++i) {
+        const auto& run = laid_->layout().runs[i];
+        const auto& picture = laid_->Run(i);
         if (!picture || !picture->texture()) continue;
         // A colour tag sets the hue; fades of the text's own alpha still apply to it.
         Color colour = color;

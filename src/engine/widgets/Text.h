@@ -5,7 +5,7 @@
 // the shared text cache and are kept until the text, its size, style, face, alignment or
 // rectangle change, so drawing an unchanged text costs only its quads, and a text shown
 // before (on another screen too) is neither laid out nor rendered again. A text clipped
-// out of sight is not laid out at all. An Outline on the same node draws under it.
+// out of sight is laid out but not rendered. An Outline on the same node draws under it.
 //
 //   auto* label = node->AddComponent<engine::Text>();
 //   label->SetText("<size=52>ようこそ</size>\nSalvora２");

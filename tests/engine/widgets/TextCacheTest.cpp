@@ -1,6 +1,6 @@
 // Texts shown once are kept across screens: a screen built again lays out and renders
 // nothing, only what the layout depends on (the face among it) makes a new entry, the
-// cache stays within its limits, and a text clipped out of sight is not laid out.
+// cache stays within its limits, and a text clipped out of sight is not rendered.
 #include <gtest/gtest.h>
 
 #include "engine/scene/SceneManager.h"
@@ -96,7 +96,7 @@ TEST_F(TextCacheTest, StaysWithinItsLimitsAndShownTextsOutliveEviction) {
     EXPECT_LE(stats().entries, 1u);
 }
 
-TEST_F(TextCacheTest, TextsClippedOutOfSightAreLaidOutOnlyOnceTheyShow) {
+TEST_F(TextCacheTest, TextsClippedOutOfSightAreRenderedOnlyOnceTheyShow) {
     Canvas* canvas = Canvas::Create("Screen");
     auto* view = widgettest::Box("View", canvas->gameObject(), {540, 960}, {1080, 600});
     view->GetComponent<Image>()->color = Color::clear();
@@ -106,12 +106,13 @@ TEST_F(TextCacheTest, TextsClippedOutOfSightAreLaidOutOnlyOnceTheyShow) {
     auto labels = Screen({"見える", "見えない"}, content);
     labels[0]->transform().anchoredPosition = {540, 300};    // inside the view
     labels[1]->transform().anchoredPosition = {540, -900};   // far below it (world y -240)
-    text::TextCache::Shared().ResetCounters();
+    auto& runs = text::RunCache::Shared();
+    runs.ResetCounters();
     Shown();
-    EXPECT_EQ(stats().layouts, 1u) << "only the text in sight";
+    EXPECT_EQ(runs.stats().renders, 1u) << "only the text in sight";
     content->transform().anchoredPosition = {0, 1200};        // scrolled: the second comes to y 960
     Shown();
-    EXPECT_EQ(stats().layouts, 2u);
+    EXPECT_EQ(runs.stats().renders, 2u);
     const auto pixels = runtime->ReadPixels();
     bool inked = false;
     for (int x = 300; x < 780 && !inked; ++x)

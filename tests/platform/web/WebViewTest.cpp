@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/loop/MainThreadQueue.h"
+#include "engine/render/PixelBuffer.h"
+#include "support/TempDataFolder.h"
+#include <fstream>
+#include <sstream>
 #include "engine/widgets/Canvas.h"
 #include "platform/web/WebView.h"
 #include "support/EngineFixture.h"
@@ -124,6 +128,55 @@ TEST_F(WebViewTest, AnOtherLinkAsksLoadBeginWhichCanStopIt) {
     EXPECT_EQ(fetched.size(), 1u);  // stopped before any fetch
     EXPECT_EQ(completions.size(), 1u);
     EXPECT_FALSE(view->isLoading());
+}
+
+// PNG bytes of a plain picture.
+std::string PictureBytes(const std::filesystem::path& folder, int width, int height, engine::Color colour) {
+    engine::PixelBuffer picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) picture.Set(x, y, colour);
+    const auto file = folder / "picture.png";
+    EXPECT_TRUE(engine::SavePng(picture, file));
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST_F(WebViewTest, PicturesComeFromThePageAndOversizedOnesAreLeftOut) {
+    pages["https://a.example/pictures.html"] =
+        R"(<html><body style="margin:0"><img src="small.png"><br><img src="https://cdn.example/huge.png"></body></html>)";
+    pages["https://a.example/small.png"] = PictureBytes(folder.path(), 40, 20, engine::Color::blue());
+    pages["https://cdn.example/huge.png"] = PictureBytes(folder.path(), 4100, 2, engine::Color::green());
+    view->LoadURL("https://a.example/pictures.html");
+    view->Show();
+    Step(6);
+    EXPECT_EQ(fetched, (std::vector<std::string>{"https://a.example/pictures.html", "https://a.example/small.png",
+                                                 "https://cdn.example/huge.png"}));
+    EXPECT_EQ(origins.at(1), PageOrigin::Page);  // a page's pictures follow the rules of downloaded addresses
+    // 40 x 20 pixels are 20 x 10 CSS pixels at the phone's density, standing on the first
+    // line's baseline.
+    EXPECT_EQ(PixelAt(At(10, 13)), engine::Color::blue());
+    EXPECT_NE(PixelAt(At(25, 13)), engine::Color::blue());
+    for (float x : {5.0f, 50.0f, 200.0f})
+        for (float y : {20.0f, 25.0f, 30.0f, 40.0f}) EXPECT_NE(PixelAt(At(x, y)), engine::Color::green()) << x << ", " << y;
+}
+
+TEST_F(WebViewTest, ADragScrollsATallPageAsFarAsItGoes) {
+    pages["https://a.example/tall.html"] = R"(<html><body style="margin:0">
+<div style="height:300px; background-color:#ff0000"></div><div style="height:300px; background-color:#00ff00"></div>
+</body></html>)";
+    view->LoadURL("https://a.example/tall.html");
+    view->Show();
+    Step(3);
+    EXPECT_EQ(PixelAt(At(100, 250)), engine::Color::red());
+    Drag(At(100, 300), At(100, 200));  // the finger pushes the page up by 100 CSS pixels
+    EXPECT_EQ(PixelAt(At(100, 250)), engine::Color::green());
+    EXPECT_EQ(PixelAt(At(100, 150)), engine::Color::red());
+    Drag(At(100, 370), At(100, 10));   // far past the end: the page's foot meets the view's
+    EXPECT_EQ(PixelAt(At(100, 370)), engine::Color::green());
+    EXPECT_EQ(PixelAt(At(100, 70)), engine::Color::red());
+    EXPECT_EQ(PixelAt(At(100, 80)), engine::Color::green());
 }
 
 TEST_F(WebViewTest, AFailedLoadReportsItsError) {
