@@ -41,6 +41,9 @@ Vec2 mousePosition();
 
 // UTF-8 text typed in this frame while text input is on.
 const std::string& inputString();
+// What the input method is composing now (a Japanese or Chinese word before it is
+// committed); "" when nothing is being composed. Committed text arrives in inputString.
+const std::string& compositionString();
 void StartTextInput();
 void StopTextInput();
 bool isTextInputActive();

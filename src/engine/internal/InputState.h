@@ -14,6 +14,8 @@ struct InputState {
     bool buttonUp = false;
     Vec2 pointer;
     std::string text;
+    // The input method's text being composed; it stays until committed or dropped.
+    std::string composition;
     bool textInput = false;
 };
 

@@ -32,7 +32,7 @@ namespace {
 Runtime* g_current = nullptr;
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Text, Focus, Minimized, Close };
+    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Text, Composition, Focus, Minimized, Close };
     Kind kind;
     Vec2 position;
     Vec2 delta;
@@ -399,6 +399,9 @@ void Runtime::Impl::PollWindowEvents() {
             case SDL_TEXTINPUT:
                 events.push_back(Event(InputEvent::Kind::Text, {}, {}, KeyCode::None, e.text.text));
                 break;
+            case SDL_TEXTEDITING:
+                events.push_back(Event(InputEvent::Kind::Composition, {}, {}, KeyCode::None, e.edit.text));
+                break;
             default:
                 break;
         }
@@ -425,6 +428,10 @@ void Runtime::Impl::HandleEvents() {
                 break;
             case InputEvent::Kind::Text:
                 if (input.textInput) input.text += e.text;
+                input.composition.clear();   // committing ends the composition
+                break;
+            case InputEvent::Kind::Composition:
+                if (input.textInput) input.composition = e.text;
                 break;
             case InputEvent::Kind::Focus:
             case InputEvent::Kind::Minimized: {
@@ -452,6 +459,9 @@ void Runtime::InjectKeyDown(KeyCode key) { impl_->events.push_back(Event(InputEv
 void Runtime::InjectKeyUp(KeyCode key) { impl_->events.push_back(Event(InputEvent::Kind::KeyUp, {}, {}, key)); }
 void Runtime::InjectText(std::string utf8) {
     impl_->events.push_back(Event(InputEvent::Kind::Text, {}, {}, KeyCode::None, std::move(utf8)));
+}
+void Runtime::InjectComposition(std::string utf8) {
+    impl_->events.push_back(Event(InputEvent::Kind::Composition, {}, {}, KeyCode::None, std::move(utf8)));
 }
 void Runtime::InjectFocus(bool focused) {
     impl_->events.push_back(Event(InputEvent::Kind::Focus, {}, {}, KeyCode::None, {}, focused));

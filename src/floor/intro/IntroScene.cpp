@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollRect.h"
 #include "floor/PackagedResources.h"
 #include "floor/intro/IntroLogic.h"
 #include "tables/localize/TabulaStringLocalize.h"
@@ -40,6 +41,7 @@ void BuildNameEntry(IntroLogic& logic, engine::GameObject* panel) {
 
     engine::GameObject* box = Node("InputName", frame, {0, 20}, {760, 110});
     box->AddComponent<ui::RoundedPanel>()->SetLook({.fill = engine::Color::white(), .radius = 18});
+    box->AddComponent<engine::RectMask2D>();   // a long name scrolls inside the box
     auto* field = box->AddComponent<engine::InputField>();
     field->characterLimit = kUserNameLimit;
     engine::GameObject* textNode = Node("Text", box, {0, 0}, {700, 100});
