@@ -29,9 +29,12 @@
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "floor/GameScene.h"
+#include "tables/sheets/Customers.h"
 #include "tables/sheets/Products.h"
 #include "tables/sheets/Shops.h"
 #include "ui/DefaultUI.h"
+#include "ui/dialog/DefaultDialog.h"
+#include "ui/message/MessageBox.h"
 
 namespace {
 
@@ -171,6 +174,18 @@ struct Floor {
             for (engine::GameObject* child : anchor->children())
                 if (auto* item = child->GetComponent<Utilities::Orvell::ProductItem>()) item->PointerExitProduct();
     }
+    // Answers what waits for the player: the guide's messages are tapped away, dialogs
+    // (the movie offer) get No.
+    void AnswerEverything() {
+        if (MessageBox* box = DefaultUI::Instance() ? DefaultUI::Instance()->messageBox.Get() : nullptr;
+            box && box->isActiveAndEnabled()) {
+            box->OnClickNext();
+            runtime.RunFrames(3);
+            box->OnClickNext();
+        }
+        for (auto* dialog : engine::FindObjectsOfType<DefaultDialog>())
+            if (dialog->isFinishShown && dialog->btnNo) dialog->btnNo->Press();
+    }
     engine::Runtime runtime;
     GameLogic* floor = nullptr;
 };
@@ -200,12 +215,22 @@ void BM_FloorDayHeadless(benchmark::State& state) {
         state.ResumeTiming();
         const int kFramesPerMinute = 60 * rate;
         std::int64_t frames = 0;
+        int seated = 0;
+        int lastCustomer = floor.floor->playCustomer->_CustomerID;
+        float lastCounter = SystemManager::SaveData().TableData.CustomerChangeTimeCount;
         for (int minute = 0; minute < 24 * 60; ++minute) {
             floor.runtime.RunFrames(kFramesPerMinute);
             frames += kFramesPerMinute;
-            if (!floor.floor->IsCharacterChangeWait) floor.CollectAll();
+            floor.AnswerEverything();
+            if (floor.floor->IsCharacterChangeWait) continue;
+            floor.CollectAll();
+            const float counter = SystemManager::SaveData().TableData.CustomerChangeTimeCount;
+            if (floor.floor->playCustomer->_CustomerID != lastCustomer || counter > lastCounter) ++seated;
+            lastCustomer = floor.floor->playCustomer->_CustomerID;
+            lastCounter = counter;
         }
         state.counters["frames"] = double(frames);
+        state.counters["customers"] = seated;
         state.counters["money"] = double(SystemManager::SaveData().Money);
     }
 }

@@ -86,5 +86,21 @@ TEST_F(Phone, ADiaCallSpendsOneDiaWhenTheEventCustomerArrives) {
     EXPECT_FALSE(floor->playCustomer->_Enable);
 }
 
+TEST_F(Phone, InThePhoneTutorialOneOkDialogSeatsTheEventCustomerOnTheGrantedTicket) {
+    OpenFloor();
+    TutorialManager::SetScene(Scene::Phone);
+    Save().EventTicket = 1;
+    floor->OnClickPhone();
+    DefaultDialog* call = Newest();
+    ASSERT_TRUE(call);
+    EXPECT_EQ(call->dialogStyle, DialogStyle::OK);
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::MafieEvent);
+    EXPECT_FALSE(floor->uiButtons[std::size_t(GameLogic::ButtonIndex::Phone)]->interactable);
+    Press(call->btnYes);
+    EXPECT_EQ(floor->customerMode, Mode::Event_Ticket);
+    ASSERT_TRUE(runtime.StepUntil([&] { return Save().EventTicket == 0; }, 600));
+    EXPECT_FALSE(floor->playCustomer->_Enable);
+}
+
 }  // namespace
 }  // namespace floortest

@@ -10,6 +10,7 @@
 #include "core/TutorialManager.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/store/BundleDownload.h"
+#include "core/bundles/store/BundlePacker.h"
 #include "core/sound/RecordingAudioOutput.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundTestSupport.h"
@@ -89,21 +90,22 @@ protected:
         int attempts = 0;
     } atHandOver;
     bool Left() { return introLoads + gameLoads > 0; }
-    bool RunUntilLeft(int frames = 1200) { return runtime.StepUntil([&] { return Left(); }, frames); }
+    // Downloads answer in real time, so the frames are paced (a loaded machine is slow).
+    bool RunUntilLeft() { return RunPacedUntil([&] { return Left(); }); }
 
     static DefaultDialog* OpenDialog() {
         for (auto* dialog : engine::FindObjectsOfType<DefaultDialog>())
             if (dialog->isFinishShown) return dialog;
         return nullptr;
     }
-    bool RunUntilDialog(int frames = 1200) { return runtime.StepUntil([] { return OpenDialog() != nullptr; }, frames); }
+    bool RunUntilDialog() { return RunPacedUntil([] { return OpenDialog() != nullptr; }); }
     // Frames paced to the wall clock, for answers that take real time.
-    bool RunPacedUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(10)) {
+    bool RunPacedUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
             runtime.Step();
             if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(4));
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return false;
     }
@@ -205,7 +207,7 @@ TEST_F(Startup, ARetryAfterAPartialFailureFetchesOnlyTheFailedBundlesAndStartsHi
     server.ClearRequestLog();
     std::vector<float> meter;
     PressRetry();
-    ASSERT_TRUE(runtime.StepUntil([&] {
+    ASSERT_TRUE(RunPacedUntil([&] {
         if (!Left()) meter.push_back(loader->Meter());
         return Left();
     }));
@@ -237,13 +239,13 @@ TEST_F(Startup, AStartupBundleFailingAfterTheDownloadEndedShowsTheDialogNotAnEnd
     engine::BundleDownload::SetStallLimit(1);
     server.SetFault(kBundles + "sprites/sofas", Fault::Stall());
     Launch();
-    ASSERT_TRUE(RunPacedUntil([] { return OpenDialog() != nullptr; }));
+    ASSERT_TRUE(RunUntilDialog());
     EXPECT_EQ(OpenDialog()->txtTitle->text(), Text(Key::FailedDownloadMessage));
     EXPECT_FALSE(Left());
 
     server.ClearFaults();
     PressRetry();
-    ASSERT_TRUE(RunPacedUntil([&] { return Left(); }));
+    ASSERT_TRUE(RunUntilLeft());
 }
 
 TEST_F(Startup, AMissingManifestFailsAndARetryReadsItAfresh) {
@@ -289,5 +291,39 @@ TEST_P(StartupScreens, TheMeterFillsWhileTheBundlesComeIn) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, StartupScreens,
                          ::testing::Values(SystemManager::SupportLanguages::Japanase, SystemManager::SupportLanguages::English));
+
+}  // namespace
+
+namespace {
+
+// A content folder whose manifest lists only some of the bundles.
+class IncompleteManifest : public Startup, public ::testing::WithParamInterface<std::vector<std::string>> {};
+
+TEST_P(IncompleteManifest, EndsInTheFailureDialogNeverInAnEndlessWait) {
+    std::vector<engine::BundleSpec> specs;
+    for (const auto& name : GetParam()) specs.push_back({name, {}});
+    const std::filesystem::path content = folder.path() / "content";
+    engine::WritePackedContent(specs.empty() ? engine::PackArchives({}) : engine::PackBundles(kContent / "staging", specs),
+                               content, "Android");
+    std::filesystem::create_directory_symlink(kContent / "Resources", content / "Resources");  // the figures
+    engine::Settings::SetOverride("content.dir", content.string());
+    Launch();
+    ASSERT_TRUE(RunUntilDialog());
+    EXPECT_EQ(OpenDialog()->txtTitle->text(), Text(Key::FailedDownloadMessage));
+    runtime.Step(120);
+    EXPECT_FALSE(Left());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, IncompleteManifest,
+    ::testing::Values(std::vector<std::string>{},
+                      std::vector<std::string>{"sprites/sofas", "sounds/bgm", "sounds/se", "sounds/loopse"},
+                      std::vector<std::string>{"sprites/products", "sounds/bgm", "sounds/se", "sounds/loopse"}),
+    [](const auto& info) {
+        const auto& names = info.param;
+        if (names.empty()) return std::string("NoBundles");
+        return std::find(names.begin(), names.end(), "sprites/products") == names.end() ? std::string("NoProducts")
+                                                                                         : std::string("NoSofas");
+    });
 
 }  // namespace
