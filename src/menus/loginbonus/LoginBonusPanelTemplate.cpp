@@ -38,7 +38,7 @@ engine::Text* TextAt(const char* name, engine::GameObject* parent, engine::Vec2 
 }
 
 engine::Text* Stamp(const char* name, engine::GameObject* parent, engine::Vec2 position, int fontSize) {
-    engine::Text* stamp = TextAt(name, parent, position, {320, 90}, fontSize, kStamp);
+    engine::Text* stamp = TextAt(name, parent, position, {200, 90}, fontSize, kStamp);
     stamp->fontStyle = engine::text::FontStyle::Bold;
     stamp->wrap = false;
     stamp->gameObject()->transform().localRotation = 12;
@@ -60,8 +60,8 @@ LoginBonusRow* Cell(engine::GameObject* parent, int day, engine::Vec2 position) 
     };
     row->imgEventTicket = picture("imgEventTicket", kTicket, 110, 0);
     row->imgDiamond = picture("imgDiamond", kDiamond, 80, 45);   // a square on its corner
-    row->txtBonusType = TextAt("BonusType", node, {0, -96}, {210, 100}, 28);
-    row->txtGet = Stamp("Get", node, {0, 10}, 56);
+    row->txtBonusType = TextAt("BonusType", node, {0, -96}, {214, 100}, 24);
+    row->txtGet = Stamp("Get", node, {0, 10}, 40);
     row->txtGet->gameObject()->SetActive(false);
     return row;
 }
