@@ -81,6 +81,9 @@ TEST_F(IntroTest, TheNameEntryRefusesOnlyTheEmptyTextAndStoresTheRestAsTyped) {
         EXPECT_EQ(Sounds(), std::vector<std::string>{SE::System_OK});
         if (c.accepted) {
             EXPECT_EQ(Save().UserName, c.typed);
+            Save().UserName = "";
+            SystemManager::LoadingSaveData();
+            EXPECT_EQ(Save().UserName, c.typed) << "in the save file too";
             EXPECT_FALSE(Shown(intro->inputFrame));
             TapThroughTalk();
             EXPECT_EQ(TutorialManager::GetScene(), Scene::OwnerQuestion);

@@ -155,7 +155,7 @@ void IntroLogic::Step() {
 
 void IntroLogic::Finish() {
     TutorialManager::NextScene();
-    // The typed name is written now, so leaving before the floor's first pause keeps it.
+    // Written again as the floor takes over, so leaving before its first pause loses nothing.
     SystemManager::SetSaveData();
     DefaultUI::CurtainClose(1, [] {
         DefaultUI::SetActiveFooter(true);
@@ -174,6 +174,8 @@ void IntroLogic::OnClickSetName() {
         return;
     }
     SystemManager::SaveData().UserName = typed;
+    // Written at once: a player who leaves before the floor is offered the name again.
+    SystemManager::SetSaveData();
     SetShown(inputFrame, false);
     Talk(messageBoxInput, tevriAnimation, [this] { NextAfter(messageBoxInput, 0.5f); });
 }
