@@ -45,7 +45,10 @@ void StartTextInput() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
+void SetTextInputRect(Rect reference) { detail::Inputs().textInputRect = reference; }
+
 void StopTextInput() {
+    detail::Inputs().textInputRect.reset();
     detail::Inputs().textInput = false;
     detail::Inputs().composition.clear();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();

@@ -45,6 +45,9 @@ const std::string& inputString();
 // committed); "" when nothing is being composed. Committed text arrives in inputString.
 const std::string& compositionString();
 void StartTextInput();
+// Where the field being typed into stands, so the input method opens its word list
+// beside it rather than in a corner of the screen.
+void SetTextInputRect(Rect reference);
 void StopTextInput();
 bool isTextInputActive();
 

@@ -79,6 +79,7 @@ struct Runtime::Impl {
     detail::World world;
     std::unique_ptr<Renderer> renderer;
     detail::WindowRenderer* window = nullptr;
+    SDL_Rect textInputArea{0, 0, 0, 0};   // last told to the input method
     FrameCache frameCache;
     Renderer* drawingThrough = nullptr;   // the frame cache's recorder while a frame is drawn
     bool unpresented = false;             // the window's target holds a frame not yet shown
@@ -348,6 +349,15 @@ void Runtime::Impl::FinishCaptures(std::vector<Capture> due) {
 // --- Input ---
 
 void Runtime::Impl::PollWindowEvents() {
+    const detail::InputState& typing = detail::Inputs();
+    if (window && typing.textInput && typing.textInputRect) {
+        // Told only when it moves: the input method is another process.
+        SDL_Rect area = window->ReferenceToWindow(*typing.textInputRect);
+        if (!SDL_RectEquals(&area, &textInputArea)) {
+            textInputArea = area;
+            SDL_SetTextInputRect(&area);
+        }
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {

@@ -140,6 +140,10 @@ void InputField::PlaceMarks(Text& label) {
 }
 
 void InputField::LateUpdate() {
+    if (focused_) {
+        const auto corners = transform().GetWorldCorners();
+        Input::SetTextInputRect(Rect::MinMax(corners[0], corners[2]));
+    }
     if (Text* label = textComponent.Get()) {
         label->supportRichText = false;
         label->SetText(shownText());
