@@ -1,6 +1,8 @@
 // The opening story: the name entry's rules, when the figures leave the stage around the
 // manager's lines, and the hand-over to the shop floor.
 #include "FloorFixture.h"
+#include "support/GoldenImage.h"
+#include "support/ScopedLanguage.h"
 #include "core/Utilities/SceneName.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/footer/Footer.h"
@@ -12,6 +14,7 @@ namespace {
 
 class IntroTest : public FloorTest {
 protected:
+    explicit IntroTest(bool draw = false) : FloorTest(draw) {}
     IntroLogic* intro = nullptr;
 
     ~IntroTest() override {
@@ -44,9 +47,12 @@ protected:
     }
     void StepSeconds(float seconds) { Step(int(seconds * 60.0f + 0.5f)); }
 
-    // Brings the story to the name entry, as a player coming from the heroine's question.
+    // Brings the story to the name entry, as a player coming from the waiter's greeting
+    // after the scene's reload.
     void ReachNameEntry() {
-        StartAt(Scene::InputName);
+        StartAt(Scene::BoysGreeting);
+        TapThroughTalk();
+        ASSERT_EQ(TutorialManager::GetScene(), Scene::InputName);
         TapThroughTalk();
         ASSERT_EQ(TutorialManager::GetScene(), Scene::NameRegistered);
         ASSERT_TRUE(Shown(intro->inputFrame));
@@ -164,6 +170,36 @@ TEST_F(IntroTest, StartingAtTheNameEntryStepDoesNothing) {
     EXPECT_FALSE(Shown(intro->messageBoxInput));
     EXPECT_FALSE(Shown(intro->inputFrame));
 }
+
+struct ScreenCase {
+    SystemManager::SupportLanguages language;
+    const char* suffix;
+};
+
+class IntroScreens : public IntroTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    IntroScreens() : IntroTest(true) {}
+};
+
+// The name entry with a name typed, the heroine waiting behind it.
+TEST_P(IntroScreens, TheNameEntry) {
+    testsupport::ScopedLanguage language(GetParam().language);
+    DefaultUI::CurtainOpen(1, {});
+    if (auto* curtain = DefaultUI::Instance()->animeCurtain.Get()) curtain->state().Update(60);
+    ReachNameEntry();
+    intro->inputName->SetText("Kaito");
+    Step(2);
+    auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    testsupport::GoldenTolerance tolerance;
+    tolerance.textRegions = testsupport::TextRegions();
+    EXPECT_TRUE(testsupport::MatchesGolden(*pixels, std::string("intro_name_entry_") + GetParam().suffix, tolerance));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, IntroScreens,
+                         ::testing::Values(ScreenCase{SystemManager::SupportLanguages::Japanase, "ja"},
+                                           ScreenCase{SystemManager::SupportLanguages::English, "en"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
 
 }  // namespace
 }  // namespace floortest
