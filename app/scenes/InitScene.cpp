@@ -4,6 +4,7 @@
 #include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
+#include "menus/MenusInstall.h"
 #include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
@@ -15,7 +16,6 @@ namespace {
 // header the review's reward refreshes.
 void ConnectNoticeSteps() {
     menus::InstallNoticePanels();
-    menus::InstallLoginBonusPanel();
     DefaultUI::HeaderUpdateStateHook = [] {
         if (GameLogic* logic = GameLogic::Instance(); logic && logic->header) logic->header->UpdateState();
     };
@@ -32,6 +32,8 @@ void RegisterStartupScenes() {
         CreateApplicationManagers();
         DefaultUI::Create();
         ConnectNoticeSteps();
+        menus::InstallMenus();
+        menus::InstallLoginBonusPanel();
         startup::BuildInitScene();
     });
     RegisterGameScene();
