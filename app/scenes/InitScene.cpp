@@ -6,6 +6,7 @@
 #include "floor/GameLogic.h"
 #include "menus/MenusInstall.h"
 #include "menus/StoryMenus.h"
+#include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
 
@@ -34,9 +35,11 @@ void RegisterStartupScenes() {
         ConnectNoticeSteps();
         menus::InstallMenus();
         menus::InstallStoryMenus();
+        menus::InstallLoginBonusPanel();
         startup::BuildInitScene();
     });
     RegisterGameScene();
+    RegisterIntroScene();
 }
 
 }  // namespace app
