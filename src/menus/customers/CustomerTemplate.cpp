@@ -86,7 +86,7 @@ CustomerDetail* BuildDetail(engine::GameObject* root) {
     engine::GameObject* tevri = Box("contentsTevriParent", sheet, 40, 760, 860, 420);
     engine::Text* appLabel = nullptr;
     auto* app = FaceButton("btnApp", tevri, 130, 120, 600, 150, ui::look::kConfirmButton, &appLabel, 48);
-    appLabel->SetText("Salvora");
+    appLabel->SetText(T(Key::AppNameShort));  // the game's own page
     app->onClick.AddListener(engine::BindWeak(detail, [detail] { detail->OnClickApp(); }));
     tevri->SetActive(false);
     detail->contentsTevriParent = tevri;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/Utilities/ExtendObject.h"
+#include "engine/loop/Application.h"
 #include "menus/customers/CustomerItems.h"
 #include "tables/sheets/Products.h"
 #include "../StoryMenusFixture.h"
@@ -153,6 +154,16 @@ TEST_F(CustomerListTest, TheHeroineOfTheSiblingTitleBeforeAndAfterHerVisit) {
         EXPECT_FALSE(detail->contentsParent.Get()->parent()->activeSelf()) << "no product area";
         EXPECT_FALSE(Shown(detail->shareItems)) << "nothing of the earlier customer shows through";
         EXPECT_EQ(detail->txtMenuDescription.Get()->text(), "");
+
+        std::vector<std::string> opened;
+        auto previous = engine::Application::SetUrlOpener([&](const std::string& url) {
+            opened.push_back(url);
+            return true;
+        });
+        Tap(detail->contentsTevriParent.Get()->FindChild("btnApp"));
+        engine::Application::SetUrlOpener(previous);
+        ASSERT_EQ(opened.size(), 1u) << "her container links to the game's page";
+        EXPECT_NE(opened[0].find("/aoveth.html"), std::string::npos);
 
         OpenDetail(list, 3);
         EXPECT_FALSE(Shown(detail->contentsTevriParent)) << "her container goes with her";
