@@ -92,7 +92,7 @@ private:
     friend struct detail::LifecycleAccess;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component, unsigned frameSteps);
-    // Which per-frame steps T overrides (detail::FrameStep bits), known from its type so the
+    // Which per-frame steps T overrides (the detail::k...Step bits), known from its type so the
     // frame loop walks only the components that have something to do.
     template <class T>
     static constexpr unsigned FrameStepsOf();

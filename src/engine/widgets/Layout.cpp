@@ -31,8 +31,8 @@ struct LayoutMembers {
 };
 
 LayoutMembers& Members() {
-    static LayoutMembers members;
-    return members;
+    static auto* members = new LayoutMembers;  // never freed: components may outlive static destruction
+    return *members;
 }
 
 void Enlist(const Component* c) {
