@@ -135,7 +135,8 @@ void VerticalLayoutGroup::SetLayout() {
     std::vector<Vec2> sizes;
     float total = 0;
     for (GameObject* child : children) {
-        Vec2 size = child->transform().rect().size();
+        // The child's rectangle within this one, without walking up the tree again.
+        Vec2 size = child->transform().RectIn(area).size();
         if (childControlWidth || childControlHeight) {
             const Vec2 preferred = LayoutRebuilder::PreferredSize(*child);
             if (childControlWidth) size.x = childForceExpandWidth ? innerWidth : preferred.x;
@@ -162,9 +163,10 @@ Vec2 VerticalLayoutGroup::PreferredSize() {
     float width = 0;
     float height = 0;
     const auto children = LayoutChildren();
+    const Rect area = transform().rect();
     for (GameObject* child : children) {
         const Vec2 size = childControlHeight || childControlWidth ? LayoutRebuilder::PreferredSize(*child)
-                                                                  : child->transform().rect().size();
+                                                                  : child->transform().RectIn(area).size();
         width = std::max(width, size.x);
         height += size.y;
     }
@@ -251,13 +253,10 @@ void Rebuild(GameObject* root) {
 }
 
 Vec2 PreferredSize(GameObject& node) {
-    Vec2 size = node.transform().rect().size();
-    bool fromContent = false;
+    std::optional<Vec2> size;
     if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) {
         size = group->PreferredSize();
-        fromContent = true;
-    }
-    if (!fromContent) {
+    } else {
         for (Component* c : node.components()) {
             if (auto* sized = dynamic_cast<ILayoutSize*>(c); sized && c->enabled()) {
                 size = sized->PreferredLayoutSize();
@@ -265,11 +264,12 @@ Vec2 PreferredSize(GameObject& node) {
             }
         }
     }
+    if (!size) size = node.transform().rect().size();   // its current size, worked out only when needed
     if (auto* element = node.GetComponent<LayoutElement>(); element && element->enabled()) {
-        if (element->preferredWidth >= 0) size.x = element->preferredWidth;
-        if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+        if (element->preferredWidth >= 0) size->x = element->preferredWidth;
+        if (element->preferredHeight >= 0) size->y = element->preferredHeight;
     }
-    return size;
+    return *size;
 }
 
 }  // namespace LayoutRebuilder
