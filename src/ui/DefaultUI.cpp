@@ -5,6 +5,7 @@
 #include "platform/Ads.h"
 #include "ui/dialog/SystemDialogs.h"
 #include "ui/footer/Footer.h"
+#include "ui/info/WebViewPanel.h"
 #include "ui/root/RootTemplate.h"
 
 namespace {
@@ -66,6 +67,7 @@ void DefaultUI::Awake() {
     // The back key closes the menus through these.
     SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
     SystemManager::CloseMenusHook = [] { CloseMenus(); };
+    SystemManager::IsBackKeyTakenHook = [] { return WebViewPanel::IsAnyOpen(); };
 }
 
 void DefaultUI::Start() {
@@ -85,6 +87,7 @@ void DefaultUI::OnDestroy() {
     _instance.Reset();
     SystemManager::IsOpenMenusHook = nullptr;
     SystemManager::CloseMenusHook = nullptr;
+    SystemManager::IsBackKeyTakenHook = nullptr;
     isOpenMenus_ = false;
     // What was pending belongs to this root and goes with it.
     ChangeCompletion = nullptr;
