@@ -225,7 +225,7 @@ public:
     static inline std::function<bool()> IsOpenMenusHook;
     static inline std::function<void()> CloseMenusHook;
     // Set by the interface root: true while a panel that answers the back key itself is
-    // open (the web view panel closes on it); that frame's back key is the panel's alone.
+    // open (the web view panel, an ad or store screen); that frame's back key is the panel's alone.
     static inline std::function<bool()> IsBackKeyTakenHook;
 
     // --- Once-a-day notices (SystemManager_Notices.cpp) ---

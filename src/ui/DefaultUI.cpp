@@ -3,6 +3,7 @@
 
 #include "engine/Log.h"
 #include "platform/Ads.h"
+#include "platform/StandIns.h"
 #include "ui/dialog/SystemDialogs.h"
 #include "ui/footer/Footer.h"
 #include "ui/info/WebViewPanel.h"
@@ -67,7 +68,7 @@ void DefaultUI::Awake() {
     // The back key closes the menus through these.
     SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
     SystemManager::CloseMenusHook = [] { CloseMenus(); };
-    SystemManager::IsBackKeyTakenHook = [] { return WebViewPanel::IsAnyOpen(); };
+    SystemManager::IsBackKeyTakenHook = [] { return WebViewPanel::IsAnyOpen() || platform::IsStandInPanelOpen(); };
 }
 
 void DefaultUI::Start() {
