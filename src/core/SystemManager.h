@@ -204,7 +204,8 @@ public:
 
     // --- Back key and quit question (SystemManager_BackKey.cpp) ---
     // The back key (Escape) is checked every frame in Update: after the tutorial, with a
-    // pop-up menu open, it closes the menus; otherwise it asks to quit.
+    // pop-up menu open, it closes the menus; otherwise it asks to quit. A panel that takes
+    // the back key itself (IsBackKeyTakenHook) leaves both alone.
 
     // The quit question, at most one at a time: Yes quits, No closes it.
     static void ShowQuitMessage();
@@ -223,6 +224,9 @@ public:
     // Until they are, no menu counts as open.
     static inline std::function<bool()> IsOpenMenusHook;
     static inline std::function<void()> CloseMenusHook;
+    // Set by the interface root: true while a panel that answers the back key itself is
+    // open (the web view panel, an ad or store screen); that frame's back key is the panel's alone.
+    static inline std::function<bool()> IsBackKeyTakenHook;
 
     // --- Once-a-day notices (SystemManager_Notices.cpp) ---
     // true switches the notice off for today (the key holds today's short date text);

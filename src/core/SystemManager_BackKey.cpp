@@ -11,6 +11,7 @@ void SystemManager::Update() {
     if (Registered() != this) return;
     if (Utilities::Platform::OS() != "Android") return;
     if (!engine::Input::BackKeyReleased()) return;
+    if (IsBackKeyTakenHook && IsBackKeyTakenHook()) return;
     if (TutorialManager::IsFinished() && IsOpenMenusHook && IsOpenMenusHook()) {
         if (CloseMenusHook) CloseMenusHook();
         return;

@@ -73,17 +73,18 @@ GameLogic* BuildGameScene() {
     engine::GameObject* logicObject = Node("GameLogic", root, {0, 0}, {10, 10});
     auto* logic = logicObject->AddComponent<GameLogic>();
 
-    logic->imgSofa = Box("Sofa", root, {0, 60}, {1080, 540}, engine::Color::white());
+    logic->imgSofa = Box("Sofa", root, {0, 120}, {1080, 540}, engine::Color::white());
     logic->imgSofa->preserveAspect = true;
 
     // The figures stand between the status header and the table, a little smaller than life.
-    logic->charactersArea = Node("Characters", root, {0, 0}, {1080, 960});
+    logic->charactersArea = Node("Characters", root, {0, 60}, {1080, 960});
     logic->charactersArea->transform().localScale = {0.8f, 0.8f};
     logic->animeCharacter = Figure("Heroine", logic->charactersArea, {-260, -250}, "Characters/Heroine");
     logic->customerArea = Node("CustomerArea", logic->charactersArea, {260, -250}, {10, 10});
 
-    // The table: 7 areas a row, five rows, front row first.
-    engine::GameObject* table = Node("Table", root, {0, -462}, {1040, 580});
+    // The table: 7 areas a row, five rows, front row first. Its front row stands clear of
+    // the footer's heart button and meter, so no order hides behind them.
+    engine::GameObject* table = Node("Table", root, {0, -402}, {1040, 580});
     Box("TableRim", table, {0, 0}, {1040, 580}, kTableRim);
     Box("TableTop", table, {0, 0}, {1024, 564}, kTableTop);
     for (int area = 0; area < kAreaAnchors; ++area) {

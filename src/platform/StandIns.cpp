@@ -5,6 +5,7 @@
 #include "platform/Ads.h"
 #include "platform/ShareSheet.h"
 #include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/Overlay.h"
 #include "platform/desktop/SandboxStore.h"
 #include "platform/desktop/TestModeAds.h"
 
@@ -29,5 +30,7 @@ void InstallDesktopStandIns(std::vector<StoreProduct> storeCatalogue) {
     if (Wants("platform.share", "sheet")) SetShareSheet(std::make_unique<desktop::DesktopShareSheet>());
     else SetShareSheet(nullptr);
 }
+
+bool IsStandInPanelOpen() { return desktop::IsModalOpen(); }
 
 }  // namespace platform

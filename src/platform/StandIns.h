@@ -12,4 +12,8 @@ namespace platform {
 
 void InstallDesktopStandIns(std::vector<StoreProduct> storeCatalogue);
 
+// True while a stand-in's full-screen panel (an ad, the store's confirmation) is open. On a
+// phone those are the system's screens: the back key is theirs, not the game's.
+bool IsStandInPanelOpen();
+
 }  // namespace platform

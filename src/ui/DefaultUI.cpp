@@ -3,8 +3,10 @@
 
 #include "engine/Log.h"
 #include "platform/Ads.h"
+#include "platform/StandIns.h"
 #include "ui/dialog/SystemDialogs.h"
 #include "ui/footer/Footer.h"
+#include "ui/info/WebViewPanel.h"
 #include "ui/menus/MenuTemplates.h"
 #include "ui/menus/OpenMenuTag.h"
 #include "ui/root/RootTemplate.h"
@@ -74,6 +76,7 @@ void DefaultUI::Awake() {
         if (panel && panelBackKey) panelBackKey(*panel);
         else CloseMenus();
     };
+    SystemManager::IsBackKeyTakenHook = [] { return WebViewPanel::IsAnyOpen() || platform::IsStandInPanelOpen(); };
 }
 
 void DefaultUI::Start() {
@@ -93,6 +96,7 @@ void DefaultUI::OnDestroy() {
     _instance.Reset();
     SystemManager::IsOpenMenusHook = nullptr;
     SystemManager::CloseMenusHook = nullptr;
+    SystemManager::IsBackKeyTakenHook = nullptr;
     isOpenMenus_ = false;
     // What was pending belongs to this root and goes with it.
     ChangeCompletion = nullptr;

@@ -1,6 +1,9 @@
 // Orders on the table: the lowest free area, a full table, collecting by a swipe, the
 // heart-meter order, and what of it reaches the save.
 #include "floor/FloorFixture.h"
+#include "ui/footer/Footer.h"
+
+#include <algorithm>
 
 namespace floortest {
 namespace {
@@ -34,6 +37,32 @@ TEST_F(Orders, AFullTableDropsTheOrderAndTheFirstCollectFreesTheLowestArea) {
     floor->RandomSetProduct();
     EXPECT_FALSE(floor->areaIndexNode.at(3));
     EXPECT_EQ(Saved(), Shown());
+}
+
+// No order sits behind the footer: the heart button and its meter ring rise above the
+// bar, and an order under them could be neither seen nor swiped.
+TEST_F(Orders, NoTableAreaLiesUnderTheFooterOrItsHeart) {
+    OpenFloor();
+    ::Footer* footer = DefaultUI::Footer();
+    ASSERT_TRUE(footer && footer->btnHeart && footer->imgHeartMeter);
+    struct Box {
+        engine::Vec2 min, max;
+    };
+    const auto boxOf = [](engine::GameObject* node) {
+        const auto c = node->transform().GetWorldCorners();
+        Box box{c[0], c[0]};
+        for (const auto& p : c) {
+            box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+            box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+        }
+        return box;
+    };
+    const auto overlap = [](const Box& a, const Box& b) {
+        return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+    };
+    const Box covers[] = {boxOf(footer->gameObject()), boxOf(footer->btnHeart.Get()), boxOf(footer->imgHeartMeter->gameObject())};
+    for (std::size_t area = 0; area < floor->adventAreas.size(); ++area)
+        for (const Box& cover : covers) EXPECT_FALSE(overlap(boxOf(floor->adventAreas[area]), cover)) << "area " << area;
 }
 
 TEST_F(Orders, TheHeartMeterOrdersTheDearestProductOnTheFreeAreasEarliestOfATie) {

@@ -209,6 +209,36 @@ TEST_F(StandIns, TheSandboxStoreAnswersAFewFramesLaterAndKeepsWhatIsOwned) {
     EXPECT_TRUE(store.Owned().empty());
 }
 
+// The back key belongs to the panel on top, as the system's own screens take it on a phone:
+// it closes the ad (as its Close does) and cancels the store's confirmation.
+TEST_F(StandIns, TheBackKeyClosesTheOpenPanelAsItsCloseOrCancelWould) {
+    platform::desktop::TestModeAds ads;
+    platform::PrimaryAdNetwork& primary = Primary(ads);
+    primary.PreloadInterstitial();
+    Step(platform::desktop::TestModeAds::kFillFrames);
+    primary.ShowInterstitial();
+    Step();
+    ASSERT_TRUE(engine::GameObject::Find("TestInterstitial"));
+    EXPECT_TRUE(platform::IsStandInPanelOpen());
+    PressBack();
+    Step();
+    EXPECT_FALSE(engine::GameObject::Find("TestInterstitial"));
+    EXPECT_FALSE(platform::IsStandInPanelOpen());
+    EXPECT_THAT(messages, ElementsAre("LOADEDINTER", "DISPLAYEDINTER", "HIDDENINTER"));
+
+    platform::desktop::SandboxStore store({{"p1", "Pack (Salvora２)", "", "¥120", "JPY"}});
+    std::vector<std::string> heard;
+    store.purchased.Hook(owner, [&](bool ok, platform::StorePurchase p) { heard.push_back((ok ? "bought " : "not bought ") + p.productId); });
+    store.Purchase("p1");
+    Step();
+    EXPECT_TRUE(platform::IsStandInPanelOpen());
+    PressBack();
+    Step(platform::desktop::SandboxStore::kAnswerFrames + 1);
+    EXPECT_FALSE(engine::GameObject::Find("SandboxStoreConfirm"));
+    EXPECT_THAT(heard, ElementsAre("not bought p1"));
+    EXPECT_TRUE(store.Owned().empty());
+}
+
 TEST_F(StandIns, TheSandboxConfirmationPanelNamesTheProductAndItsPrice) {
     platform::desktop::SandboxStore store({{"p4", "30 Dia (Salvora２)", "", "¥2,000", "JPY"}});
     store.Purchase("p4");

@@ -1,5 +1,6 @@
 #include "platform/desktop/Overlay.h"
 
+#include "engine/input/Input.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/Image.h"
 #include "engine/widgets/Canvas.h"
@@ -11,6 +12,20 @@ engine::WeakRef<engine::GameObject>& Canvas() {
     static engine::WeakRef<engine::GameObject> canvas;
     return canvas;
 }
+
+// Marks a modal window's dim: counts the open ones and answers the back key.
+class Modal final : public engine::Component {
+public:
+    static inline int open = 0;
+    engine::WeakRef<engine::Button> backButton;
+
+protected:
+    void Awake() override { ++open; }
+    void OnDestroy() override { --open; }
+    void Update() override {
+        if (engine::Input::BackKeyReleased() && backButton) backButton->Press();
+    }
+};
 
 }  // namespace
 
@@ -40,8 +55,15 @@ engine::GameObject* ModalWindow(const std::string& name, engine::Vec2 windowSize
     engine::GameObject* dim = engine::GameObject::Create(name, canvas);
     dim->transform().StretchToParent();
     dim->AddComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
+    dim->AddComponent<Modal>();
     return Box("Window", dim, {0, 0}, windowSize, windowColor);
 }
+
+void SetBackKeyButton(engine::GameObject* window, engine::Button* button) {
+    if (Modal* modal = window && window->parent() ? window->parent()->GetComponent<Modal>() : nullptr) modal->backButton = button;
+}
+
+bool IsModalOpen() { return Modal::open > 0; }
 
 engine::Text* Label(engine::GameObject* parent, const std::string& text, int fontSize, engine::Color color) {
     engine::GameObject* node = engine::GameObject::Create("Label", parent);

@@ -25,6 +25,11 @@ engine::GameObject* Box(const std::string& name, engine::GameObject* parent, eng
                         engine::Color color);
 // A full-screen dim that takes every tap, with a centred window on it; answers the window.
 engine::GameObject* ModalWindow(const std::string& name, engine::Vec2 windowSize, engine::Color windowColor);
+// On a phone these panels are the system's own screens and the back key is theirs: it
+// presses `button` (the panel's Close or Cancel) of the modal window `window`.
+void SetBackKeyButton(engine::GameObject* window, engine::Button* button);
+// True while any modal window is open.
+bool IsModalOpen();
 engine::Text* Label(engine::GameObject* parent, const std::string& text, int fontSize,
                     engine::Color color = engine::Color::white());
 // A button named `name`; its click runs onClick.

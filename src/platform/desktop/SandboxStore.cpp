@@ -106,7 +106,7 @@ void SandboxStore::Purchase(const std::string& productId) {
             purchased.RaiseLater(true, purchase);
         });
     };
-    TextButton("Cancel", window, {-210, -250}, {360, 130}, "Cancel", [answer] { answer(false); });
+    SetBackKeyButton(window, TextButton("Cancel", window, {-210, -250}, {360, 130}, "Cancel", [answer] { answer(false); }));
     TextButton("Buy", window, {210, -250}, {360, 130}, "Buy", [answer] { answer(true); });
 }
 

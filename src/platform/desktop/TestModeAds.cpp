@@ -102,11 +102,11 @@ engine::GameObject* ShowInterstitialPanel(const std::string& network, std::funct
     title->transform().sizeDelta = {800, 200};
     Label(title, "<size=64>Test interstitial</size>\n" + network, 44, kTestYellow);
     engine::GameObject* dim = window->parent();
-    TextButton("Close", window, {0, -480}, {420, 140}, "Close", [dim = engine::WeakRef<engine::GameObject>(dim), closed] {
+    SetBackKeyButton(window, TextButton("Close", window, {0, -480}, {420, 140}, "Close", [dim = engine::WeakRef<engine::GameObject>(dim), closed] {
         if (!dim) return;
         engine::Destroy(dim.Get());
         if (closed) closed();
-    });
+    }));
     return dim;
 }
 
@@ -126,13 +126,14 @@ engine::GameObject* ShowVideoPanel(const std::string& network, float seconds, st
     counter->completed = std::move(completed);
     countdown->SetText("Reward in " + std::to_string(int(std::ceil(seconds))) + " s");
     engine::GameObject* dim = window->parent();
-    TextButton("Close", window, {0, -480}, {420, 140}, "Close",
+    engine::Button* close = TextButton("Close", window, {0, -480}, {420, 140}, "Close",
                [dim = engine::WeakRef<engine::GameObject>(dim), counter = engine::WeakRef<VideoCountdown>(counter), closed] {
                    if (!dim) return;
                    const bool after = counter && counter->done;
                    engine::Destroy(dim.Get());
                    if (closed) closed(after);
                });
+    SetBackKeyButton(window, close);
     return dim;
 }
 

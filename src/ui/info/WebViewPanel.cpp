@@ -132,6 +132,10 @@ void WebViewPanel::OnClickCheckbox() {
     SystemManager::SetInformation(isOnCheck);
 }
 
+void WebViewPanel::Awake() { ++liveCount_; }
+
+void WebViewPanel::OnDestroy() { --liveCount_; }
+
 void WebViewPanel::Update() {
     if (engine::Input::BackKeyReleased()) OnClickWebClose();
 }

@@ -43,14 +43,19 @@ public:
     void OnReceivedMessage(const platform::web::WebViewMessage& message);
 
     bool isClosed() const { return closing_; }
+    // True while any panel exists, closing or not: the back key is then the panel's.
+    static bool IsAnyOpen() { return liveCount_ > 0; }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void OnApplicationPause(bool paused) override;
 
 private:
     void CloseNow(bool withSound);
     bool closing_ = false;
+    static inline int liveCount_ = 0;
 };
 
 // Opens an address from a downloaded document or page with the system: https only, never

@@ -93,6 +93,7 @@ engine::Routine MessageBox::TypePage() {
         if (txtCharacterName) txtCharacterName->SetText(SpeakerLabel(TabulaStringLocalize::Name(row)));
     }
     _messageText = PutInName(_messageText);
+    FitPage();
     if (_messageTextStart) _messageTextStart();
     _onSkip = false;
 
@@ -113,6 +114,16 @@ engine::Routine MessageBox::TypePage() {
         txtMessage->SetText(typed);
         co_await engine::WaitForSeconds{kSecondsPerCharacter};
     }
+}
+
+void MessageBox::FitPage() {
+    if (fullFontSize_ == 0) fullFontSize_ = txtMessage->fontSize;
+    constexpr int kSmallestFontSize = 28;
+    const float room = txtMessage->gameObject()->transform().rect().height;
+    txtMessage->SetText(_messageText);
+    txtMessage->fontSize = fullFontSize_;
+    while (txtMessage->fontSize > kSmallestFontSize && txtMessage->PreferredLayoutSize().y > room) txtMessage->fontSize -= 2;
+    txtMessage->SetText("");
 }
 
 void MessageBox::OnClickNext() {

@@ -64,6 +64,9 @@ private:
     engine::Routine TypePage();
     void BeginPage();
     void ShowArrow(bool visible);
+    // Sets the message's font size for the whole page: the window's own size, smaller
+    // steps only when the page would run out of the window.
+    void FitPage();
 
     int _tutorialIndex = 0;
     bool _onSkip = false;
@@ -78,5 +81,6 @@ private:
     // finish runs once however often the player taps.
     bool finished_ = false;
     std::optional<float> arrowRestY_;
+    int fullFontSize_ = 0;  // the window's own message size, taken on the first page
     engine::tween::TweenHandle arrowTween_;
 };

@@ -43,25 +43,31 @@ TEST_F(BackKey, ClosesMenusOnlyAfterTheTutorial) {
         bool menuOpen;
         bool closesMenus;
         bool asksToQuit;
+        bool panelTakesIt = false;  // a panel on top that closes on the back key itself
     };
     const Case cases[] = {
         {TutorialManager::Scene::Completed, true, true, false},
         {TutorialManager::Scene::Completed, false, false, true},
         {TutorialManager::Scene::Menu, true, false, true},  // during the tutorial the menu stays
         {TutorialManager::Scene::FirstIntro, false, false, true},
+        {TutorialManager::Scene::Completed, true, false, false, true},
+        {TutorialManager::Scene::FirstIntro, false, false, false, true},
     };
     for (const Case& c : cases) {
         TutorialManager::SetScene(c.scene);
+        SystemManager::IsBackKeyTakenHook = [taken = c.panelTakesIt] { return taken; };
         menuOpen = c.menuOpen;
         menuCloses = dialogsShown = 0;
         PressBack();
-        const std::string label = std::string(TutorialManager::SceneName(c.scene)) + (c.menuOpen ? " menu" : "");
+        const std::string label =
+            std::string(TutorialManager::SceneName(c.scene)) + (c.menuOpen ? " menu" : "") + (c.panelTakesIt ? " panel" : "");
         EXPECT_EQ(menuCloses, c.closesMenus ? 1 : 0) << label;
         EXPECT_EQ(dialogsShown, c.asksToQuit ? 1 : 0) << label;
         EXPECT_EQ(menuOpen, c.menuOpen && !c.closesMenus) << label;
         if (shown) shown->no();
         shown.reset();
     }
+    SystemManager::IsBackKeyTakenHook = nullptr;
 }
 
 TEST_F(BackKey, TheQuitQuestionOpensOnceAndAgainAfterNo) {

@@ -114,13 +114,19 @@ TEST_F(InformationStep, APlainSchemePageWithAQueryOpensSecureWithoutCloseButton)
     EXPECT_EQ(closes, 0);
     EXPECT_NE(Panel(), nullptr);
 
-    // Only the back key (or pausing, or a page message) closes it: Close runs once.
+    // Only the back key (or pausing, or a page message) closes it: Close runs once, and
+    // that back key does nothing else (no quit question over the closing page).
     PressBack();
     Step(2);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(Panel(), nullptr);
+    EXPECT_FALSE(SystemManager::IsQuitMessageShown());
+    EXPECT_EQ(OpenDialogs(), 0u);
     Step(3);
     EXPECT_EQ(closes, 1);
+    PressBack();  // with the page gone the back key asks to quit again
+    Step(1);
+    EXPECT_TRUE(SystemManager::IsQuitMessageShown());
 }
 
 TEST_F(InformationStep, EveryWayOutRunsCloseOnce) {

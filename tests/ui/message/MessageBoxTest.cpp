@@ -1,6 +1,6 @@
 // The message window: typing by whole characters with the key sound, taps that complete a
 // page, go on and finish, the player's name, the wait for a fade, the speaker label and
-// the next arrow.
+// the next arrow, and a long page that still fits the window.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 #include "engine/widgets/Canvas.h"
+#include "support/ScopedLanguage.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/UiFixture.h"
 #include "ui/message/MessageWindowTemplate.h"
@@ -188,6 +189,35 @@ TEST_F(Message, NothingTypesWhileAFadeRuns) {
     Step(2);
     EXPECT_EQ(Shown(), "は") << "typing begins once the fade has ended";
     EXPECT_TRUE(ArrowShown());
+}
+
+// A page longer than the window holds (the waiter's video offer runs to six lines in
+// English, five in Japanese) is set smaller until it fits; a short page after it is back at the full size.
+TEST_F(Message, EveryPageFitsTheWindowAndShortPagesKeepTheFullSize) {
+    const int full = box->txtMessage->fontSize;
+    const float room = box->txtMessage->gameObject()->transform().rect().height;
+    struct Case {
+        SystemManager::SupportLanguages language;
+        std::string page;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {SystemManager::SupportLanguages::English, "", true},
+        {SystemManager::SupportLanguages::English, "Hello.", false},
+        {SystemManager::SupportLanguages::Japanase, "", true},
+        {SystemManager::SupportLanguages::Japanase, "はい", false},
+    };
+    for (const Case& c : cases) {
+        testsupport::ScopedLanguage language(c.language);
+        const std::string page = c.page.empty() ? TabulaStringLocalize::GetLocalize(Key::InterstialAdStartBoy) : c.page;
+        Show(page);
+        Step(3);
+        TapWindow();  // the whole page at once
+        Step(2);
+        ASSERT_EQ(Shown(), page);
+        EXPECT_LE(box->txtMessage->PreferredLayoutSize().y, room) << page;
+        EXPECT_EQ(box->txtMessage->fontSize < full, c.shrinks) << page;
+    }
 }
 
 TEST_F(Message, TheSpeakerLabelNamesWhoTalks) {
