@@ -35,12 +35,25 @@ void Lift(engine::GameObject* object, const std::string& text, bool isTop, bool 
     else engine::Log::Warning("Tutorial: nothing to light up in scene " + std::string(TutorialManager::SceneName(TutorialManager::GetScene())));
 }
 
+// A row sized by its list's layout keeps its drawn place and size once it leaves the list.
+void FreezeLayout(engine::GameObject& row) {
+    auto& t = row.transform();
+    const auto corners = t.GetWorldCorners();
+    const engine::Vec2 scale = t.lossyScale();
+    if (scale.x <= 0 || scale.y <= 0) return;
+    const engine::Vec2 size{(corners[2].x - corners[0].x) / scale.x, (corners[2].y - corners[0].y) / scale.y};
+    t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
+    t.sizeDelta = size;
+    t.SetPosition((corners[0] + corners[2]) * 0.5f);
+}
+
 // A menu row stands in the spotlight by itself, still; the menu then rebuilds its other
 // rows under it.
 void LiftRowAndShowMenuAgain(Row row, int id, ui::MenuClass menu) {
     engine::GameObject* found = shopfloor::tutorial::MenuRow(row, id);
     if (!found) return;
     engine::Tweens::Kill(found);
+    FreezeLayout(*found);
     Lift(found, L(Key::TapHere), false, false);
     if (engine::GameObject* open = ui::OpenMenuTag::Find(menu))
         if (auto* popup = open->GetComponent<PopupMenuBase>()) popup->Show();
