@@ -1,5 +1,5 @@
 // The floor tutorial played from a fresh data folder through the real game, headless:
-// the opening story, then every floor step that has its screens, by taps and swipes on
+// the opening story, then the floor steps up to the share button, by taps and swipes on
 // what is drawn.
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ const nlohmann::json* NodeAt(const nlohmann::json& dump, const std::string& suff
     return nullptr;
 }
 
-TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorUpToTheChatList) {
+TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorUpToTheShareButton) {
     testsupport::TempDataFolder folder;
     const auto script = testsupport::SourceDir() / "tests" / "app" / "scripts" / "floor_tutorial_new_player.play";
     const auto data = folder.path() / "data";
@@ -39,10 +39,15 @@ TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorUpToTheChatList) {
     EXPECT_GE((*row)["rect"][0].get<double>(), 0.0) << "on screen";
     EXPECT_TRUE(NodeAt(lit, "SpotlightCanvas/1/SpotlightUI_TEXT"));
 
-    // Item 1 bought with the money of scene 16: the tutorial waits for the chat list.
+    // Past the chat, the customer list, the product menu and the second customer, with the
+    // shop remodel passed over: the share button stands lit and usable.
+    const auto sales = ReadDump(folder.path() / "sales.json");
+    const nlohmann::json* button = NodeAt(sales, "SpotlightCanvas/FloorButton");
+    ASSERT_TRUE(button) << sales.dump();
+    EXPECT_TRUE((*button)["interactable"].get<bool>());
     const auto prefs = engine::ReadWholeFile(data / "datas" / "preferences.txt");
     ASSERT_TRUE(prefs);
-    EXPECT_NE(prefs->find("Key_TutorialScene\tChat"), std::string::npos) << *prefs;
+    EXPECT_NE(prefs->find("Key_TutorialScene\tSales"), std::string::npos) << *prefs;
 }
 
 }  // namespace
