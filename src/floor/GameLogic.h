@@ -8,8 +8,9 @@
 // Its operations are grouped by file: state, start-up and the per-frame step
 // (GameLogic.cpp), orders (GameLogic_Orders.cpp), pause and resume (GameLogic_Pause.cpp),
 // the customer change and its staging (GameLogic_Change.cpp), the phone, money
-// milestones and the sibling title's visit (GameLogic_Calls.cpp), and the floor extras
-// and tutorial steps that later screens fill in (GameLogic_Extras.cpp).
+// milestones and the sibling title's visit (GameLogic_Calls.cpp), the floor extras
+// that later screens fill in (GameLogic_Extras.cpp), and the floor tutorial
+// (GameLogic_Tutorial.cpp).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -97,7 +98,7 @@ public:
     void OnSalvora1Installed();
     engine::Routine InstalledEventWait();
 
-    // --- Floor extras and tutorial (GameLogic_Extras.cpp) ---
+    // --- Floor extras (GameLogic_Extras.cpp) ---
     void ShowPRApps();
     void CheckLoginBonus(std::function<void()> completion);
     void EnableButtons(bool isEnable);
@@ -108,9 +109,14 @@ public:
     void UpdateSofa();
     void PurchaseSuccess(const std::string& productId);
     void ResumeCompletion();
+
+    // --- Floor tutorial (GameLogic_Tutorial.cpp) ---
+    // Prepares the current tutorial scene and shows its pages; FinishTutorial runs after
+    // the last one. HeartTap is the footer's floating-heart hook.
     void ShowTutorial();
     void FinishTutorial();
     void HeartTap();
+    // --- end of floor tutorial ---
 
     // How long a movie interstitial may stay silent before the change goes on without it.
     static constexpr float MovieAnswerTimeout = 10.0f;

@@ -1,6 +1,6 @@
-// Floor extras and the floor tutorial as the table controller calls them. The buttons'
+// Floor extras as the table controller calls them. The buttons'
 // look and the sofa picture are here; badges, the login bonus, video and share bonus,
-// cross-promotion, the purchase grant and the tutorial steps come with their screens,
+// cross-promotion and the purchase grant come with their screens,
 // and until then each of these answers as though there were nothing to show.
 #include "core/bundles/AssetBundleManager.h"
 #include "engine/Log.h"
@@ -38,6 +38,3 @@ void GameLogic::ResumeCompletion() {}
 void GameLogic::InstallPurchaseGrant() {}
 void GameLogic::ShowHomeScreenInterstitial() {}
 void GameLogic::HideAdHeader() {}
-void GameLogic::ShowTutorial() {}
-void GameLogic::FinishTutorial() {}
-void GameLogic::HeartTap() {}

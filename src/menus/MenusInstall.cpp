@@ -1,5 +1,6 @@
 #include "menus/MenusInstall.h"
 
+#include "menus/common/TutorialRowFinder.h"
 #include "menus/items/ShoppingItems.h"
 #include "menus/items/ShoppingItemsTemplate.h"
 #include "menus/product/ProductMenuItems.h"
@@ -15,6 +16,7 @@ void InstallMenus() {
     templates.ProductMenuItemsPrefab = []() -> PopupMenuBase* { return BuildProductMenu(); };
     templates.ShoppingItemsPrefab = []() -> PopupMenuBase* { return BuildShoppingItems(); };
     templates.ShopItemsPrefab = []() -> PopupMenuBase* { return BuildShopItems(); };
+    InstallTutorialRowFinder();
 }
 
 }  // namespace menus

@@ -1,0 +1,7 @@
+#pragma once
+// Lets the floor tutorial find the rows it points at in the open menus.
+namespace menus {
+
+void InstallTutorialRowFinder();
+
+}  // namespace menus

@@ -1,0 +1,66 @@
+// Spotlit tutorial steps drawn headless in Japanese and English: the lit phone under the
+// guide's page (scene 15) after the lit heart button with its label above (scene 12).
+// Compared with tests/goldens/.
+#include "engine/Random.h"
+#include "floor/FloorFixture.h"
+#include "support/GoldenImage.h"
+#include "support/ScopedLanguage.h"
+#include "tables/sheets/Tutorials.h"
+
+namespace floortest {
+namespace {
+
+using Language = SystemManager::SupportLanguages;
+
+struct ScreenCase {
+    Language language;
+    const char* suffix;
+};
+
+class TutorialScreens : public FloorTest, public ::testing::WithParamInterface<ScreenCase> {
+protected:
+    TutorialScreens() : FloorTest(true) {}
+    void Shot(const std::string& name) {
+        auto pixels = runtime->ReadPixels();
+        ASSERT_TRUE(pixels);
+        EXPECT_TRUE(testsupport::MatchesGolden(*pixels, name + "_" + GetParam().suffix));
+    }
+    // Every page typed out and closed, so the scene's finishing step has run.
+    void ReadPages() {
+        MessageBox* box = DefaultUI::Instance()->messageBox.Get();
+        ASSERT_TRUE(runtime.StepUntil([&] { return box->isActiveAndEnabled(); }, 600));
+        int pages = 0;
+        for (const auto& row : Tabula::Tutorials::Instance().Rows) pages += row._Scene == int(TutorialManager::GetScene());
+        for (int page = 0; page < pages; ++page) {
+            Step(10);
+            box->OnClickNext();
+            Step(3);
+            box->OnClickNext();
+            Step();
+        }
+    }
+};
+
+TEST_P(TutorialScreens, LitHeartThenLitPhoneUnderTheGuide) {
+    testsupport::ScopedLanguage language(GetParam().language);
+    engine::Random::Seed(20260510);
+    LoadContent();
+    TutorialManager::SetScene(Scene::Heart);
+    OpenFloor();
+    ReadPages();
+    Step(Frames(1.5));  // the label has bobbed back to its place
+    Shot("tutorial_heart");
+
+    TutorialManager::SetScene(Scene::Phone);
+    floor->ShowTutorial();
+    ReadPages();
+    Step(Frames(1.5));
+    Shot("tutorial_phone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialScreens,
+                         ::testing::Values(ScreenCase{Language::Japanase, "ja"}, ScreenCase{Language::English, "en"}),
+                         [](const auto& info) { return std::string(info.param.suffix); });
+
+}  // namespace
+}  // namespace floortest
