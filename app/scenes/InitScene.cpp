@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "menus/notices/NoticePanels.h"
+#include "menus/settings/SettingsMenu.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void RegisterStartupScenes() {
         CreateApplicationManagers();
         DefaultUI::Create();
         ConnectNoticeSteps();
+        menus::InstallSettings();
         startup::BuildInitScene();
     });
     RegisterGameScene();
