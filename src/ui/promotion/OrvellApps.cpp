@@ -11,11 +11,12 @@ void OrvellApps::appData(const nlohmann::json& data) {
     if (engine::Text* title = txtAppTitle.Get()) title->SetText(ui::promotion::StringField(data, "title"));
     engine::Image* icon = imgAppIcon.Get();
     if (!icon) return;
-    icon->gameObject()->SetActive(false);
+    // Hidden by its graphic, not its object: the download runs on the object.
+    icon->SetEnabled(false);
     const std::string address = ui::promotion::StringField(data, "icon");
     if (address.empty()) return;
     Utilities::ExtendObject::LoadingTexture(icon, address, [target = imgAppIcon] {
-        if (engine::Image* shown = target.Get()) shown->gameObject()->SetActive(true);
+        if (engine::Image* shown = target.Get()) shown->SetEnabled(true);
     });
 }
 

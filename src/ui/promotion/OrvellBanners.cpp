@@ -11,11 +11,12 @@ void OrvellBanners::BannerData(const nlohmann::json& data) {
     if (engine::Text* title = txtTitle.Get()) title->SetText(ui::promotion::StringField(data, "title"));
     engine::RawImage* picture = imgBanner.Get();
     if (!picture) return;
-    picture->gameObject()->SetActive(false);
+    // Hidden by its graphic, not its object: the download runs on the object.
+    picture->SetEnabled(false);
     const std::string image = ui::promotion::StringField(data, "image");
     if (image.empty()) return;
     Utilities::ExtendObject::LoadingTexture(picture, image, [target = imgBanner] {
-        if (engine::RawImage* shown = target.Get()) shown->gameObject()->SetActive(true);
+        if (engine::RawImage* shown = target.Get()) shown->SetEnabled(true);
     });
 }
 

@@ -107,7 +107,7 @@ TEST_F(SettingsMenu, TheBannerListMakesOneTilePerObjectUpToTheFirstThatIsNone) {
         std::vector<std::string> titles;
         for (OrvellBanners* tile : Tiles(*menu)) {
             titles.push_back(tile->txtTitle.Get()->text());
-            EXPECT_FALSE(tile->imgBanner.Get()->gameObject()->activeSelf()) << "no picture has arrived: " << c.body;
+            EXPECT_FALSE(tile->imgBanner.Get()->enabled()) << "no picture has arrived: " << c.body;
         }
         EXPECT_EQ(titles, c.titles) << c.body;
         EXPECT_EQ(TopDialog(), nullptr) << c.body;
