@@ -3,14 +3,18 @@
 #include "app/scenes/StartupScenes.h"
 #include "core/FadeManager.h"
 #include "core/SystemManager.h"
+#include "core/purchase/SandboxCatalogue.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
+#include "platform/StandIns.h"
 
 namespace app {
 
 void CreateApplicationManagers() {
     // The interface root reads texts while the scene is built, before the manager wakes.
     SystemManager::ConnectLowerLayers();
+    // The phone services' desktop stand-ins, before the manager's start step sets up the ads.
+    platform::InstallDesktopStandIns(Utilities::Orvell::SandboxCatalogue());
     engine::GameObject* system = engine::GameObject::Create("SystemManager");
     system->AddComponent<SystemManager>();
     engine::GameObject::Create("SoundManager", system)->AddComponent<SoundManager>();

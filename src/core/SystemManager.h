@@ -13,12 +13,20 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "core/ads/MovieAdStatus.h"
+#include "core/ads/PrimaryAdUtility.h"
 #include "core/save/SaveData.h"
 #include "tables/localize/InterfaceLanguage.h"
 
 namespace engine {
 class WebRequest;
 class WebAddress;
+class Texture;
+class Routine;
+}
+namespace platform {
+class SecondaryAdNetwork;
+class TertiaryAdNetwork;
 }
 namespace platform::PackageCheck {
 struct Result;
@@ -111,6 +119,46 @@ public:
     static std::string GetSaveDataPath();
     // Appeal points the item shop has granted but not yet added while its meter runs.
     static inline std::int32_t SurplusAppealPoint = 0;
+
+    // --- Advertising (SystemManager_Ads.cpp) ---
+    // Results reach the callers only through their callbacks, on later frames.
+    using SecondaryMovieDelegate = std::function<void(MovieAdStatus status)>;
+    using SecondaryMovieInterstitialDelegate = std::function<void(MovieAdStatus status)>;
+    // The primary wrapper on the manager's object; nullptr without a manager.
+    static PrimaryAdUtility* PrimaryAds();
+    // The secondary network in its three roles: banners and interstitial, rewarded movie,
+    // movie interstitial.
+    static platform::SecondaryAdNetwork& SecondaryAds();
+    static platform::SecondaryAdNetwork& SecondaryMovieAds();
+    static platform::SecondaryAdNetwork& SecondaryMovieInterstitialAds();
+    static platform::TertiaryAdNetwork& TertiaryAds();
+    // The menu interstitial: the primary one, else the secondary network's (slot 0); the
+    // primary frequency test decides whether either is asked at all.
+    static void ShowInterstitialAd();
+    // The rewarded movie. successCompletion(true) after a completed primary view, (false)
+    // after a primary view that ended without reward. No primary video ready: the
+    // secondary movie plays and its statuses go to completion (NotPrepared when it is not
+    // prepared either).
+    static void MovieAdStart(SecondaryMovieDelegate completion, PrimaryAdUtility::AdCompletion successCompletion);
+    // The movie interstitial: the primary rewarded video; successCompletion with the view's
+    // reward flag when it ends. None ready: complete(FailedPlaying) on the next frame, so
+    // the caller goes on.
+    static void MovieInterstitialAdStart(SecondaryMovieInterstitialDelegate complete,
+                                         PrimaryAdUtility::AdCompletion successCompletion);
+    // The third network's interstitial for that location when one is cached; else it asks
+    // for one (a later call may show it).
+    static void TertiaryAds_ShowInterstitialAD(const std::string& locationName);
+    // Status messages of the secondary movies: the status number first, the ad's id third.
+    static void MovieRewardCallback(const std::vector<std::string>& values);
+    static void MovieInterstitialCallback(const std::vector<std::string>& values);
+    // The caller of the secondary movie now playing: set before the movie starts, cleared
+    // once the movie ended (AdClose, FailedPlaying or NotPrepared).
+    static inline SecondaryMovieDelegate SecondaryMovieCompletion;
+    // Receiver of movie-interstitial statuses; nothing in the game sets it.
+    static inline SecondaryMovieInterstitialDelegate SecondaryMovieInterstitialCompletion;
+    // The content names of the finished-view analytics events.
+    static constexpr const char* kRewardedMovieContentName = "SecondaryRewardedMovie";
+    static constexpr const char* kMovieInterstitialContentName = "SecondaryMovieInterstitial";
 
     // --- Movie-interstitial frequency (SystemManager_InterstitialCounter.cpp) ---
     // Counts every read; true on the first read after launch and then every fifth.
@@ -206,6 +254,18 @@ public:
     // Opens a new support mail (a mailto link: subject, device information in the body).
     static void SendMail();
 
+    // --- Screen capture (SystemManager_Capture.cpp) ---
+    // The picture read back from a capture file; nullptr when it could not be read.
+    using CaptureDelegate = std::function<void(std::shared_ptr<engine::Texture> picture)>;
+    // One frame later captures the screen into datas/<name> of the data folder (a capture
+    // of the same name is replaced); one frame after that reads the file back and hands
+    // the picture to after. Without a manager, after(nullptr) on the next frame.
+    static void TakeCapture(const std::string& name, CaptureDelegate after);
+    // <data folder>/datas/<name>.
+    static std::string GetScreenShotPath(const std::string& name);
+    // Reads the capture back through a file:// request and calls Completion once with it.
+    static engine::Routine LoadingCapture(std::string name, CaptureDelegate Completion);
+
     // --- Paid-currency packs (SystemManager_Purchase.cpp) ---
     // The table spells the maker word "jp.orVell", the store "jp.orvell": reverse false
     // turns the table's form into the store's, true the store's into the table's.
@@ -226,6 +286,8 @@ protected:
     void Update() override;
 
 private:
+    // The start step's ad set-up: movie status targets, the primary network, the bottom banner.
+    void SetUpAds();
     static void ShowSaveFileInTheWayDialog();
     static void RetryMovingSaveFileAside();
 

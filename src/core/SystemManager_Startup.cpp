@@ -26,6 +26,8 @@ void SystemManager::InitializeEvent::Raise() {
 void SystemManager::Awake() {
     SceneSingleton::Awake();
     engine::DontDestroyOnLoad(gameObject());
+    // The primary ad wrapper belongs to the registered manager's object.
+    if (Registered() == this && !GetComponent<PrimaryAdUtility>()) gameObject()->AddComponent<PrimaryAdUtility>();
     ConnectLowerLayers();
     // A duplicate sets the registered manager's language again, to the same value.
     SetLanguage(LanguageFromDevice(engine::Device::SystemLanguage()));
@@ -38,15 +40,7 @@ void SystemManager::Start() {
     LoadingSaveData();
     if (!IsRegistedUser()) RegistedUserData();
 
-    platform::AdsFacade& ads = platform::CurrentAds();
-    ads.SetSecondaryMovieMessageTarget(gameObject());
-    ads.InitializePrimary();
-    // The bottom banner comes from the primary network when it loads, else from the secondary.
-    ads.ShowPrimaryBanner([](bool loaded) {
-        platform::AdsFacade& current = platform::CurrentAds();
-        if (loaded) current.HideSecondaryBanner(0);
-        else current.ShowSecondaryBanner(0);
-    });
+    SetUpAds();
 
     InitHandler.Raise();
 

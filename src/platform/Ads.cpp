@@ -12,8 +12,14 @@ std::unique_ptr<AdsFacade>& Facade() {
 
 }  // namespace
 
-void NoAds::ShowPrimaryBanner(std::function<void(bool loaded)> completion) {
-    if (completion) engine::MainThreadQueue::Post([completion = std::move(completion)] { completion(false); });
+void NoAds::SetEventReceiver(engine::WeakRef<engine::Object> owner, AdEventReceiver receiver) {
+    owner_ = std::move(owner);
+    receiver_ = std::move(receiver);
+}
+
+void NoAds::ShowBanner() {
+    if (!receiver_ || !owner_) return;
+    engine::MainThreadQueue::Post(owner_, [receiver = receiver_] { receiver("LOADBANNERFAILED"); });
 }
 
 AdsFacade& CurrentAds() { return *Facade(); }

@@ -6,6 +6,7 @@
 #include "ui/dialog/DefaultDialog.h"
 #include "ui/look/ButtonRowLayout.h"
 #include "ui/look/ShellLook.h"
+#include "ui/share/ShareItemsTemplate.h"
 
 namespace ui {
 namespace {
@@ -85,11 +86,8 @@ engine::GameObject* BuildDialogTemplate(engine::GameObject* parent) {
     dialog->txtTitle->color = look::kText;
     dialog->txtTitle->raycastTarget = false;
 
-    // The share block's place; its buttons come with the sharing layer.
-    engine::GameObject* share = Node("ShareItems", frame, {kInnerWidth, kShareSlotHeight});
-    PreferHeight(share, kShareSlotHeight);
-    dialog->shareItems = share->AddComponent<ShareItems>();
-    share->SetActive(false);
+    dialog->shareItems = BuildShareItems(frame, {kInnerWidth, kShareSlotHeight});
+    PreferHeight(dialog->shareItems->gameObject(), kShareSlotHeight);
 
     engine::GameObject* row = Node("YesNoButton", frame, {kInnerWidth, kButtonHeight});
     PreferHeight(row, kButtonHeight);

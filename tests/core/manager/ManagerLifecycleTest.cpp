@@ -12,6 +12,7 @@
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
 #include "core/manager/ManagerFixture.h"
+#include "support/ScriptedAds.h"
 
 namespace {
 
@@ -20,37 +21,15 @@ using managertest::ManagerTest;
 using managertest::OnUpdate;
 using testing::ElementsAre;
 
-// An ad layer that writes every call the start step makes into one journal.
-class JournalAds final : public platform::AdsFacade {
-public:
-    explicit JournalAds(std::vector<std::string>& journal) : journal_(journal) {}
-    void SetSecondaryMovieMessageTarget(engine::WeakRef<engine::GameObject> target) override {
-        journal_.push_back("movie target " + (target ? target->name() : std::string("none")));
-    }
-    void InitializePrimary() override { journal_.push_back("primary init"); }
-    void ShowPrimaryBanner(std::function<void(bool)> completion) override {
-        journal_.push_back("primary banner");
-        bannerCompletion = std::move(completion);
-    }
-    void ShowSecondaryBanner(int slot) override { journal_.push_back("show secondary " + std::to_string(slot)); }
-    void HideSecondaryBanner(int slot) override { journal_.push_back("hide secondary " + std::to_string(slot)); }
-    void SetTertiaryAutoCache(bool enabled) override { journal_.push_back(enabled ? "tertiary cache on" : "off"); }
-
-    std::function<void(bool)> bannerCompletion;
-
-private:
-    std::vector<std::string>& journal_;
-};
-
 class ManagerLifecycle : public ManagerTest {
 protected:
-    JournalAds& InstallJournalAds() {
-        auto ads = std::make_unique<JournalAds>(journal);
-        JournalAds& ref = *ads;
+    // Scripted networks that list every call the manager makes.
+    testsupport::ScriptedAds& InstallScriptedAds() {
+        auto ads = std::make_unique<testsupport::ScriptedAds>();
+        testsupport::ScriptedAds& ref = *ads;
         platform::SetAds(std::move(ads));
         return ref;
     }
-    std::vector<std::string> journal;
 };
 
 TEST_F(ManagerLifecycle, WakeFixesTheLanguageFromTheDevice) {
@@ -113,24 +92,25 @@ TEST_F(ManagerLifecycle, TheManagerAndItsRoutinesSurviveSceneLoads) {
 }
 
 TEST_F(ManagerLifecycle, StartStepRunsInOrderAndRaisesTheSignalOnce) {
-    JournalAds& ads = InstallJournalAds();
+    testsupport::ScriptedAds& ads = InstallScriptedAds();
     int raised = 0;
     OnInit([&] {
         ++raised;
-        // The save is there before anyone hears the signal.
-        journal.push_back(SystemManager::IsRegistedUser() ? "init with save" : "init without save");
+        // The save and the ads are there before anyone hears the signal.
+        ads.calls.push_back(SystemManager::IsRegistedUser() ? "init with save" : "init without save");
     });
     CreateManager();
-    EXPECT_TRUE(journal.empty()) << "nothing before the start step";
+    EXPECT_TRUE(ads.calls.empty()) << "nothing before the start step";
     Step();
-    EXPECT_THAT(journal, ElementsAre("movie target SystemManager", "primary init", "primary banner", "init with save",
-                                     "tertiary cache on"));
+    EXPECT_THAT(ads.calls, ElementsAre("movie reward target", "movie interstitial target", "primary key ",
+                                       "primary init", "primary banner", "init with save", "tertiary auto cache on"));
 
-    // The banner's answer picks the secondary banner's fate.
-    journal.clear();
-    ads.bannerCompletion(false);
-    ads.bannerCompletion(true);
-    EXPECT_THAT(journal, ElementsAre("show secondary 0", "hide secondary 0"));
+    // A primary banner that fails gives way to the secondary one; only its first answer counts.
+    ads.calls.clear();
+    ads.Emit("LOADBANNERFAILED");
+    ads.Emit("LOADEDBANNER");
+    Step(2);
+    EXPECT_THAT(ads.calls, ElementsAre("primary hide banner", "secondary banner 0"));
 
     Step(30);
     EXPECT_EQ(raised, 1);

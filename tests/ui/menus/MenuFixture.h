@@ -36,26 +36,33 @@ struct BannerRecord {
     std::optional<bool> shown;  // the last word the header banner got
 };
 
-class RecordingAds final : public platform::AdsFacade {
+// No fill anywhere; the secondary network's header slot writes down what it was told.
+class RecordingAds final : public platform::AdsFacade, platform::SecondaryAdNetwork {
 public:
     explicit RecordingAds(BannerRecord* record) : record_(record) {}
-    void SetSecondaryMovieMessageTarget(engine::WeakRef<engine::GameObject>) override {}
-    void InitializePrimary() override {}
-    void ShowPrimaryBanner(std::function<void(bool)>) override {}
-    void ShowSecondaryBanner(int slot) override {
+    platform::PrimaryAdNetwork& Primary() override { return none_.Primary(); }
+    platform::SecondaryAdNetwork& Secondary() override { return *this; }
+    platform::TertiaryAdNetwork& Tertiary() override { return none_.Tertiary(); }
+
+private:
+    void ShowBanner(int slot) override {
         if (slot != ui::MenuAds::kHeaderBannerSlot) return;
         ++record_->shows;
         record_->shown = true;
     }
-    void HideSecondaryBanner(int slot) override {
+    void HideBanner(int slot) override {
         if (slot != ui::MenuAds::kHeaderBannerSlot) return;
         ++record_->hides;
         record_->shown = false;
     }
-    void SetTertiaryAutoCache(bool) override {}
+    void ShowInterstitial(int) override {}
+    void SetMovieRewardTarget(engine::WeakRef<engine::Object>, platform::MovieStatusReceiver) override {}
+    bool IsMovieRewardPrepared() override { return false; }
+    void PlayMovieReward() override {}
+    void SetMovieInterstitialTarget(engine::WeakRef<engine::Object>, platform::MovieStatusReceiver) override {}
 
-private:
     BannerRecord* record_;
+    platform::NoAds none_;
 };
 
 class MenuTest : public UiTest {

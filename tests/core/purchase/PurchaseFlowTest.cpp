@@ -1,0 +1,268 @@
+// The purchase manager's event flow over a scripted store and over the sandbox store:
+// connection and product list, cancel, a purchase through both please-wait dialogs to one
+// grant, a run killed between purchase and consumption, a store that never answers, and
+// what the grant does with the bought pack.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "core/purchase/PurchaseGrant.h"
+#include "core/purchase/PurchaseManager.h"
+#include "core/purchase/SandboxCatalogue.h"
+#include "platform/Analytics.h"
+#include "platform/desktop/SandboxStore.h"
+#include "support/ScriptedStore.h"
+#include "tables/sheets/Dias.h"
+#include "ui/UiFixture.h"
+#include "ui/dialog/DefaultDialog.h"
+#include "ui/dialog/DialogManager.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Utilities::Orvell::PurchaseManager;
+using uitest::Key;
+
+const std::string kPack1 = "jp.orvell.game.salvora.aoveth.product.001";
+const std::string kOneTimePack = "jp.orvell.game.salvora.aoveth.product.000";
+
+// Texts of the dialogs on screen and still open (a closing one no longer counts).
+std::vector<std::string> OpenDialogs() {
+    std::vector<std::string> titles;
+    for (const auto& entry : DialogManager::Instance()->dialogContainer)
+        if (entry)
+            if (auto* dialog = entry->GetComponent<DefaultDialog>(); dialog && dialog->isFinishShown)
+                titles.push_back(dialog->txtTitle->text());
+    return titles;
+}
+
+class PurchaseFlow : public uitest::UiTest {
+protected:
+    ~PurchaseFlow() override {
+        runtime.End();
+        platform::SetStore(nullptr);
+    }
+    testsupport::ScriptedStore& UseScriptedStore() {
+        auto store = std::make_unique<testsupport::ScriptedStore>();
+        testsupport::ScriptedStore& ref = *store;
+        platform::SetStore(std::move(store));
+        return ref;
+    }
+    PurchaseManager& Init() {
+        PurchaseManager* manager = PurchaseManager::Instance();
+        manager->init([this](const std::string& id) { grants.push_back(id); });
+        return *manager;
+    }
+    std::vector<std::string> grants;
+};
+
+TEST(ProductTitle, LosesOnlyTheTailFromTheFirstBlankAndParenthesis) {
+    struct Case {
+        const char* store;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"8 Dia (Salvora２)", "8 Dia"},
+        {"8 Dia", "8 Dia"},
+        {"Pack (big) (Salvora２)", "Pack"},
+        {"Pack(big)", "Pack(big)"},
+        {"", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Utilities::Orvell::ProductItem::TitleWithoutTail(c.store), c.listed) << c.store;
+}
+
+TEST_F(PurchaseFlow, AConnectedStoreFillsTheProductListOnce) {
+    auto& store = UseScriptedStore();
+    PurchaseManager& manager = Init();
+    EXPECT_THAT(store.calls, ElementsAre("connect"));
+    store.connected.RaiseLater(true);
+    Step();
+    EXPECT_THAT(store.calls, ElementsAre("connect", "details of 7", "owned"));
+    store.productDetails.RaiseLater(true, {{kPack1, "1 Dia (Salvora２)", "one", "¥120", "JPY"}});
+    Step();
+    ASSERT_EQ(manager.ProductList.count(kPack1), 1u);
+    const auto& item = manager.ProductList.at(kPack1);
+    EXPECT_EQ(item.title, "1 Dia");
+    EXPECT_EQ(item.price, "¥120");
+    EXPECT_EQ(item.localizedPrice, "¥120");
+    EXPECT_EQ(item.currencyCode, "JPY");
+
+    // Both handlers ran once and are gone: later results change nothing.
+    store.connected.RaiseLater(true);
+    store.productDetails.RaiseLater(true, {{kOneTimePack, "x", "", "¥1", "JPY"}});
+    Step();
+    EXPECT_EQ(store.Count("details of 7"), 1);
+    EXPECT_EQ(manager.ProductList.size(), 1u);
+}
+
+TEST_F(PurchaseFlow, InitTwiceHooksTheStoreOnceAndUsesTheLatestGrant) {
+    auto& store = UseScriptedStore();
+    PurchaseManager* manager = PurchaseManager::Instance();
+    std::vector<std::string> first;
+    manager->init([&](const std::string& id) { first.push_back(id); });
+    Init();
+    EXPECT_TRUE(manager->IsInitialized);
+    EXPECT_EQ(store.Count("connect"), 2) << "every init asks the store to connect";
+    EXPECT_EQ(store.purchased.Count(), 1u);
+    EXPECT_EQ(store.consumed.Count(), 1u);
+    store.consumed.RaiseLater(true, {kPack1, "order"});
+    Step();
+    EXPECT_TRUE(first.empty());
+    EXPECT_THAT(grants, ElementsAre(kPack1)) << "granted once, through the second callback";
+}
+
+TEST_F(PurchaseFlow, ACancelledPurchaseClosesThePleaseWaitDialogAndGrantsNothing) {
+    auto& store = UseScriptedStore();
+    Init();
+    PurchaseManager::buyItem(kPack1);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait)));
+    EXPECT_FALSE(PurchaseManager::loadingDialog->YesNoButton->activeSelf()) << "a please-wait dialog has no button";
+    EXPECT_EQ(store.Count("purchase " + kPack1), 1);
+    store.purchased.RaiseLater(false, {kPack1, ""});
+    Step();
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_EQ(store.Count("consume " + kPack1), 0);
+    EXPECT_TRUE(grants.empty());
+}
+
+TEST_F(PurchaseFlow, ASuccessfulPurchaseWaitsTwiceAndGrantsOnceAfterTheConsumption) {
+    auto& store = UseScriptedStore();
+    Init();
+    PurchaseManager::buyItem(kPack1);
+    const DefaultDialog* firstWait = PurchaseManager::loadingDialog.Get();
+    store.purchased.RaiseLater(true, {kPack1, "order-1"});
+    Step();
+    // The second please-wait dialog is up by the time the consumption is asked for.
+    ASSERT_EQ(store.calls.back(), "consume " + kPack1);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait)));
+    EXPECT_NE(PurchaseManager::loadingDialog.Get(), firstWait);
+    EXPECT_TRUE(grants.empty()) << "nothing before the store confirmed the consumption";
+
+    store.consumed.RaiseLater(true, {kPack1, "order-1"});
+    Step();
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    Step(10);
+    EXPECT_EQ(grants.size(), 1u);
+}
+
+TEST_F(PurchaseFlow, AFailedConsumptionGrantsNothing) {
+    auto& store = UseScriptedStore();
+    Init();
+    PurchaseManager::buyItem(kPack1);
+    store.purchased.RaiseLater(true, {kPack1, "order-1"});
+    Step();
+    store.consumed.RaiseLater(false, {kPack1, "order-1"});
+    Step();
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_TRUE(grants.empty());
+}
+
+TEST_F(PurchaseFlow, AStoreThatNeverAnswersGivesUpAfterAMinuteWithAMessage) {
+    UseScriptedStore();
+    Init();
+    PurchaseManager::buyItem(kPack1);
+    Step(Frames(PurchaseManager::kStoreAnswerSeconds) - 10);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait))) << "still waiting just before the minute";
+    Step(20);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::NetworkErrorMessage)));
+    EXPECT_TRUE(grants.empty());
+}
+
+TEST_F(PurchaseFlow, TheSandboxStoreSellsThroughItsConfirmationPanel) {
+    platform::SetStore(std::make_unique<platform::desktop::SandboxStore>(Utilities::Orvell::SandboxCatalogue()));
+    PurchaseManager& manager = Init();
+    ASSERT_TRUE(runtime.StepUntil([&] { return manager.ProductList.size() == 7; }, 30));
+    EXPECT_EQ(manager.ProductList.at("jp.orvell.game.salvora.aoveth.product.004").localizedPrice, "¥2,000");
+    EXPECT_EQ(manager.ProductList.at(kOneTimePack).title, "8 Dia");
+
+    const auto confirmButton = [](const char* name) -> engine::GameObject* {
+        engine::GameObject* panel = engine::GameObject::Find("SandboxStoreConfirm");
+        return panel ? panel->FindChild(name) : nullptr;
+    };
+    // Cancel first, then buy.
+    PurchaseManager::buyItem(kPack1);
+    Step();
+    ASSERT_TRUE(confirmButton("Cancel"));
+    Tap(confirmButton("Cancel"));
+    ASSERT_TRUE(runtime.StepUntil([] { return OpenDialogs().empty(); }, 30));
+    EXPECT_TRUE(grants.empty());
+
+    PurchaseManager::buyItem(kPack1);
+    Step();
+    Tap(confirmButton("Buy"));
+    ASSERT_TRUE(runtime.StepUntil([&] { return !grants.empty(); }, 60));
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_TRUE(platform::desktop::SandboxStore({}).Owned().empty()) << "consumed";
+}
+
+TEST_F(PurchaseFlow, AProductBoughtButNotConsumedIsGrantedOnceAtTheNextConnection) {
+    auto sandbox = [] { return std::make_unique<platform::desktop::SandboxStore>(Utilities::Orvell::SandboxCatalogue()); };
+    platform::SetStore(sandbox());
+    PurchaseManager& manager = Init();
+    ASSERT_TRUE(runtime.StepUntil([&] { return !manager.ProductList.empty(); }, 30));
+    PurchaseManager::buyItem(kPack1);
+    Step();
+    Tap(engine::GameObject::Find("SandboxStoreConfirm")->FindChild("Buy"));
+    // The game is killed as soon as the store holds the purchase, before its consumption.
+    ASSERT_TRUE(runtime.StepUntil([] { return !platform::desktop::SandboxStore({}).Owned().empty(); }, 30));
+    runtime.End();
+    EXPECT_TRUE(grants.empty());
+
+    for (int launch = 0; launch < 2; ++launch) {
+        testsupport::TestRuntime relaunched;
+        platform::SetStore(sandbox());
+        Init();
+        relaunched.Step(20);
+        relaunched.End();
+    }
+    EXPECT_THAT(grants, ElementsAre(kPack1)) << "granted at the first relaunch only";
+}
+
+TEST_F(PurchaseFlow, TheGrantCreditsThePackAndWritesTheSaveAtOnce) {
+    struct Case {
+        std::string storeId;
+        int dia;
+        bool oneTimeBought;
+    };
+    const Case cases[] = {
+        {kPack1, 1, false},
+        {"jp.orvell.game.salvora.aoveth.product.006", 125, false},
+        {kOneTimePack, 8, true},
+    };
+    for (const Case& c : cases) {
+        SystemManager::SaveData().Dia = 10;
+        const Tabula::DiasRow* pack = Utilities::Orvell::CreditPurchasedDia(c.storeId);
+        ASSERT_TRUE(pack) << c.storeId;
+        EXPECT_EQ(pack->_Count, c.dia);
+        SystemManager::SaveData().Dia = -1;  // whatever memory holds, the file has the credit
+        SystemManager::LoadingSaveData();
+        EXPECT_EQ(SystemManager::SaveData().Dia, 10 + c.dia) << c.storeId;
+        EXPECT_EQ(SystemManager::IsFirstDiaItemPurcharse(), c.oneTimeBought) << c.storeId;
+    }
+    EXPECT_EQ(Utilities::Orvell::CreditPurchasedDia("jp.orvell.game.unknown"), nullptr);
+}
+
+TEST_F(PurchaseFlow, ThePurchaseEventReadsTheStorePrice) {
+    auto& store = UseScriptedStore();
+    Init();
+    store.connected.RaiseLater(true);
+    Step();
+    store.productDetails.RaiseLater(true, {{kPack1, "1 Dia (Salvora２)", "", "¥2,000", "JPY"},
+                                           {kOneTimePack, "8 Dia", "", "free", "JPY"}});
+    Step();
+    platform::RecordedAnalytics()->Clear();
+    EXPECT_TRUE(Utilities::Orvell::SendPurchaseAnalytics(kPack1));
+    EXPECT_FALSE(Utilities::Orvell::SendPurchaseAnalytics(kOneTimePack)) << "a price that is no number";
+    EXPECT_FALSE(Utilities::Orvell::SendPurchaseAnalytics("jp.orvell.unknown"));
+    const auto& events = platform::RecordedAnalytics()->Events();
+    ASSERT_EQ(events.size(), 1u);
+    const auto& purchase = std::get<platform::PurchaseEvent>(events[0]);
+    EXPECT_DOUBLE_EQ(purchase.price, 2000);
+    EXPECT_EQ(purchase.currencyCode, "JPY");
+    EXPECT_EQ(purchase.itemName, "1 Dia");
+    EXPECT_EQ(purchase.itemType, "Dia");
+    EXPECT_EQ(purchase.itemId, kPack1);
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// The desktop stand-ins: test-mode ads and their panels, the "none" settings, the sandbox
+// store's answers, and the share sheet's pages. Every answer comes on a later frame.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/Settings.h"
+#include "engine/loop/Application.h"
+#include "platform/Ads.h"
+#include "platform/ShareSheet.h"
+#include "platform/StandIns.h"
+#include "platform/Store.h"
+#include "platform/desktop/DesktopShareSheet.h"
+#include "platform/desktop/SandboxStore.h"
+#include "platform/desktop/TestModeAds.h"
+#include "support/EngineFixture.h"
+#include "support/GoldenImage.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// An object that owns the networks' receivers and writes what they hear.
+class Listener final : public engine::Component {};
+
+class StandIns : public testsupport::EngineTest {
+protected:
+    StandIns() { owner = engine::GameObject::Create("Listener")->AddComponent<Listener>(); }
+    ~StandIns() override {
+        runtime.End();
+        platform::SetAds(nullptr);
+        platform::SetStore(nullptr);
+        platform::SetShareSheet(nullptr);
+        engine::Settings::ClearOverrides();
+        engine::Application::SetUrlOpener({});
+    }
+    platform::PrimaryAdNetwork& Primary(platform::AdsFacade& ads) {
+        platform::PrimaryAdNetwork& primary = ads.Primary();
+        primary.SetEventReceiver(owner, [this](const std::string& message) { messages.push_back(message); });
+        primary.Initialize();
+        return primary;
+    }
+    void TapNode(const char* panel, const char* button) {
+        engine::GameObject* root = engine::GameObject::Find(panel);
+        ASSERT_TRUE(root) << panel;
+        engine::GameObject* node = root->FindChild(button);
+        ASSERT_TRUE(node) << button;
+        const auto corners = node->transform().GetWorldCorners();
+        Click((corners[0] + corners[2]) * 0.5f);
+    }
+    static int Frames(float seconds) { return int(seconds * 60) + 1; }
+
+    Listener* owner = nullptr;
+    std::vector<std::string> messages;
+};
+
+TEST_F(StandIns, TestModeFillsARewardedVideoAndRewardsOnlyAViewThatRanToTheEnd) {
+    platform::desktop::TestModeAds ads;
+    platform::PrimaryAdNetwork& primary = Primary(ads);
+    primary.LoadRewardedVideo();
+    EXPECT_FALSE(primary.IsRewardedVideoReady());
+    Step(platform::desktop::TestModeAds::kFillFrames);
+    EXPECT_TRUE(primary.IsRewardedVideoReady());
+
+    // Watched to the end, then closed.
+    primary.ShowRewardedVideo();
+    EXPECT_FALSE(primary.IsRewardedVideoReady());
+    Step(Frames(platform::desktop::TestModeAds::kVideoSeconds) + 1);
+    TapNode("TestRewardedVideo", "Close");
+    Step();
+    EXPECT_THAT(messages, ElementsAre("LOADEDREWARDED", "DISPLAYEDREWARDED", "VIDEOBEGAN", "VIDEOSTOPPED",
+                                      "REWARDAPPROVEDINFO", "HIDDENREWARDED"));
+
+    // Closed early: no reward message.
+    messages.clear();
+    primary.LoadRewardedVideo();
+    Step(platform::desktop::TestModeAds::kFillFrames);
+    primary.ShowRewardedVideo();
+    Step(30);
+    TapNode("TestRewardedVideo", "Close");
+    Step();
+    EXPECT_THAT(messages, ElementsAre("LOADEDREWARDED", "DISPLAYEDREWARDED", "VIDEOBEGAN", "VIDEOSTOPPED",
+                                      "USERCLOSEDEARLY", "HIDDENREWARDED"));
+    EXPECT_FALSE(engine::GameObject::Find("TestRewardedVideo"));
+}
+
+TEST_F(StandIns, TheTestRewardedVideoPanelShowsItsCountdownAndClose) {
+    platform::desktop::TestModeAds ads;
+    platform::PrimaryAdNetwork& primary = Primary(ads);
+    primary.ShowBanner();
+    primary.LoadRewardedVideo();
+    Step(platform::desktop::TestModeAds::kFillFrames);
+    primary.ShowRewardedVideo();
+    Step(Frames(1.2f));
+    const auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(testsupport::MatchesGolden(*pixels, "platform_test_rewarded_video"));
+}
+
+TEST_F(StandIns, TestModeInterstitialsShowOnceLoadedAndReloadAfterClose) {
+    platform::desktop::TestModeAds ads;
+    platform::PrimaryAdNetwork& primary = Primary(ads);
+    primary.ShowInterstitial();
+    primary.PreloadInterstitial();
+    Step(platform::desktop::TestModeAds::kFillFrames);
+    ASSERT_TRUE(primary.IsInterstitialPreloaded());
+    primary.ShowInterstitial();
+    Step();
+    TapNode("TestInterstitial", "Close");
+    Step();
+    EXPECT_THAT(messages, ElementsAre("DISPLAYFAILED", "LOADEDINTER", "DISPLAYEDINTER", "HIDDENINTER"));
+    EXPECT_FALSE(primary.IsInterstitialPreloaded());
+
+    platform::TertiaryAdNetwork& third = ads.Tertiary();
+    third.SetAutoCacheAds(true);
+    third.CacheInterstitial("Home Screen");
+    Step(platform::desktop::TestModeAds::kFillFrames);
+    ASSERT_TRUE(third.HasCachedInterstitial("Home Screen"));
+    third.ShowInterstitial("Home Screen");
+    EXPECT_FALSE(third.HasCachedInterstitial("Home Screen"));
+    Step();
+    TapNode("TestInterstitial", "Close");
+    Step(platform::desktop::TestModeAds::kFillFrames + 1);
+    EXPECT_TRUE(third.HasCachedInterstitial("Home Screen")) << "automatic caching refills the location";
+}
+
+TEST_F(StandIns, TheSecondaryTestMovieReportsStartFinishAndClose) {
+    platform::desktop::TestModeAds ads;
+    std::vector<std::string> statuses;
+    ads.Secondary().SetMovieRewardTarget(owner, [&](const std::vector<std::string>& values) {
+        ASSERT_EQ(values.size(), 3u);
+        statuses.push_back(values[0]);
+    });
+    ASSERT_TRUE(ads.Secondary().IsMovieRewardPrepared());
+    ads.Secondary().PlayMovieReward();
+    EXPECT_THAT(statuses, IsEmpty()) << "never inside the call";
+    Step(Frames(platform::desktop::TestModeAds::kVideoSeconds) + 1);
+    TapNode("TestRewardedVideo", "Close");
+    Step();
+    EXPECT_THAT(statuses, ElementsAre("2", "3", "5"));
+}
+
+TEST_F(StandIns, SettingsSwitchEachStandInToNone) {
+    struct Case {
+        const char* value;
+        bool standIns;
+    };
+    for (const Case& c : {Case{"none", false}, Case{"", true}, Case{"bogus", false}}) {
+        engine::Settings::ClearOverrides();
+        if (*c.value) {
+            engine::Settings::SetOverride("platform.ads", c.value);
+            engine::Settings::SetOverride("platform.store", c.value);
+            engine::Settings::SetOverride("platform.share", c.value);
+        }
+        platform::InstallDesktopStandIns({{"p1", "Pack", "", "¥1", "JPY"}});
+        EXPECT_EQ(dynamic_cast<platform::NoAds*>(&platform::CurrentAds()) == nullptr, c.standIns) << c.value;
+        EXPECT_EQ(dynamic_cast<platform::NoStore*>(&platform::CurrentStore()) == nullptr, c.standIns) << c.value;
+        EXPECT_EQ(dynamic_cast<platform::NoShareSheet*>(&platform::CurrentShareSheet()) == nullptr, c.standIns) << c.value;
+    }
+
+    // "none": no banner fill, no store, no share.
+    engine::Settings::SetOverride("platform.ads", "none");
+    engine::Settings::SetOverride("platform.store", "none");
+    engine::Settings::SetOverride("platform.share", "none");
+    platform::InstallDesktopStandIns({});
+    Primary(platform::CurrentAds()).ShowBanner();
+    std::vector<bool> connected;
+    platform::CurrentStore().connected.Hook(owner, [&](bool ok) { connected.push_back(ok); });
+    platform::CurrentStore().Connect();
+    std::vector<bool> shared;
+    platform::CurrentShareSheet().Share({"t", "m", nullptr, "twi"}, [&](bool ok) { shared.push_back(ok); });
+    EXPECT_THAT(messages, IsEmpty());
+    EXPECT_THAT(connected, IsEmpty());
+    EXPECT_THAT(shared, IsEmpty());
+    Step();
+    EXPECT_THAT(messages, ElementsAre("LOADBANNERFAILED"));
+    EXPECT_THAT(connected, ElementsAre(false));
+    EXPECT_THAT(shared, ElementsAre(false));
+}
+
+TEST_F(StandIns, TheSandboxStoreAnswersAFewFramesLaterAndKeepsWhatIsOwned) {
+    platform::desktop::SandboxStore store({{"p1", "Pack (Salvora２)", "", "¥120", "JPY"}});
+    std::vector<std::string> heard;
+    store.connected.Hook(owner, [&](bool ok) { heard.push_back(ok ? "connected" : "not connected"); });
+    store.productDetails.Hook(owner, [&](bool, std::vector<platform::StoreProduct> products) {
+        heard.push_back("details " + std::to_string(products.size()));
+    });
+    store.purchased.Hook(owner, [&](bool ok, platform::StorePurchase p) { heard.push_back((ok ? "bought " : "not bought ") + p.productId); });
+    store.consumed.Hook(owner, [&](bool ok, platform::StorePurchase p) { heard.push_back((ok ? "consumed " : "not consumed ") + p.productId); });
+    store.Connect();
+    store.RequestProductDetails({"p1", "unknown"});
+    Step(platform::desktop::SandboxStore::kAnswerFrames - 1);
+    EXPECT_THAT(heard, IsEmpty());
+    Step();
+    EXPECT_THAT(heard, ElementsAre("connected", "details 1"));
+
+    heard.clear();
+    store.Purchase("unknown");
+    store.Purchase("p1");
+    Step();
+    TapNode("SandboxStoreConfirm", "Buy");
+    Step(platform::desktop::SandboxStore::kAnswerFrames);
+    ASSERT_EQ(store.Owned().size(), 1u);
+    store.Purchase("p1");  // owned and not consumed: refused without a panel
+    store.Consume("p1");
+    store.Consume("p1");
+    Step(platform::desktop::SandboxStore::kAnswerFrames + 1);
+    EXPECT_THAT(heard, ElementsAre("not bought unknown", "bought p1", "not bought p1", "consumed p1", "not consumed p1"));
+    EXPECT_TRUE(store.Owned().empty());
+}
+
+TEST_F(StandIns, TheSandboxConfirmationPanelNamesTheProductAndItsPrice) {
+    platform::desktop::SandboxStore store({{"p4", "30 Dia (Salvora２)", "", "¥2,000", "JPY"}});
+    store.Purchase("p4");
+    Step();
+    const auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    EXPECT_TRUE(testsupport::MatchesGolden(*pixels, "platform_sandbox_store_confirm"));
+}
+
+TEST_F(StandIns, TheShareSheetOpensTheNetworksHttpsSharePage) {
+    std::vector<std::string> opened;
+    engine::Application::SetUrlOpener([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    platform::desktop::DesktopShareSheet sheet;
+    std::vector<bool> launched;
+    const auto done = [&](bool ok) { launched.push_back(ok); };
+    sheet.Share({"Title", "Hi you", nullptr, "twi"}, done);
+    sheet.Share({"Title", "Hi", nullptr, "facebook.katana"}, done);
+    sheet.Share({"Title", "Hi", nullptr, "com.other"}, done);
+    EXPECT_THAT(launched, IsEmpty());
+    EXPECT_TRUE(engine::GameObject::Find("ShareToast"));
+    Step();
+    EXPECT_THAT(launched, ElementsAre(true, true, false));
+    EXPECT_THAT(opened, ElementsAre("https://twitter.com/intent/tweet?text=Hi%20you",
+                                    "https://www.facebook.com/sharer/sharer.php?quote=Hi"));
+    Step(Frames(platform::desktop::DesktopShareSheet::kToastSeconds) + 1);
+    EXPECT_FALSE(engine::GameObject::Find("ShareToast")) << "the toast goes by itself";
+}
+
+}  // namespace
