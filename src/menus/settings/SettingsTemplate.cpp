@@ -7,6 +7,7 @@
 #include "ui/look/PanelParts.h"
 #include "ui/look/ShellLook.h"
 #include "ui/menus/MenuFrameTemplate.h"
+#include "ui/share/ShareItemsTemplate.h"
 
 namespace {
 
@@ -91,7 +92,9 @@ Settings* Settings::Instantiate() {
     LinkButton("BtnTweet", column, Key::TevriTweet)->onClick.AddListener(bind(&Settings::OnClickTweet));
     LinkButton("BtnContactUs", column, Key::AppInquiry)->onClick.AddListener(bind(&Settings::OnClickContactUs));
 
-    menu->shareItems = Row("ShareItems", column, 0)->AddComponent<ShareItems>();
+    ShareItems* share = ui::BuildShareItems(Row("ShareRow", column, 130), {kRowWidth, 130});
+    share->gameObject()->SetActive(true);  // wakes with the menu, wiring its buttons
+    menu->shareItems = share;
 
     Heading("AppRecommendation", column, Text(Key::AppRecommendation));
     engine::GameObject* banners = engine::GameObject::Create("Banners", column);
