@@ -24,7 +24,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "floor/ProductItem.h"
+#include "engine/tween/Tween.h"
 #include "ui/header/Header.h"
+
+class OrvellApps;
 
 namespace Tabula {
 struct CustomersRow;
@@ -115,6 +118,22 @@ public:
     // How long a movie interstitial may stay silent before the change goes on without it.
     static constexpr float MovieAnswerTimeout = 10.0f;
 
+    // --- Floor buttons, badges, bonuses, cross-promotion (GameLogic_Extras*.cpp) ---
+    engine::GameObject* prAppsParent = nullptr;  // the cross-promotion tiles' container
+    // Makes one cross-promotion tile under the given container (the tile template).
+    std::function<OrvellApps*(engine::GameObject* parent)> PRAppsItemPrefab;
+    // The movie button shakes this long, this many degrees about z.
+    static constexpr float MovieVibrationSeconds = 10.0f;
+    static constexpr float MovieVibrationDegrees = 10.0f;
+    void OnClickSettings();
+    void OnClickDiaItems();
+    void OnClickChat();
+    void OnClickShare();
+    void OnClickMovieAd();
+    void PhoneShakeFisnished();
+    void MovieSuccess();
+    // --- end of the floor extras' block ---
+
 protected:
     void Awake() override;
     void Start() override;
@@ -154,4 +173,11 @@ private:
     int heroineHandler_ = 0;
     int changeSerial_ = 0;        // tells the answers of an earlier change's offer apart
     bool offerAnswered_ = false;
+
+    // --- Floor extras' own state ---
+    void ShareCompletion(bool isSucceeded);
+    void ShowMovieButton();
+    void FillPRApps(const std::string& body);
+    engine::tween::TweenHandle movieShake_;
+    // --- end of the floor extras' state ---
 };
