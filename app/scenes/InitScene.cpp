@@ -4,8 +4,8 @@
 #include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
+#include "menus/MenusInstall.h"
 #include "menus/notices/NoticePanels.h"
-#include "menus/settings/SettingsMenu.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
@@ -31,7 +31,7 @@ void RegisterStartupScenes() {
         CreateApplicationManagers();
         DefaultUI::Create();
         ConnectNoticeSteps();
-        menus::InstallSettings();
+        menus::InstallMenus();
         startup::BuildInitScene();
     });
     RegisterGameScene();

@@ -1,6 +1,5 @@
 #pragma once
-// Hands the interface root the settings menu's template; the application calls this once
-// the root exists.
+// Hands the interface root the settings menu's template (part of InstallMenus).
 namespace menus {
 
 void InstallSettings();

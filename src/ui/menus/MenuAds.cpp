@@ -1,16 +1,12 @@
 #include "ui/menus/MenuAds.h"
 
-#include "engine/Log.h"
+#include "core/SystemManager.h"
 #include "platform/Ads.h"
 
 namespace ui::MenuAds {
 
-void ShowHeaderBanner() { platform::CurrentAds().ShowSecondaryBanner(kHeaderBannerSlot); }
-void HideHeaderBanner() { platform::CurrentAds().HideSecondaryBanner(kHeaderBannerSlot); }
-
-void RequestInterstitial() {
-    if (InterstitialRequest) InterstitialRequest();
-    else engine::Log::Info("No menu interstitial available");
-}
+void ShowHeaderBanner() { SystemManager::SecondaryAds().ShowBanner(kHeaderBannerSlot); }
+void HideHeaderBanner() { SystemManager::SecondaryAds().HideBanner(kHeaderBannerSlot); }
+void RequestInterstitial() { SystemManager::ShowInterstitialAd(); }
 
 }  // namespace ui::MenuAds

@@ -1,8 +1,6 @@
 #pragma once
 // What the menus ask of the ad networks: the header banner (slot 1 of the secondary
 // network) and the menu interstitial, whose frequency the ad facade decides.
-#include <functional>
-
 namespace ui::MenuAds {
 
 inline constexpr int kHeaderBannerSlot = 1;
@@ -10,7 +8,5 @@ inline constexpr int kHeaderBannerSlot = 1;
 void ShowHeaderBanner();
 void HideHeaderBanner();
 void RequestInterstitial();
-// The menu interstitial request, set by the advertising layer; unset, a request is logged.
-inline std::function<void()> InterstitialRequest;
 
 }  // namespace ui::MenuAds
