@@ -94,7 +94,8 @@ TEST_F(Extras, AShareGrantsOneTicketADayAndHidesSales) {
     OpenFloor();
     ASSERT_TRUE(ButtonObject(Index::Sales)->activeSelf());
     const int tickets = Save().EventTicket;
-    for (bool succeeded : {false, true, true}) {
+    // A failed share gives nothing; the first that goes out one ticket; a second the same day none.
+    for (const auto& [succeeded, granted] : {std::pair{false, 0}, std::pair{true, 1}, std::pair{true, 1}}) {
         floor->OnClickShare();
         Step();
         auto dialogs = floortest::FloorTest::Dialogs();
@@ -104,8 +105,9 @@ TEST_F(Extras, AShareGrantsOneTicketADayAndHidesSales) {
         dialog->ShareCompletion()(succeeded, Utilities::ShareType::Twitter);
         dialog->Dismiss();
         Step(Frames(0.5));
+        EXPECT_EQ(Save().EventTicket, tickets + granted) << succeeded;
+        EXPECT_EQ(ButtonObject(Index::Sales)->activeSelf(), granted == 0) << succeeded;
     }
-    EXPECT_EQ(Save().EventTicket, tickets + 1) << "a failed share gives nothing, a second one the same day neither";
     EXPECT_FALSE(ButtonObject(Index::Sales)->activeSelf());
     EXPECT_EQ(floor->txtTicketBadgeValue->text(), std::to_string(tickets + 1));
 }
