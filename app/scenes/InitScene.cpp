@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "menus/MenusInstall.h"
+#include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
 
@@ -32,9 +33,11 @@ void RegisterStartupScenes() {
         DefaultUI::Create();
         ConnectNoticeSteps();
         menus::InstallMenus();
+        menus::InstallLoginBonusPanel();
         startup::BuildInitScene();
     });
     RegisterGameScene();
+    RegisterIntroScene();
 }
 
 }  // namespace app
