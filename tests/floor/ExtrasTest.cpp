@@ -89,6 +89,26 @@ TEST_F(Extras, TheTicketAndChatBadgesShowAPositiveCountOnly) {
     EXPECT_EQ(floor->lineBadgeFrame->activeSelf(), Save().LineData.BadgeCount() > 0);
 }
 
+TEST_F(Extras, TheSettingsAndDiaButtonsOpenTheirMenusWithTheConfirmationSound) {
+    ui::CurrentMenuTemplates().SettingsPrefab = [] {
+        engine::GameObject* root = engine::GameObject::Create("SettingsTemplate");
+        auto* menu = root->AddComponent<CountingShop>();
+        return static_cast<PopupMenuBase*>(menu);
+    };
+    OpenFloor();
+    for (Index index : {Index::Settings, Index::Dia}) {
+        ClearSounds();
+        const int builds = CountingShop::builds;
+        floor->uiButtons[std::size_t(index)]->Press();
+        Step();
+        EXPECT_EQ(CountingShop::builds, builds + 1) << int(index);
+        const auto sounds = Sounds();
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), SE::System_OK), 1) << int(index);
+        DefaultUI::CloseMenus();
+        Step(2);
+    }
+}
+
 TEST_F(Extras, AShareGrantsOneTicketADayAndHidesSales) {
     Save().LastShareTime = engine::DateTime::MinValue();
     OpenFloor();
