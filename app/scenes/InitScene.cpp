@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "menus/MenusInstall.h"
+#include "menus/StoryMenus.h"
 #include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "ui/DefaultUI.h"
@@ -33,6 +34,7 @@ void RegisterStartupScenes() {
         DefaultUI::Create();
         ConnectNoticeSteps();
         menus::InstallMenus();
+        menus::InstallStoryMenus();
         menus::InstallLoginBonusPanel();
         startup::BuildInitScene();
     });
