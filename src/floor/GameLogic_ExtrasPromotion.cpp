@@ -10,7 +10,6 @@
 #include "core/purchase/PurchaseGrantHook.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
-#include "engine/text/Utf8.h"
 #include "floor/GameLogic.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Dias.h"
@@ -27,14 +26,6 @@ namespace {
 bool IsTextOne(const nlohmann::json& object, const char* key) {
     auto found = object.find(key);
     return found != object.end() && found->is_string() && found->get<std::string>() == "1";
-}
-
-// A response body as one short log line: bodies come from the network.
-std::string LogExcerpt(const std::string& body) {
-    std::string line = engine::utf8::Truncate(body, 200);
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return line;
 }
 
 }  // namespace
@@ -55,7 +46,7 @@ void GameLogic::ShowPRApps() {
 }
 
 void GameLogic::FillPRApps(const std::string& body) {
-    engine::Log::Info("Cross-promotion list: " + LogExcerpt(body));
+    engine::Log::Info("Cross-promotion list: " + ui::promotion::BodyExcerpt(body));
     const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
     if (!document.is_object() || !prAppsParent) return;  // the list stays as it was
     if (!IsTextOne(document, "is_show")) {

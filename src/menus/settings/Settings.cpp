@@ -10,9 +10,9 @@
 #include "engine/Log.h"
 #include "engine/loop/Application.h"
 #include "engine/render/Image.h"
-#include "engine/text/Utf8.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/dialog/DefaultDialog.h"
+#include "ui/promotion/PromotionTile.h"
 
 namespace {
 
@@ -24,14 +24,6 @@ void ShowSwitch(engine::Button* button, bool on) {
     if (!button) return;
     if (auto* image = button->GetComponent<engine::Image>()) image->color = on ? engine::Color::white() : kSwitchOff;
     if (auto* label = button->gameObject()->GetComponentInChildren<engine::Text>()) label->SetText(on ? "ON" : "OFF");
-}
-
-// A response body as one short log line: bodies come from the network.
-std::string LogExcerpt(const std::string& body) {
-    std::string line = engine::utf8::Truncate(body, 200);
-    for (char& c : line)
-        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
-    return line;
 }
 
 }  // namespace
@@ -67,7 +59,7 @@ void Settings::RequestBanners() {
 }
 
 void Settings::AddBanners(const std::string& body) {
-    engine::Log::Info("Banner list: " + LogExcerpt(body));
+    engine::Log::Info("Banner list: " + ui::promotion::BodyExcerpt(body));
     const nlohmann::json list = nlohmann::json::parse(body, nullptr, false);
     if (!list.is_array()) {
         engine::Log::Warning("The banner list is not a JSON array; no banners");

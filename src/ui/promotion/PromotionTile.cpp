@@ -6,6 +6,7 @@
 #include "core/sound/SoundNames.h"
 #include "engine/Log.h"
 #include "engine/loop/Application.h"
+#include "engine/text/Utf8.h"
 
 namespace ui::promotion {
 namespace {
@@ -34,6 +35,13 @@ void OpenTileLink(const std::string& url) {
         return;
     }
     engine::Application::OpenURL(url);
+}
+
+std::string BodyExcerpt(const std::string& body) {
+    std::string line = engine::utf8::Truncate(body, 200);
+    for (char& c : line)
+        if (static_cast<unsigned char>(c) < 0x20) c = ' ';
+    return line;
 }
 
 }  // namespace ui::promotion

@@ -13,5 +13,7 @@ std::string StringField(const nlohmann::json& object, const char* key);
 // Plays "system_ok", then opens url with the system opener when it is https; an empty url
 // opens nothing, any other is refused with a log line.
 void OpenTileLink(const std::string& url);
+// A downloaded list's body as one short log line (its first 200 characters, controls blanked).
+std::string BodyExcerpt(const std::string& body);
 
 }  // namespace ui::promotion
