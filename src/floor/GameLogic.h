@@ -8,8 +8,9 @@
 // Its operations are grouped by file: state, start-up and the per-frame step
 // (GameLogic.cpp), orders (GameLogic_Orders.cpp), pause and resume (GameLogic_Pause.cpp),
 // the customer change and its staging (GameLogic_Change.cpp), the phone, money
-// milestones and the sibling title's visit (GameLogic_Calls.cpp), and the floor extras
-// and tutorial steps that later screens fill in (GameLogic_Extras.cpp).
+// milestones and the sibling title's visit (GameLogic_Calls.cpp), the floor extras
+// (GameLogic_Extras*.cpp: buttons, badges, login bonus, share and video bonuses,
+// cross-promotion, purchase grant) and the tutorial steps.
 #include <cstdint>
 #include <functional>
 #include <map>
