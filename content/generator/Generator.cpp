@@ -42,6 +42,7 @@ const std::vector<Module>& Modules() {
         {"customer figures", &GenerateCustomerFigures},
         {"sounds", &GenerateSounds},
         {"information page", &GenerateInformationPage},
+        {"promotion lists", &GeneratePromotionLists},
         {"characters", &GenerateCharacters},
         {"illustration show", &GenerateShowIllustFigures},
     };

@@ -52,5 +52,6 @@ void GenerateCustomerPictures(GeneratorContext& context);
 void GenerateCustomerFigures(GeneratorContext& context);
 void GenerateSounds(GeneratorContext& context);
 void GenerateInformationPage(GeneratorContext& context);
+void GeneratePromotionLists(GeneratorContext& context);
 
 }  // namespace content

@@ -9,8 +9,8 @@
 // (GameLogic.cpp), orders (GameLogic_Orders.cpp), pause and resume (GameLogic_Pause.cpp),
 // the customer change and its staging (GameLogic_Change.cpp), the phone, money
 // milestones and the sibling title's visit (GameLogic_Calls.cpp), the floor extras
-// that later screens fill in (GameLogic_Extras.cpp), and the floor tutorial
-// (GameLogic_Tutorial.cpp).
+// (GameLogic_Extras*.cpp: buttons, badges, login bonus, share and video bonuses,
+// cross-promotion, purchase grant) and the floor tutorial (GameLogic_Tutorial.cpp).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -25,7 +25,10 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Text.h"
 #include "floor/ProductItem.h"
+#include "engine/tween/Tween.h"
 #include "ui/header/Header.h"
+
+class OrvellApps;
 
 namespace Tabula {
 struct CustomersRow;
@@ -121,6 +124,22 @@ public:
     // How long a movie interstitial may stay silent before the change goes on without it.
     static constexpr float MovieAnswerTimeout = 10.0f;
 
+    // --- Floor buttons, badges, bonuses, cross-promotion (GameLogic_Extras*.cpp) ---
+    engine::GameObject* prAppsParent = nullptr;  // the cross-promotion tiles' container
+    // Makes one cross-promotion tile under the given container (the tile template).
+    std::function<OrvellApps*(engine::GameObject* parent)> PRAppsItemPrefab;
+    // The movie button shakes this long, this many degrees about z.
+    static constexpr float MovieVibrationSeconds = 10.0f;
+    static constexpr float MovieVibrationDegrees = 10.0f;
+    void OnClickSettings();
+    void OnClickDiaItems();
+    void OnClickChat();
+    void OnClickShare();
+    void OnClickMovieAd();
+    void PhoneShakeFisnished();
+    void MovieSuccess();
+    // --- end of the floor extras' block ---
+
 protected:
     void Awake() override;
     void Start() override;
@@ -160,4 +179,11 @@ private:
     int heroineHandler_ = 0;
     int changeSerial_ = 0;        // tells the answers of an earlier change's offer apart
     bool offerAnswered_ = false;
+
+    // --- Floor extras' own state ---
+    void ShareCompletion(bool isSucceeded);
+    void ShowMovieButton();
+    void FillPRApps(const std::string& body);
+    engine::tween::TweenHandle movieShake_;
+    // --- end of the floor extras' state ---
 };

@@ -5,6 +5,12 @@
 #include "floor/GameLogic.h"
 #include "floor/PackagedResources.h"
 #include "ui/header/HeaderTemplate.h"
+#include "ui/look/ButtonRowLayout.h"
+#include "ui/look/RoundedPanel.h"
+#include "ui/promotion/OrvellApps.h"
+#include "engine/widgets/Widgets.h"
+
+#include <tuple>
 #include "tables/sheets/Products.h"
 
 namespace shopfloor {
@@ -62,6 +68,38 @@ Utilities::Orvell::ProductItem* MakeProductItem(engine::GameObject* parent) {
     return item;
 }
 
+const char* FloorButtonName(GameLogic::ButtonIndex index) {
+    static const char* const names[] = {"BtnSettings", "BtnDia", "BtnChat", "BtnPhone", "BtnSales", "BtnMovie"};
+    return names[int(index)];
+}
+
+// The buttons carry a symbol, not a word: the texts of the floor come from the language table.
+void FloorButtonLabel(engine::GameObject* button, GameLogic::ButtonIndex index) {
+    static const char* const symbols[] = {"≡", "◆", "…", "☎", "♥", "▶"};
+    engine::GameObject* node = Node("Symbol", button, {0, 0}, {100, 100});
+    auto* text = node->AddComponent<engine::Text>();
+    text->fontSize = 56;
+    text->alignment = engine::TextAnchor::MiddleCenter;
+    text->color = engine::Color::white();
+    text->raycastTarget = false;
+    text->SetText(symbols[int(index)]);
+}
+
+// A round count in the button's upper right corner, hidden until there is something to count.
+std::pair<engine::GameObject*, engine::Text*> Badge(engine::GameObject* button) {
+    engine::GameObject* frame = Node("Badge", button, {38, 38}, {52, 52});
+    frame->AddComponent<ui::RoundedPanel>()->SetLook({kTableRim, engine::Color::clear(), 26, 0});
+    auto* value = Node("Value", frame, {0, 0}, {52, 52})->AddComponent<engine::Text>();
+    value->fontSize = 32;
+    value->fontStyle = engine::text::FontStyle::Bold;
+    value->alignment = engine::TextAnchor::MiddleCenter;
+    value->color = kWall;
+    value->raycastTarget = false;
+    value->wrap = false;
+    frame->SetActive(false);
+    return {frame, value};
+}
+
 }  // namespace
 
 GameLogic* BuildGameScene() {
@@ -114,14 +152,32 @@ GameLogic* BuildGameScene() {
         logic->txtCheer->SetText(champagne->_Name);
 
     // The floor buttons down the right edge, by GameLogic::ButtonIndex.
-    for (int index = 0; index < 6; ++index) {
-        engine::GameObject* node = Node("FloorButton", root, {475, 640 - 125.0f * float(index)}, {100, 100});
+    using Index = GameLogic::ButtonIndex;
+    const std::pair<Index, void (GameLogic::*)()> handlers[] = {
+        {Index::Settings, &GameLogic::OnClickSettings}, {Index::Dia, &GameLogic::OnClickDiaItems},
+        {Index::Chat, &GameLogic::OnClickChat},         {Index::Phone, &GameLogic::OnClickPhone},
+        {Index::Sales, &GameLogic::OnClickShare},       {Index::Movie, &GameLogic::OnClickMovieAd},
+    };
+    for (const auto& [index, handler] : handlers) {
+        engine::GameObject* node = Node(FloorButtonName(index), root, {475, 640 - 125.0f * float(index)}, {100, 100});
         node->AddComponent<engine::Image>()->color = kRose;
         auto* button = node->AddComponent<engine::Button>();
-        if (index == int(GameLogic::ButtonIndex::Phone))
-            button->onClick.AddListener(engine::BindWeak(logic, [logic] { logic->OnClickPhone(); }));
+        button->onClick.AddListener(engine::BindWeak(logic, [logic, handler = handler] { (logic->*handler)(); }));
+        FloorButtonLabel(node, index);
         logic->uiButtons.push_back(button);
     }
+    logic->uiButtons[int(Index::Movie)]->gameObject()->SetActive(false);  // shown while the video bonus is offered
+    std::tie(logic->lineBadgeFrame, logic->txtLineBadgeValue) = Badge(logic->uiButtons[int(Index::Chat)]->gameObject());
+    std::tie(logic->ticketBadgeFrame, logic->txtTicketBadgeValue) = Badge(logic->uiButtons[int(Index::Phone)]->gameObject());
+
+    // The cross-promotion tiles in a small row on the sofa, between the two figures.
+    logic->prAppsParent = Node("PRApps", root, {0, -60}, {760, 280});
+    logic->prAppsParent->transform().localScale = {0.6f, 0.6f};
+    auto* row = logic->prAppsParent->AddComponent<ui::ButtonRowLayout>();
+    row->spacing = 20;
+    row->maxChildWidth = 220;
+    logic->PRAppsItemPrefab = [](engine::GameObject* parent) { return OrvellApps::Create(parent); };
+    logic->prAppsParent->SetActive(false);
     logic->header = ui::BuildHeader(root);
     return logic;
 }

@@ -5,6 +5,7 @@
 #include "menus/items/ShoppingItemsTemplate.h"
 #include "menus/product/ProductMenuItems.h"
 #include "menus/product/ProductMenuTemplate.h"
+#include "menus/settings/SettingsMenu.h"
 #include "menus/shop/ShopItems.h"
 #include "menus/shop/ShopItemsTemplate.h"
 #include "ui/menus/MenuTemplates.h"
@@ -17,6 +18,7 @@ void InstallMenus() {
     templates.ShoppingItemsPrefab = []() -> PopupMenuBase* { return BuildShoppingItems(); };
     templates.ShopItemsPrefab = []() -> PopupMenuBase* { return BuildShopItems(); };
     InstallTutorialRowFinder();
+    InstallSettings();
 }
 
 }  // namespace menus

@@ -1,5 +1,5 @@
 #pragma once
-// Hands the spending menus' templates (product menu, item shop, shop remodel) to the
+// Hands the menus' templates (product menu, item shop, shop remodel, settings) to the
 // interface root's openers. Run once when the game starts; again changes nothing.
 namespace menus {
 

@@ -63,7 +63,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
-// A response's body as a picture; null (and the reason in *error) when it is none.
+// A response's body as a picture; null (and the reason in *error) unless it is a PNG, JPEG
+// or GIF within the size limits of core/net/PictureHeader.h.
 std::shared_ptr<engine::Texture> TextureOf(const engine::WebRequest& response, std::string* error = nullptr);
 
 }  // namespace WWWKit

@@ -30,6 +30,8 @@ struct MenuTemplates {
     std::function<void(PopupMenuBase& chat, Utilities::VoidDelegate finish)> SetChatFinish;
     // IllustsAlbum.ShowWithIllust(row), in place of Show.
     std::function<void(PopupMenuBase& album, const Tabula::IllustsRow& row)> ShowAlbumWithIllust;
+    // DiaItems.UpdateDia: the open paid-currency shop shows the held Dia again.
+    std::function<void(PopupMenuBase& dia)> UpdateDia;
     // The login-bonus panel: makes a copy and shows it (LoginBonusPanel.Show(onCompletion));
     // answers the panel's object.
     std::function<engine::GameObject*(Utilities::VoidDelegate onCompletion)> LoginBonusPanelPref;

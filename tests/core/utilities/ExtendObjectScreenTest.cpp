@@ -1,7 +1,14 @@
-// The row helpers that act on screen objects: layer changes and downloaded pictures.
+// The row helpers that act on screen objects: layer changes and downloaded pictures,
+// whose size is checked on their header.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fstream>
+#include <thread>
+
 #include "core/Utilities/ExtendObject.h"
+#include "core/net/transfer/WebRequest.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/Log.h"
 #include "engine/render/Image.h"
 #include "engine/widgets/Layers.h"
@@ -37,4 +44,36 @@ TEST_F(ScreenHelpers, PicturesFromDocumentsMustBeHttps) {
     EXPECT_EQ(image->sprite, nullptr);
     EXPECT_EQ(completions, 0);
     EXPECT_TRUE(server.RequestedPaths().empty());
+}
+
+TEST_F(ScreenHelpers, APictureIsCheckedForItsSizeBeforeItIsDecoded) {
+    engine::PixelBuffer small(40, 20);
+    ASSERT_TRUE(engine::SavePng(small, folder.path() / "small.png"));
+    // A header that promises a bitmap far beyond the limit, and nothing after it.
+    std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x13\x88\0\0\x13\x88\x08\x06\0\0\0", 29);
+    std::ofstream(folder.path() / "huge.png", std::ios::binary) << huge;
+    testsupport::LoopbackServer server(folder.path(), {}, testsupport::LoopbackServer::Transport::Https);
+    engine::WebTransfers::SetTrustedCertificatesOverride(server.CertificateFile().string());
+
+    engine::LogCapture log;
+    auto* fits = testsupport::MakeBox("fits", {300, 960})->GetComponent<engine::Image>();
+    auto* refused = testsupport::MakeBox("refused", {700, 960})->GetComponent<engine::Image>();
+    int completions = 0;
+    ExtendObject::LoadingTexture(fits, server.BaseUrl() + "/small.png", [&] { ++completions; });
+    ExtendObject::LoadingTexture(refused, server.BaseUrl() + "/huge.png", [&] { completions += 10; });
+    for (int i = 0; i < 500 && server.RequestedPaths().size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime.Step();
+    }
+    for (int i = 0; i < 100 && !log.Contains("over 4096 a side"); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        runtime.Step();
+    }
+    runtime.Step(5);
+    engine::WebTransfers::SetTrustedCertificatesOverride("");
+    ASSERT_NE(fits->sprite, nullptr);
+    EXPECT_EQ(fits->sprite->texture->width(), 40);
+    EXPECT_EQ(refused->sprite, nullptr);
+    EXPECT_EQ(completions, 1);
+    EXPECT_TRUE(log.Contains("5000 x 5000, over 4096 a side"));
 }

@@ -1,0 +1,80 @@
+// Picture sizes read from the header alone, as downloaded pictures are checked before
+// they are decoded.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/net/PictureHeader.h"
+#include "engine/render/PixelBuffer.h"
+#include "support/TempDataFolder.h"
+
+namespace {
+
+using WWWKit::DeclaredPictureSize;
+
+std::string Bytes(std::initializer_list<int> values) {
+    std::string out;
+    for (int v : values) out += char(v);
+    return out;
+}
+
+std::string PngHeader(std::uint32_t width, std::uint32_t height) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    out += Bytes({0, 0, 0, 13}) + "IHDR";
+    for (std::uint32_t v : {width, height})
+        for (int shift = 24; shift >= 0; shift -= 8) out += char((v >> shift) & 0xFF);
+    return out + Bytes({8, 6, 0, 0, 0});
+}
+
+TEST(PictureHeader, ReadsTheDeclaredSizeOfEachKnownFormat) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int width, height;
+    };
+    // A JPEG whose frame follows an application segment and a fill byte.
+    const std::string jpeg = Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46, 0xFF, 0xFF, 0xC2, 0x00, 0x11, 0x08,
+                                    0x01, 0x2C, 0x02, 0x58, 0x03});
+    const Case cases[] = {
+        {"png", PngHeader(600, 200), 600, 200},
+        {"png over the side limit", PngHeader(100000, 1), 100000, 1},
+        {"gif", std::string("GIF89a") + Bytes({0x40, 0x01, 0xF0, 0x00}), 320, 240},
+        {"jpeg", jpeg, 600, 300},
+    };
+    for (const auto& c : cases) {
+        const auto size = DeclaredPictureSize(c.bytes);
+        ASSERT_TRUE(size) << c.what;
+        EXPECT_EQ(size->width, c.width) << c.what;
+        EXPECT_EQ(size->height, c.height) << c.what;
+    }
+}
+
+TEST(PictureHeader, RefusesWhatItCannotRead) {
+    const std::string refused[] = {
+        "",
+        "<html>not a picture</html>",
+        PngHeader(600, 200).substr(0, 20),                            // cut short
+        PngHeader(0, 200),                                            // no area
+        Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}),                  // a JPEG with no frame
+        Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x00, 0xFF, 0xC0}),      // a segment length below its own two bytes
+        std::string("GIF87a") + Bytes({0x00, 0x00, 0x10, 0x00}),
+    };
+    for (const auto& bytes : refused) EXPECT_FALSE(DeclaredPictureSize(bytes)) << bytes.size() << " bytes";
+}
+
+TEST(PictureHeader, AgreesWithAPictureTheGameWrites) {
+    testsupport::TempDataFolder folder;
+    engine::PixelBuffer picture(37, 21);
+    const auto file = folder.path() / "written.png";
+    ASSERT_TRUE(engine::SavePng(picture, file));
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    const auto size = DeclaredPictureSize(bytes.str());
+    ASSERT_TRUE(size);
+    EXPECT_EQ(size->width, 37);
+    EXPECT_EQ(size->height, 21);
+}
+
+}  // namespace
