@@ -5,6 +5,7 @@
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "menus/notices/NoticePanels.h"
+#include "menus/dia/DiaItemsTemplate.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
@@ -29,6 +30,7 @@ void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
         CreateApplicationManagers();
         DefaultUI::Create();
+        menus::InstallDiaItems();
         ConnectNoticeSteps();
         startup::BuildInitScene();
     });

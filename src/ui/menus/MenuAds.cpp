@@ -1,6 +1,6 @@
 #include "ui/menus/MenuAds.h"
 
-#include "engine/Log.h"
+#include "core/SystemManager.h"
 #include "platform/Ads.h"
 
 namespace ui::MenuAds {
@@ -10,7 +10,7 @@ void HideHeaderBanner() { platform::CurrentAds().HideSecondaryBanner(kHeaderBann
 
 void RequestInterstitial() {
     if (InterstitialRequest) InterstitialRequest();
-    else engine::Log::Info("No menu interstitial available");
+    else SystemManager::ShowInterstitialAd();
 }
 
 }  // namespace ui::MenuAds

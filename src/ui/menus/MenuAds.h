@@ -10,7 +10,8 @@ inline constexpr int kHeaderBannerSlot = 1;
 void ShowHeaderBanner();
 void HideHeaderBanner();
 void RequestInterstitial();
-// The menu interstitial request, set by the advertising layer; unset, a request is logged.
+// Asks for the menu interstitial: the ad facade's own (SystemManager::ShowInterstitialAd),
+// unless a test puts its own request here.
 inline std::function<void()> InterstitialRequest;
 
 }  // namespace ui::MenuAds
