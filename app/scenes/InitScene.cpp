@@ -4,6 +4,7 @@
 #include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
+#include "menus/MenusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "menus/dia/DiaItemsTemplate.h"
 #include "ui/DefaultUI.h"
@@ -32,6 +33,7 @@ void RegisterStartupScenes() {
         DefaultUI::Create();
         menus::InstallDiaItems();
         ConnectNoticeSteps();
+        menus::InstallMenus();
         startup::BuildInitScene();
     });
     RegisterGameScene();

@@ -64,14 +64,17 @@ void FlowerCurtain(GeneratorContext& context) {
         for (int ring = 0; ring < 5; ++ring)
             for (int i = 0; i < 10; ++i) {
                 const float a = i * 2 * kPi / 10 + ring * 0.3f;
-                const float far = 900 - ring * 120;
+                const float far = 1100 - ring * 120;  // at 0 every petal is off screen
                 const float d = far * (1 - cover) + (ring * 45.0f) * cover;
                 const Rgba petal = palette::Accent(ring + i);
                 Flower(c, kW / 2 + std::cos(a) * d, kH / 2 + std::sin(a) * d * 1.4f, 70 - ring * 6, petal, a);
             }
     };
     auto in = Frames(figure, "in", 8, [&](Canvas& c, float t) { petals(c, std::sqrt(t + 1.0f / 8)); });
-    auto out = Frames(figure, "out", 8, [&](Canvas& c, float t) { petals(c, 1 - t * t); });
+    auto out = Frames(figure, "out", 8, [&](Canvas& c, float t) {
+        const float u = t + 1.0f / 8;  // the last frame leaves the card clear
+        petals(c, 1 - u * u);
+    });
     figure.Animation("in", 1.0, in);
     figure.Animation("out", 1.0, out);
     figure.Write(context);

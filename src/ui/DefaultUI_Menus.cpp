@@ -6,7 +6,6 @@
 #include "ui/menus/MenuTemplates.h"
 #include "ui/menus/OpenMenuTag.h"
 #include "ui/menus/PopupMenuBase.h"
-#include "ui/presentation/PresentationHooks.h"
 
 using ui::MenuClass;
 using ui::OpenMenuTag;
@@ -139,10 +138,7 @@ void DefaultUI::CloseMenus() {
             _CloseMenus();
             OpenMenuTag::Remove(chat);
             SaveData* save = SystemManager::IsRegistedUser() ? &SystemManager::SaveData() : nullptr;
-            if (save && save->CanAppReviewLevel()) {
-                if (const auto& prompt = ui::CurrentPresentationHooks().ShowAppReviewDialog) prompt();
-                else engine::Log::Info("No store-review prompt available");
-            }
+            if (save && save->CanAppReviewLevel()) ShowAppReviewDialog();
         }
     } else {
         CloseOne(MenuClass::IllustsAlbum);
@@ -178,11 +174,6 @@ namespace ui {
 MenuTemplates& CurrentMenuTemplates() {
     static MenuTemplates templates;
     return templates;
-}
-
-PresentationHooks& CurrentPresentationHooks() {
-    static PresentationHooks hooks;
-    return hooks;
 }
 
 }  // namespace ui

@@ -127,3 +127,12 @@ engine::Routine DefaultUI::PlayAnimations(ShowIllustStyle style, Utilities::Void
     }
     ShowIllustAnimation(style, [Finish] { CurtainAfterShow(Finish); });
 }
+
+namespace ui {
+
+PresentationHooks& CurrentPresentationHooks() {
+    static PresentationHooks hooks;
+    return hooks;
+}
+
+}  // namespace ui

@@ -170,7 +170,7 @@ void ShowIllust::ShowFlashInAnimation() {
         return;
     }
     animeFlash->gameObject()->SetActive(true);
-    flashHandler_ = animeFlash->state().AddCompleteHandler(
+    animeFlash->state().AddCompleteHandler(
         engine::BindWeak(this, [this](engine::anim::AnimationState&, int, int) { EnableClose(); }));
     animeFlash->state().SetAnimation(1, "animation", false);
 }
@@ -184,7 +184,7 @@ void ShowIllust::ShowFlowerInAnimation() {
     animeFlowerInOut->gameObject()->SetActive(true);
     engine::anim::AnimationState& state = animeFlowerInOut->state();
     // One handler per track; each ignores the other track's completion.
-    flowerHandler_ = state.AddCompleteHandler(engine::BindWeak(this, [this](engine::anim::AnimationState& s, int track, int) {
+    state.AddCompleteHandler(engine::BindWeak(this, [this](engine::anim::AnimationState& s, int track, int) {
         if (track != 1) return;
         if (illustFrame) {
             illustFrame->SetActive(true);

@@ -71,6 +71,4 @@ private:
 
     bool closing_ = false;       // the close has begun: later taps change nothing
     bool completedRun_ = false;  // the completion has run
-    int flowerHandler_ = 0;
-    int flashHandler_ = 0;
 };

@@ -13,7 +13,7 @@ namespace shopfloor {
 namespace {
 
 constexpr engine::Color kBackdrop{0.08f, 0.04f, 0.14f, 0.88f};
-constexpr engine::Vec2 kCardSize{720, 1010};
+constexpr engine::Vec2 kCardSize{568, 1010};  // the cards are 9:16
 
 engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::Vec2 size, engine::Vec2 at = {0, 0}) {
     engine::GameObject* node = engine::GameObject::Create(name, parent);

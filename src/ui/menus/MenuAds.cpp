@@ -5,12 +5,8 @@
 
 namespace ui::MenuAds {
 
-void ShowHeaderBanner() { platform::CurrentAds().ShowSecondaryBanner(kHeaderBannerSlot); }
-void HideHeaderBanner() { platform::CurrentAds().HideSecondaryBanner(kHeaderBannerSlot); }
-
-void RequestInterstitial() {
-    if (InterstitialRequest) InterstitialRequest();
-    else SystemManager::ShowInterstitialAd();
-}
+void ShowHeaderBanner() { SystemManager::SecondaryAds().ShowBanner(kHeaderBannerSlot); }
+void HideHeaderBanner() { SystemManager::SecondaryAds().HideBanner(kHeaderBannerSlot); }
+void RequestInterstitial() { SystemManager::ShowInterstitialAd(); }
 
 }  // namespace ui::MenuAds

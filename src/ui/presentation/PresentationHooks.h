@@ -21,8 +21,6 @@ struct PresentationHooks {
     std::function<void()> UpdateLineBadge;
     // Makes a show from the template and starts it: ShowIllust.Show(style, parent, completed).
     std::function<void(ShowIllustStyle, engine::RectTransform* parent, Utilities::VoidDelegate completed)> ShowIllust;
-    // The store-review prompt after the chat list closes (DefaultUI.ShowAppReviewDialog).
-    Utilities::VoidDelegate ShowAppReviewDialog;
 };
 
 PresentationHooks& CurrentPresentationHooks();

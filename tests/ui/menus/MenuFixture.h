@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "platform/Ads.h"
 #include "ui/UiFixture.h"
+#include "ui/dialog/DefaultDialog.h"
 #include "ui/footer/Footer.h"
 #include "ui/menus/MenuAds.h"
 #include "ui/menus/MenuTemplates.h"
@@ -36,10 +37,11 @@ struct BannerRecord {
     std::optional<bool> shown;  // the last word the header banner got
 };
 
-// No fill anywhere; the secondary network's header slot writes down what it was told.
+// No fill anywhere; the secondary network's header slot writes down what it was told, and
+// its interstitial (where a primary one without fill falls back) counts the requests.
 class RecordingAds final : public platform::AdsFacade, platform::SecondaryAdNetwork {
 public:
-    explicit RecordingAds(BannerRecord* record) : record_(record) {}
+    RecordingAds(BannerRecord* record, int* interstitials) : record_(record), interstitials_(interstitials) {}
     platform::PrimaryAdNetwork& Primary() override { return none_.Primary(); }
     platform::SecondaryAdNetwork& Secondary() override { return *this; }
     platform::TertiaryAdNetwork& Tertiary() override { return none_.Tertiary(); }
@@ -55,13 +57,14 @@ private:
         ++record_->hides;
         record_->shown = false;
     }
-    void ShowInterstitial(int) override {}
+    void ShowInterstitial(int) override { ++*interstitials_; }
     void SetMovieRewardTarget(engine::WeakRef<engine::Object>, platform::MovieStatusReceiver) override {}
     bool IsMovieRewardPrepared() override { return false; }
     void PlayMovieReward() override {}
     void SetMovieInterstitialTarget(engine::WeakRef<engine::Object>, platform::MovieStatusReceiver) override {}
 
     BannerRecord* record_;
+    int* interstitials_;
     platform::NoAds none_;
 };
 
@@ -69,8 +72,9 @@ class MenuTest : public UiTest {
 protected:
     MenuTest() {
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
-        platform::SetAds(std::make_unique<RecordingAds>(&banner));
-        ui::MenuAds::InterstitialRequest = [this] { ++interstitials; };
+        platform::SetAds(std::make_unique<RecordingAds>(&banner, &interstitials));
+        // Every request reaches the networks; how often one is shown is the ads' own rule.
+        SystemManager::PrimaryAds()->checkFrequency = [] { return true; };
         auto& t = ui::CurrentMenuTemplates();
         t.ProductMenuItemsPrefab = Maker(ui::MenuClass::ProductMenuItems);
         t.CustomerItemsPrefab = Maker(ui::MenuClass::CustomerItems);
@@ -94,14 +98,12 @@ protected:
             panel->SetParent(DefaultUI::MenuCanvas()->gameObject(), false);
             return panel;
         };
-        ui::CurrentPresentationHooks().ShowAppReviewDialog = [this] { ++reviewPrompts; };
         DefaultUI::SetActiveFooter(true);  // as the shop floor shows it
         banner = {};
     }
     ~MenuTest() override {
         ui::CurrentMenuTemplates() = {};
         ui::CurrentPresentationHooks() = {};
-        ui::MenuAds::InterstitialRequest = nullptr;
         platform::SetAds(nullptr);
         SystemManager::IsLevelUP = false;
     }
@@ -131,9 +133,16 @@ protected:
     static bool FooterShown() { return DefaultUI::Footer()->gameObject()->activeSelf(); }
     static bool EffectCameraOn() { return DefaultUI::CameraSPEffect()->enabled(); }
 
+    // Store-review questions on screen.
+    static int ReviewPrompts() {
+        int n = 0;
+        for (auto* dialog : engine::FindObjectsOfType<DefaultDialog>())
+            if (dialog->isFinishShown && dialog->txtTitle->text() == Text(Key::ReviewQuestion)) ++n;
+        return n;
+    }
+
     BannerRecord banner;
     int interstitials = 0;
-    int reviewPrompts = 0;
     const Tabula::IllustsRow* albumRow = nullptr;
     Utilities::VoidDelegate loginBonusCompletion;
 };

@@ -15,7 +15,9 @@ using testing::IsEmpty;
 class MenuInterstitial : public uitest::MenuTest {
 protected:
     MenuInterstitial() {
-        ui::MenuAds::InterstitialRequest = nullptr;  // the game's own request
+        // The launch's own frequency, not the fixture's pass-everything one.
+        PrimaryAdUtility* primary = SystemManager::PrimaryAds();
+        primary->checkFrequency = PrimaryAdUtility::MakeFrequencyTest(primary->INTERSTITIAL_FREQUENCY);
         auto scripted = std::make_unique<testsupport::ScriptedAds>();
         ads = scripted.get();
         platform::SetAds(std::move(scripted));

@@ -144,14 +144,14 @@ TEST_F(MenuTest, BackKeyClosesTheAlbumOverTheChatListFirst) {
     EXPECT_EQ(OpenCount(MenuClass::ChatItems), 1);
     EXPECT_TRUE(DefaultUI::IsOpenMenus());
     EXPECT_FALSE(FooterShown());
-    EXPECT_EQ(reviewPrompts, 0);
+    EXPECT_EQ(ReviewPrompts(), 0);
     EXPECT_FALSE(SystemManager::IsQuitMessageShown());
 
     PressBack();
     EXPECT_EQ(OpenCount(MenuClass::ChatItems), 0);
     EXPECT_FALSE(DefaultUI::IsOpenMenus());
     EXPECT_TRUE(FooterShown());
-    EXPECT_EQ(reviewPrompts, 1);
+    EXPECT_EQ(ReviewPrompts(), 1);
 }
 
 TEST_F(MenuTest, TheItemShopHeldByALevelUpStaysOpenAndKeepsTheFlag) {
