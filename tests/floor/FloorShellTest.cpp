@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "floor/FloorFixture.h"
+#include "core/ads/PrimaryAdUtility.h"
 #include "support/ScriptedAds.h"
 #include "ui/menus/MenuTemplates.h"
 #include "ui/menus/OpenMenuTag.h"
@@ -23,6 +24,7 @@ protected:
     ~FloorShell() override {
         runtime.End();
         ui::CurrentMenuTemplates() = {};
+        PrimaryAdUtility::rewardCompletion = nullptr;  // the video that never answered
         platform::SetAds(nullptr);
     }
     // Presses a button once its dialog has popped up, then lets the next one open.
