@@ -5,6 +5,8 @@
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "menus/MenusInstall.h"
+#include "menus/StoryMenus.h"
+#include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "menus/dia/DiaItemsTemplate.h"
 #include "ui/DefaultUI.h"
@@ -34,9 +36,12 @@ void RegisterStartupScenes() {
         menus::InstallDiaItems();
         ConnectNoticeSteps();
         menus::InstallMenus();
+        menus::InstallStoryMenus();
+        menus::InstallLoginBonusPanel();
         startup::BuildInitScene();
     });
     RegisterGameScene();
+    RegisterIntroScene();
 }
 
 }  // namespace app

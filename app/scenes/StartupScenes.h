@@ -8,6 +8,8 @@ inline constexpr const char* kFirstScene = "init";
 void RegisterStartupScenes();
 // Scene "game", the shop floor.
 void RegisterGameScene();
+// Scene "intro", the first-run story.
+void RegisterIntroScene();
 
 // The application, sound and fade managers, as the start-up scene holds them.
 void CreateApplicationManagers();

@@ -5,6 +5,8 @@
 #include "platform/Ads.h"
 #include "ui/dialog/SystemDialogs.h"
 #include "ui/footer/Footer.h"
+#include "ui/menus/MenuTemplates.h"
+#include "ui/menus/OpenMenuTag.h"
 #include "ui/root/RootTemplate.h"
 
 namespace {
@@ -65,7 +67,13 @@ void DefaultUI::Awake() {
     ui::InstallSystemDialogs();
     // The back key closes the menus through these.
     SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
-    SystemManager::CloseMenusHook = [] { CloseMenus(); };
+    SystemManager::CloseMenusHook = [] {
+        // Closing the login-bonus panel from outside would skip its completion.
+        const auto& panelBackKey = ui::CurrentMenuTemplates().LoginBonusPanelBackKey;
+        engine::GameObject* panel = ui::OpenMenuTag::Find(ui::MenuClass::LoginBonusPanel);
+        if (panel && panelBackKey) panelBackKey(*panel);
+        else CloseMenus();
+    };
 }
 
 void DefaultUI::Start() {

@@ -50,7 +50,7 @@ TEST(ScriptedPlay, TheQuitQuestionAnsweredNoGoesAway) {
     const auto after = ReadDump(folder.path() / "after.json");
     ASSERT_TRUE(after.contains("nodes")) << Output(p);
     EXPECT_FALSE(HasNodeUnder(after, "DefaultDialog")) << after.dump();
-    EXPECT_TRUE(NodeAt(after, "InitCanvas/Meter"));
+    EXPECT_TRUE(HasNodeUnder(after, "InitCanvas") || HasNodeUnder(after, "IntroCanvas")) << after.dump();
 }
 
 TEST(ScriptedPlay, AScriptMayEndByAnsweringYesToTheQuitQuestion) {
@@ -98,4 +98,27 @@ TEST(ScriptedPlay, TheLocalClockFollowsTheSteppedTime) {
     EXPECT_EQ(ReadDump(folder.path() / "hour.json")["clock"], "2026-12-24 21:00:00");
     // Ten minutes away, a minute jumped, and the two frames the pause takes.
     EXPECT_EQ(ReadDump(folder.path() / "end.json")["clock"], "2026-12-24 21:11:00");
+}
+
+// A new player taps through the opening story, types a name and arrives on the shop floor
+// with the footer shown and the floor tutorial next.
+TEST(ScriptedPlay, ANewPlayerPlaysTheIntroIntoTheShopFloor) {
+    testsupport::TempDataFolder folder;
+    const auto script = testsupport::SourceDir() / "tests" / "app" / "scripts" / "intro_new_player.play";
+    const auto data = folder.path() / "data";
+    const Process p = Start({kGame, "--headless", "--play", script.string(), "--data-dir", data.string()},
+                            folder.path() / "output.txt", {}, folder.path());
+    ASSERT_EQ(Wait(p), 0) << Output(p);
+
+    const auto entry = ReadDump(folder.path() / "entry.json");
+    const nlohmann::json* field = NodeAt(entry, "/InputFrame/InputName");
+    ASSERT_TRUE(field) << entry.dump();
+    EXPECT_EQ((*field)["text"], "Kaito");
+
+    const auto floor = ReadDump(folder.path() / "floor.json");
+    EXPECT_TRUE(HasNodeUnder(floor, "GameCanvas/GameLogic")) << floor.dump();
+    EXPECT_FALSE(HasNodeUnder(floor, "IntroCanvas"));
+    const auto prefs = engine::ReadWholeFile(data / "datas" / "preferences.txt");
+    ASSERT_TRUE(prefs);
+    EXPECT_NE(prefs->find("Key_TutorialScene\tGameIntro"), std::string::npos) << *prefs;
 }

@@ -38,14 +38,19 @@ bool GetMouseButtonUp(int button) { return button == 0 && detail::Inputs().butto
 Vec2 mousePosition() { return detail::Inputs().pointer; }
 
 const std::string& inputString() { return detail::Inputs().text; }
+const std::string& compositionString() { return detail::Inputs().composition; }
 
 void StartTextInput() {
     detail::Inputs().textInput = true;
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
+void SetTextInputRect(Rect reference) { detail::Inputs().textInputRect = reference; }
+
 void StopTextInput() {
+    detail::Inputs().textInputRect.reset();
     detail::Inputs().textInput = false;
+    detail::Inputs().composition.clear();
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
 }
 

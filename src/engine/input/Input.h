@@ -41,7 +41,13 @@ Vec2 mousePosition();
 
 // UTF-8 text typed in this frame while text input is on.
 const std::string& inputString();
+// What the input method is composing now (a Japanese or Chinese word before it is
+// committed); "" when nothing is being composed. Committed text arrives in inputString.
+const std::string& compositionString();
 void StartTextInput();
+// Where the field being typed into stands, so the input method opens its word list
+// beside it rather than in a corner of the screen.
+void SetTextInputRect(Rect reference);
 void StopTextInput();
 bool isTextInputActive();
 

@@ -1,5 +1,6 @@
 #pragma once
 // What the input phase of a frame collected, for the polling queries of engine/input/Input.h.
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +15,11 @@ struct InputState {
     bool buttonUp = false;
     Vec2 pointer;
     std::string text;
+    // The input method's text being composed; it stays until committed or dropped.
+    std::string composition;
+    // Where the focused text field stands (reference units), for the input method's
+    // candidate window; unset while no field asks.
+    std::optional<Rect> textInputRect;
     bool textInput = false;
 };
 

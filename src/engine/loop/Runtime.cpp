@@ -32,7 +32,7 @@ namespace {
 Runtime* g_current = nullptr;
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Text, Focus, Minimized, Close };
+    enum class Kind { Down, Move, Up, Scroll, KeyDown, KeyUp, Text, Composition, Focus, Minimized, Close };
     Kind kind;
     Vec2 position;
     Vec2 delta;
@@ -79,6 +79,7 @@ struct Runtime::Impl {
     detail::World world;
     std::unique_ptr<Renderer> renderer;
     detail::WindowRenderer* window = nullptr;
+    SDL_Rect textInputArea{0, 0, 0, 0};   // last told to the input method
     FrameCache frameCache;
     Renderer* drawingThrough = nullptr;   // the frame cache's recorder while a frame is drawn
     bool unpresented = false;             // the window's target holds a frame not yet shown
@@ -348,6 +349,15 @@ void Runtime::Impl::FinishCaptures(std::vector<Capture> due) {
 // --- Input ---
 
 void Runtime::Impl::PollWindowEvents() {
+    const detail::InputState& typing = detail::Inputs();
+    if (window && typing.textInput && typing.textInputRect) {
+        // Told only when it moves: the input method is another process.
+        SDL_Rect area = window->ReferenceToWindow(*typing.textInputRect);
+        if (!SDL_RectEquals(&area, &textInputArea)) {
+            textInputArea = area;
+            SDL_SetTextInputRect(&area);
+        }
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -399,6 +409,9 @@ void Runtime::Impl::PollWindowEvents() {
             case SDL_TEXTINPUT:
                 events.push_back(Event(InputEvent::Kind::Text, {}, {}, KeyCode::None, e.text.text));
                 break;
+            case SDL_TEXTEDITING:
+                events.push_back(Event(InputEvent::Kind::Composition, {}, {}, KeyCode::None, e.edit.text));
+                break;
             default:
                 break;
         }
@@ -425,6 +438,10 @@ void Runtime::Impl::HandleEvents() {
                 break;
             case InputEvent::Kind::Text:
                 if (input.textInput) input.text += e.text;
+                input.composition.clear();   // committing ends the composition
+                break;
+            case InputEvent::Kind::Composition:
+                if (input.textInput) input.composition = e.text;
                 break;
             case InputEvent::Kind::Focus:
             case InputEvent::Kind::Minimized: {
@@ -452,6 +469,9 @@ void Runtime::InjectKeyDown(KeyCode key) { impl_->events.push_back(Event(InputEv
 void Runtime::InjectKeyUp(KeyCode key) { impl_->events.push_back(Event(InputEvent::Kind::KeyUp, {}, {}, key)); }
 void Runtime::InjectText(std::string utf8) {
     impl_->events.push_back(Event(InputEvent::Kind::Text, {}, {}, KeyCode::None, std::move(utf8)));
+}
+void Runtime::InjectComposition(std::string utf8) {
+    impl_->events.push_back(Event(InputEvent::Kind::Composition, {}, {}, KeyCode::None, std::move(utf8)));
 }
 void Runtime::InjectFocus(bool focused) {
     impl_->events.push_back(Event(InputEvent::Kind::Focus, {}, {}, KeyCode::None, {}, focused));

@@ -98,6 +98,8 @@ public:
     void InjectKeyDown(KeyCode key);
     void InjectKeyUp(KeyCode key);
     void InjectText(std::string utf8);
+    // The input method's composition as it stands ("" when it is dropped).
+    void InjectComposition(std::string utf8);
     // Focus lost or minimised -> pause(true); both back -> pause(false).
     void InjectFocus(bool focused);
     void InjectMinimized(bool minimized);

@@ -316,6 +316,15 @@ Vec2 WindowRenderer::WindowToReference(float x, float y) const {
     return {(x - area.x) / scale, kReferenceSize.y - (y - area.y) / scale};
 }
 
+SDL_Rect WindowRenderer::ReferenceToWindow(Rect reference) const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const SDL_FRect area = Letterbox(float(w), float(h));
+    const float scale = area.w / kReferenceSize.x;
+    return SDL_Rect{int(area.x + reference.x * scale), int(area.y + (kReferenceSize.y - reference.yMax()) * scale),
+                    int(reference.width * scale), int(reference.height * scale)};
+}
+
 }  // namespace detail
 
 std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options) {

@@ -76,6 +76,8 @@ public:
 
     // Window coordinates (as SDL mouse events give them) to reference space.
     Vec2 WindowToReference(float x, float y) const;
+    // And back, for a rectangle (window coordinates have y down).
+    SDL_Rect ReferenceToWindow(Rect reference) const;
 
 private:
     WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target);

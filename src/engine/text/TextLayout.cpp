@@ -13,6 +13,8 @@ struct Glyph {
     int span;   // index of the style it came from
 };
 
+constexpr int kTabBlanks = 4;
+
 bool IsBlank(char32_t c) { return c == U' ' || c == U'\t'; }
 
 bool CanBreakBetween(char32_t a, char32_t b) {
@@ -35,6 +37,9 @@ public:
                 if (c == U'\n') {
                     Paragraph(paragraph, s);
                     paragraph.clear();
+                } else if (c == U'\t') {
+                    // The fonts have no tab glyph: a tab is a wide blank.
+                    for (int i = 0; i < kTabBlanks; ++i) paragraph.push_back({U' ', s});
                 } else if (c != U'\r') {
                     paragraph.push_back({c, s});
                 }

@@ -3,12 +3,18 @@
 // elsewhere or Return ends the edit. The limit counts code points, so a character is
 // never cut in half; text set from code is held to the limit too. The field shows its
 // text as typed (no rich-text tags) with a blinking caret while focused, and its
-// placeholder while empty and not focused.
+// placeholder while empty and not focused. While an input method composes a word, the
+// word shows after the text, underlined, until it is committed (and then held to the
+// limit). The caret is a mark of its own, so blinking never moves the text; a text
+// wider than its label scrolls left so its end and the caret stay in view (put a
+// RectMask2D on the field to clip what runs past the left edge).
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "engine/input/PointerEvents.h"
 #include "engine/widgets/Event.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/Selectable.h"
 
 namespace engine {
@@ -25,6 +31,12 @@ public:
     Event<const std::string&> onEndEdit;
 
     const std::string& text() const { return text_; }
+    // The text the label shows: the text and, while focused, the word being composed.
+    std::string shownText() const;
+    // The caret mark (made with the first focus; nullptr before), and the underline of
+    // the word being composed.
+    Image* caret() const { return caret_.Get(); }
+    Image* compositionUnderline() const { return underline_.Get(); }
     void SetText(std::string text);
 
     bool isFocused() const { return focused_; }
@@ -41,10 +53,17 @@ protected:
 private:
     // Appends typed text within the limit; answers whether anything changed.
     bool Append(const std::string& typed);
+    // Places the label (scrolled when the text is wider), the caret and the underline.
+    void PlaceMarks(Text& label);
+    Image* MakeMark(const char* name, Text& label);
 
     std::string text_;
     bool focused_ = false;
     bool focusedThisFrame_ = false;
+    WeakRef<Image> caret_;
+    WeakRef<Image> underline_;
+    // Where the label rests when its text fits; scrolling moves it from here.
+    std::optional<Vec2> labelRest_;
 };
 
 }  // namespace engine

@@ -33,6 +33,9 @@ struct MenuTemplates {
     // The login-bonus panel: makes a copy and shows it (LoginBonusPanel.Show(onCompletion));
     // answers the panel's object.
     std::function<engine::GameObject*(Utilities::VoidDelegate onCompletion)> LoginBonusPanelPref;
+    // The back key while the panel is open: the panel closes itself its own way (its
+    // completion then closes the menus). Unset, the back key closes the menus.
+    std::function<void(engine::GameObject& panel)> LoginBonusPanelBackKey;
 };
 
 // The templates in use; the menus layer sets them when it starts, tests set doubles.

@@ -69,6 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"FullWidthSymbolsBreak", "♡♡♡♡▼", 60, {"♡♡♡", "♡▼"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TextLayout, ATabIsLaidOutAsBlanksNotAsAMissingGlyph) {
+    const auto layout = Layout("a\tb", 500, false);
+    EXPECT_EQ(Lines(layout), std::vector<std::string>{"a    b"});
+}
+
 TEST(TextLayout, NoWrapKeepsOneLinePastTheEdge) {
     const auto layout = Layout("hello world again", 40, false);
     EXPECT_EQ(Lines(layout), std::vector<std::string>{"hello world again"});

@@ -214,4 +214,73 @@ TEST_F(InputFieldTest, NonInteractableFieldTakesNoFocus) {
     EXPECT_EQ(field->text(), "");
 }
 
+TEST_F(InputFieldTest, ShowsTheInputMethodsWordUnderlinedUntilItIsCommitted) {
+    Click({540, 960});
+    Type("Ab");
+    runtime->InjectComposition("かいと");
+    Step();
+    EXPECT_EQ(field->text(), "Ab") << "a word being composed is not typed yet";
+    EXPECT_EQ(label->text(), "Abかいと");
+    ASSERT_TRUE(field->compositionUnderline());
+    EXPECT_TRUE(field->compositionUnderline()->gameObject()->activeSelf());
+    EXPECT_GT(field->compositionUnderline()->transform().sizeDelta.x, 0);
+    Key(KeyCode::Backspace);
+    EXPECT_EQ(field->text(), "Ab") << "keys while composing belong to the input method";
+    Key(KeyCode::Return);
+    EXPECT_TRUE(field->isFocused());
+
+    // Committed: the word joins the text within the limit, the underline goes.
+    runtime->InjectText("海斗さまです");
+    Step();
+    EXPECT_EQ(field->text(), "Ab海斗さまです");
+    EXPECT_EQ(label->text(), "Ab海斗さまです");
+    EXPECT_FALSE(field->compositionUnderline()->gameObject()->activeSelf());
+    runtime->InjectComposition("なが");
+    Step();
+    runtime->InjectComposition("");
+    Step();
+    EXPECT_EQ(label->text(), "Ab海斗さまです") << "a dropped composition leaves nothing";
+    Type("abc");
+    EXPECT_EQ(field->text(), "Ab海斗さまです") << "full at eight characters";
+    Click({540, 300});
+    runtime->InjectComposition("x");
+    Step();
+    EXPECT_EQ(label->text(), "Ab海斗さまです") << "no composition once the edit ended";
+}
+
+TEST_F(InputFieldTest, TheBlinkingCaretNeverMovesTheText) {
+    label->transform().sizeDelta = {600, 100};
+    label->alignment = TextAnchor::MiddleCenter;
+    Click({540, 960});
+    Type("Kai");
+    const Vec2 rest = label->transform().anchoredPosition;
+    bool seenOn = false, seenOff = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        Step();
+        EXPECT_EQ(label->text(), "Kai");
+        EXPECT_EQ(label->transform().anchoredPosition, rest);
+        (field->caret()->gameObject()->activeSelf() ? seenOn : seenOff) = true;
+    }
+    EXPECT_TRUE(seenOn && seenOff) << "the caret blinks";
+    // The caret stands just after the centred text.
+    const float textRight = (600 + label->PreferredLayoutSize().x) / 2;
+    EXPECT_NEAR(field->caret()->transform().anchoredPosition.x, textRight, 4);
+}
+
+TEST_F(InputFieldTest, ALongTextScrollsSoItsEndStaysInTheBox) {
+    field->characterLimit = 0;
+    label->transform().sizeDelta = {300, 100};
+    label->alignment = TextAnchor::MiddleCenter;
+    Click({540, 960});
+    Type("ab");
+    EXPECT_EQ(label->transform().anchoredPosition.x, 0);
+    Type("cdefghijklmnopqrstuvwxyz");
+    const float width = label->PreferredLayoutSize().x;
+    ASSERT_GT(width, 300);
+    // Centred and too wide, the text is moved left until its end meets the right edge.
+    EXPECT_NEAR(label->transform().anchoredPosition.x, -(width - 300) / 2, 1);
+    for (int i = 0; i < 24; ++i) Key(KeyCode::Backspace);
+    EXPECT_EQ(label->transform().anchoredPosition.x, 0) << "back in place once it fits";
+}
+
 }  // namespace

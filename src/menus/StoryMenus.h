@@ -1,0 +1,8 @@
+#pragma once
+// Hands the interface root the templates of the chat (list and visit chat), the album and
+// the customer list; the application calls this once the root exists.
+namespace menus {
+
+void InstallStoryMenus();
+
+}  // namespace menus

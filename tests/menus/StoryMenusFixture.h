@@ -1,0 +1,62 @@
+#pragma once
+// The interface root with the story menus installed, a registered player who has finished
+// the tutorial, and the chat sound among the recorded effects.
+#include <string>
+#include <vector>
+
+#include "core/TutorialManager.h"
+#include "core/Utilities/PlayerSettingsValue.h"
+#include "core/bundles/AssetBundleManager.h"
+#include "menus/StoryMenus.h"
+#include "tables/sheets/Illusts.h"
+#include "ui/UiFixture.h"
+#include "ui/menus/MenuTemplates.h"
+#include "ui/menus/OpenMenuTag.h"
+
+namespace storytest {
+
+class StoryMenusTest : public uitest::UiTest {
+protected:
+    StoryMenusTest() {
+        AssetBundles::AssetBundleManager::ResetAll();
+        SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
+            if (bundle != "sounds/se") return std::nullopt;
+            return SoundManager::ClipList{soundtest::Clip(SE::System_OK, 0.02), soundtest::Clip(SE::System_Cancel, 0.02),
+                                          soundtest::Clip(SE::Chat_Message, 0.02)};
+        });
+        SoundManager::Loading({});
+        Step();
+        menus::InstallStoryMenus();
+        TutorialManager::SetScene(TutorialManager::Scene::Completed);
+        Save().LineData.Items.clear();
+        Save().UnlockIllusts.clear();
+        ClearSounds();
+    }
+    ~StoryMenusTest() override {
+        ui::CurrentMenuTemplates() = {};
+        AssetBundles::AssetBundleManager::ResetAll();
+    }
+
+    // The content bundles as the start-up leaves them, read from the build's content.
+    void LoadContent() {
+        using AssetBundles::AssetBundleManager;
+        AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
+        auto manifest = AssetBundleManager::Initialize();
+        ASSERT_TRUE(runtime.StepUntil([&] { return manifest->IsDone(); }));
+        AssetBundleManager::SetSourceAssetBundleURL(Utilities::PlayerSettingsValue::URL_ASSETBUNDLE());
+        bool done = false;
+        AssetBundleManager::LoadingManifestAssetBundles({}, [&] { done = true; }, [&] { done = true; });
+        ASSERT_TRUE(runtime.StepUntil([&] { return done && AssetBundleManager::PendingDownloads() == 0; }));
+    }
+
+    static ::SaveData& Save() { return SystemManager::SaveData(); }
+    static const Tabula::IllustsRow& Illust(int id) {
+        for (const auto& row : Tabula::Illusts::Instance().Rows)
+            if (row._IllustsID == id) return row;
+        throw std::logic_error("no illustration " + std::to_string(id));
+    }
+    static void Unlock(int id, Utilities::IllustState state) { Save().UnlockIllust(id, state); }
+    static bool IsOpen(ui::MenuClass kind) { return ui::OpenMenuTag::IsOpen(kind); }
+};
+
+}  // namespace storytest
