@@ -10,6 +10,8 @@
 #include "engine/render/Image.h"
 #include "engine/render/SdlRenderers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Layout.h"
 
 namespace {
 
@@ -73,6 +75,38 @@ void BM_Draw500Images_pixman(benchmark::State& state) { Draw500Images(state, eng
 void BM_Draw500Images_sdl(benchmark::State& state) { Draw500Images(state, engine::detail::CreateSdlSoftwareRenderer()); }
 BENCHMARK(BM_Draw500Images_pixman)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Draw500Images_sdl)->Unit(benchmark::kMillisecond);
+
+// A screenful of menus that sit still: 40 lists of 50 rows under a canvas, each list laid
+// out by a group, every row an image, and one component in 100 with an Update. A frame
+// that is not drawn should cost about what those few updates cost, not a walk of it all.
+class Ticker : public engine::Component {
+public:
+    int ticks = 0;
+
+protected:
+    void Update() override { ++ticks; }
+};
+
+void BM_IdleMenusFrame(benchmark::State& state) {
+    engine::Runtime runtime(Headless(engine::RuntimeOptions::Display::None));
+    auto* canvas = engine::Canvas::Create("Canvas");
+    int made = 0;
+    for (int list = 0; list < 40; ++list) {
+        auto* content = engine::GameObject::Create("List", canvas->gameObject());
+        content->transform().sizeDelta = {1000, 4000};
+        content->AddComponent<engine::VerticalLayoutGroup>()->spacing = 4;
+        for (int row = 0; row < 50; ++row, ++made) {
+            auto* node = engine::GameObject::Create("Row", content);
+            node->transform().sizeDelta = {1000, 76};
+            node->AddComponent<engine::Image>();
+            if (made % 100 == 0) node->AddComponent<Ticker>();
+        }
+    }
+    runtime.Step();
+    for (auto _ : state) runtime.Step();
+    state.SetItemsProcessed(state.iterations() * made);
+}
+BENCHMARK(BM_IdleMenusFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "app/ProcessSupport.h"
@@ -12,6 +14,36 @@
 #include "support/TempDataFolder.h"
 
 using namespace apptest;
+
+namespace {
+
+enum class Catching { Yes, NotYet, Ended };
+
+// Whether the process has its own handler for signal in place, as the kernel reports it
+// (the caught-signals mask of /proc/PID/status).
+Catching CatchesSignal(pid_t pid, int signal) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    if (!status) return Catching::Ended;
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("State:", 0) == 0 && line.find('Z') != std::string::npos) return Catching::Ended;
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1 ? Catching::Yes : Catching::NotYet;
+    }
+    return Catching::NotYet;
+}
+
+// Waits until the process catches signal; false if it ended or a minute went by first.
+bool WaitUntilItCatches(pid_t pid, int signal) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    for (Catching now; (now = CatchesSignal(pid, signal)) != Catching::Ended;) {
+        if (now == Catching::Yes) return true;
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+}  // namespace
 
 TEST(Runner, HeadlessRunWritesAFullSizeScreenshotThatIsNotBlank) {
     testsupport::TempDataFolder folder;
@@ -48,7 +80,12 @@ TEST(Runner, TerminationSignalEndsTheRunThroughTheQuitPath) {
                              (folder.path() / "data").string()},
                             folder.path() / "output.txt");
     ASSERT_GT(p.pid, 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // A signal that came before the game's handlers would end it the default way.
+    if (!WaitUntilItCatches(p.pid, SIGTERM)) {
+        ::kill(p.pid, SIGKILL);
+        Wait(p);
+        FAIL() << "the game never took over SIGTERM\n" << Output(p);
+    }
     ::kill(p.pid, SIGTERM);
     EXPECT_EQ(Wait(p), 0) << "a clean exit, not death by signal\n" << Output(p);
     EXPECT_TRUE(engine::LoadPng(shot)) << "the screenshot of the last frame was still written";

@@ -39,6 +39,7 @@ void LifecycleAccess::AwakeNow(World& world, Component* c) {
     if (c->awoken_ || !c->IsAlive() || !c->gameObject()->activeInHierarchy()) return;
     c->awoken_ = true;
     world.pendingStart.push_back(c);
+    world.startsDue = true;
     c->Awake();
     EnableIfReady(c);
 }
@@ -61,6 +62,7 @@ void LifecycleAccess::RunAwakeBatch(World& world) {
 }
 
 void LifecycleAccess::HierarchyActivated(GameObject* node) {
+    g_world->startsDue = true;
     const std::vector<Component*> components = node->components();
     for (Component* c : components) {
         if (!c->IsAlive()) continue;
@@ -89,6 +91,8 @@ void LifecycleAccess::HierarchyDeactivated(GameObject* node) {
 }
 
 void LifecycleAccess::RunStarts(World& world) {
+    if (!world.startsDue) return;
+    world.startsDue = false;
     // Start steps may add components; those start in the same frame, before Update.
     for (int pass = 0; pass < 64 && !world.pendingStart.empty(); ++pass) {
         std::vector<Component*> batch = std::move(world.pendingStart);
@@ -111,9 +115,13 @@ void LifecycleAccess::RunStarts(World& world) {
 }
 
 void LifecycleAccess::RunUpdates(World& world, Phase phase) {
-    const std::size_t count = world.components.size();
+    const std::vector<Component*>& list = phase == Phase::Fixed    ? world.fixedUpdaters
+                                          : phase == Phase::Update ? world.updaters
+                                                                   : world.lateUpdaters;
+    // Components added on the way wait for the next walk, as they have not started.
+    const std::size_t count = list.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = world.components[i];
+        Component* c = list[i];
         if (!c->IsAlive() || !c->started_ || !c->isActiveAndEnabled()) continue;
         switch (phase) {
             case Phase::Fixed: c->FixedUpdate(); break;
@@ -149,6 +157,7 @@ void LifecycleAccess::FinishComponent(World& world, Component* c) {
     world.routines.StopAllFor(c);
     if (c->awoken_) c->OnDestroy();
     c->Life()->alive = false;
+    world.componentsDied = true;
 }
 
 void LifecycleAccess::RemoveFromParentList(World& world, GameObject* object) {
@@ -163,6 +172,7 @@ void LifecycleAccess::RemoveFromParentList(World& world, GameObject* object) {
 void LifecycleAccess::DestroyObjectNow(World& world, GameObject* object) {
     if (!object->IsAlive()) return;
     RemoveFromParentList(world, object);
+    HierarchyChanged();
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* node : subtree) {
@@ -178,6 +188,7 @@ void LifecycleAccess::DestroyObjectNow(World& world, GameObject* object) {
         }
     }
     object->parent_ = nullptr;
+    object->RefreshActiveInHierarchy();
 }
 
 void LifecycleAccess::DestroyComponentNow(World& world, Component* component) {
@@ -209,9 +220,15 @@ void LifecycleAccess::ProcessDestroys(World& world) {
 
 void LifecycleAccess::CleanUp(World& world) {
     world.routines.Collect();
-    auto dead = [](const Component* c) { return !c->IsAlive(); };
-    std::erase_if(world.components, dead);
-    std::erase_if(world.pendingStart, dead);
+    if (world.componentsDied) {
+        auto dead = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(world.components, dead);
+        std::erase_if(world.fixedUpdaters, dead);
+        std::erase_if(world.updaters, dead);
+        std::erase_if(world.lateUpdaters, dead);
+        std::erase_if(world.pendingStart, dead);
+        world.componentsDied = false;
+    }
     world.deadComponents.clear();
     world.deadObjects.clear();
 }
@@ -230,7 +247,11 @@ void LifecycleAccess::DestroyEverything(World& world) {
     world.sceneRoots.clear();
     world.persistentRoots.clear();
     world.components.clear();
+    world.fixedUpdaters.clear();
+    world.updaters.clear();
+    world.lateUpdaters.clear();
     world.pendingStart.clear();
+    world.componentsDied = false;
 }
 
 void LifecycleAccess::LoadNow(World& world, const std::string& name) {

@@ -62,17 +62,18 @@ void RoutineScheduler::Resume(Entry& entry) {
     ++busy_;
     entry.routine.ResumeLeaf();
     --busy_;
+    maybeDone_ = true;
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {
     for (auto& entry : entries_)
-        if (entry->id == id) entry->stopped = true;
+        if (entry->id == id) entry->stopped = maybeDone_ = true;
     Collect();
 }
 
 void RoutineScheduler::StopAllFor(const Component* host) {
     for (auto& entry : entries_)
-        if (entry->host == host) entry->stopped = true;
+        if (entry->host == host) entry->stopped = maybeDone_ = true;
     Collect();
 }
 
@@ -95,7 +96,7 @@ void RoutineScheduler::Step(RoutineStep step, const Clock& clock) {
         Entry& entry = *entries_[i];
         if (entry.stopped || entry.routine.finished()) continue;
         if (!entry.hostRef) {
-            entry.stopped = true;
+            entry.stopped = maybeDone_ = true;
             continue;
         }
         if (HostDying(*entry.hostRef)) continue;
@@ -106,7 +107,8 @@ void RoutineScheduler::Step(RoutineStep step, const Clock& clock) {
 }
 
 void RoutineScheduler::Collect() {
-    if (busy_ > 0) return;
+    if (busy_ > 0 || !maybeDone_) return;
+    maybeDone_ = false;
     // Destroying a frame may run destructors that stop or start routines; take the dead
     // ones out first so the list is consistent while they run.
     std::vector<std::unique_ptr<Entry>> dead;
@@ -119,7 +121,7 @@ void RoutineScheduler::Collect() {
 }
 
 void RoutineScheduler::Clear() {
-    for (auto& entry : entries_) entry->stopped = true;
+    for (auto& entry : entries_) entry->stopped = maybeDone_ = true;
     const int saved = busy_;
     busy_ = 0;
     Collect();

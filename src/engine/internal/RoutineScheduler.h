@@ -45,6 +45,7 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     std::uint64_t nextId_ = 1;
     int busy_ = 0;  // > 0 while a routine runs or the entries are being walked
+    bool maybeDone_ = false;  // a routine was stopped or resumed (and may have ended) since the last Collect
 };
 
 }  // namespace engine::detail

@@ -45,7 +45,15 @@ struct World {
     std::string sceneName;
 
     std::vector<Component*> components;    // creation order; cleaned after destroys
+    // The components whose type has that per-frame step, in creation order.
+    std::vector<Component*> fixedUpdaters;
+    std::vector<Component*> updaters;
+    std::vector<Component*> lateUpdaters;
     std::vector<Component*> pendingStart;  // awoken, not started yet
+    // Something may have become ready to start since the last Start step: a new awoken
+    // component, an activation, an enable. Otherwise the waiting ones still wait.
+    bool startsDue = false;
+    bool componentsDied = false;  // the lists above hold dead ones until the clean-up
     std::vector<WeakRef<Object>> pendingDestroy;
     std::vector<std::unique_ptr<GameObject>> deadObjects;     // freed after cleanup
     std::vector<std::unique_ptr<Component>> deadComponents;

@@ -1,15 +1,20 @@
 #include "engine/loop/FrameHooks.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace engine::FrameHooks {
 namespace {
 
+// Shared, so a running step is kept without copying it while it may add hooks and so
+// move the list.
+using Step = std::shared_ptr<const std::function<void()>>;
+
 struct Hook {
     HookId id;
     FramePhase phase;
-    std::function<void()> step;
+    Step step;
     WeakRef<Object> owner;
     bool owned;
     std::string name;
@@ -20,6 +25,7 @@ struct Hooks {
     std::vector<Hook> list;
     HookId nextId = 1;
     int running = 0;
+    bool anyRemoved = false;
 };
 
 Hooks& All() {
@@ -28,15 +34,19 @@ Hooks& All() {
 }
 
 void Compact(Hooks& hooks) {
-    if (hooks.running == 0) std::erase_if(hooks.list, [](const Hook& h) { return h.removed; });
+    if (hooks.running > 0 || !hooks.anyRemoved) return;
+    std::erase_if(hooks.list, [](const Hook& h) { return h.removed; });
+    hooks.anyRemoved = false;
 }
+
+Step Share(std::function<void()> step) { return std::make_shared<const std::function<void()>>(std::move(step)); }
 
 }  // namespace
 
 HookId Add(FramePhase phase, std::function<void()> step, WeakRef<Object> owner) {
     Hooks& hooks = All();
     const bool owned = bool(owner);
-    hooks.list.push_back({hooks.nextId, phase, std::move(step), std::move(owner), owned, ""});
+    hooks.list.push_back({hooks.nextId, phase, Share(std::move(step)), std::move(owner), owned, ""});
     return hooks.nextId++;
 }
 
@@ -45,25 +55,25 @@ HookId SetNamed(const std::string& name, FramePhase phase, std::function<void()>
     for (Hook& hook : hooks.list) {
         if (!hook.removed && hook.name == name) {
             hook.phase = phase;
-            hook.step = std::move(step);
+            hook.step = Share(std::move(step));
             return hook.id;
         }
     }
-    hooks.list.push_back({hooks.nextId, phase, std::move(step), {}, false, name});
+    hooks.list.push_back({hooks.nextId, phase, Share(std::move(step)), {}, false, name});
     return hooks.nextId++;
 }
 
 void Remove(HookId id) {
     Hooks& hooks = All();
     for (Hook& hook : hooks.list)
-        if (hook.id == id) hook.removed = true;
+        if (hook.id == id) hook.removed = hooks.anyRemoved = true;
     Compact(hooks);
 }
 
 void RemoveNamed(const std::string& name) {
     Hooks& hooks = All();
     for (Hook& hook : hooks.list)
-        if (hook.name == name && !name.empty()) hook.removed = true;
+        if (hook.name == name && !name.empty()) hook.removed = hooks.anyRemoved = true;
     Compact(hooks);
 }
 
@@ -75,12 +85,11 @@ void Run(FramePhase phase) {
     for (std::size_t i = 0; i < count; ++i) {
         if (hooks.list[i].removed || hooks.list[i].phase != phase) continue;
         if (hooks.list[i].owned && !hooks.list[i].owner) {
-            hooks.list[i].removed = true;
+            hooks.list[i].removed = hooks.anyRemoved = true;
             continue;
         }
-        // Copy: the step may add hooks and so move the list.
-        const std::function<void()> step = hooks.list[i].step;
-        if (step) step();
+        const Step step = hooks.list[i].step;
+        if (*step) (*step)();
     }
     --hooks.running;
     Compact(hooks);

@@ -39,9 +39,14 @@ std::size_t Pending() {
 }
 
 std::size_t RunPending() {
+    Queue& q = TheQueue();
+    {
+        // Most frames have nothing queued; an empty deque still costs an allocation.
+        std::lock_guard lock(q.mutex);
+        if (q.calls.empty()) return 0;
+    }
     std::deque<std::function<void()>> calls;
     {
-        Queue& q = TheQueue();
         std::lock_guard lock(q.mutex);
         calls.swap(q.calls);
     }

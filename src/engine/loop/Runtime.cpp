@@ -190,7 +190,8 @@ void Runtime::Step() {
 void Runtime::StepSeconds(double rawDelta) {
     Impl& m = *impl_;
     if (m.world.hasQuit) return;
-    m.lastFrame = Clock::now();
+    // Only a measured step needs the time between frames.
+    if (!m.world.clock.fixedStep) m.lastFrame = Clock::now();
     m.Frame(rawDelta);
 }
 

@@ -57,9 +57,11 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
     if (parent && parent->IsAlive()) {
         parent->children_.push_back(object);
         object->parent_ = parent;
+        object->activeInHierarchy_ = parent->activeInHierarchy_;
     } else {
         world.sceneRoots.push_back(object);
     }
+    detail::HierarchyChanged();
     return object;
 }
 
@@ -69,16 +71,20 @@ GameObject* GameObject::Find(std::string_view name) {
     return nullptr;
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const GameObject* node = this; node; node = node->parent_)
-        if (!node->activeSelf_) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const bool active = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (active == activeInHierarchy_) return;  // the subtree below already agrees
+    activeInHierarchy_ = active;
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    detail::HierarchyChanged();
+    // The whole subtree answers its new state before any OnEnable or OnDisable runs.
+    RefreshActiveInHierarchy();
     const bool now = activeInHierarchy();
     if (was == now) return;
     if (now) LifecycleAccess::HierarchyActivated(this);
@@ -120,6 +126,8 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         persistent_ = wasPersistent;
         (wasPersistent ? world.persistentRoots : world.sceneRoots).push_back(this);
     }
+    detail::HierarchyChanged();
+    RefreshActiveInHierarchy();
 
     if (worldPositionStays) {
         Vec2 parentScale{1.0f, 1.0f};
@@ -156,6 +164,7 @@ void GameObject::SetSiblingIndex(int index) {
     list.erase(it);
     index = std::clamp(index, 0, int(list.size()));
     list.insert(list.begin() + index, this);
+    detail::HierarchyChanged();
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -174,13 +183,16 @@ GameObject* GameObject::FindChild(std::string_view name) const {
     return nullptr;
 }
 
-Component* GameObject::Attach(std::unique_ptr<Component> component) {
+Component* GameObject::Attach(std::unique_ptr<Component> component, unsigned frameSteps) {
     World& world = RequireWorld("AddComponent");
     Component* c = component.get();
     c->gameObject_ = this;
     owned_.push_back(std::move(component));
     componentList_.push_back(c);
     world.components.push_back(c);
+    if (frameSteps & detail::kFixedUpdateStep) world.fixedUpdaters.push_back(c);
+    if (frameSteps & detail::kUpdateStep) world.updaters.push_back(c);
+    if (frameSteps & detail::kLateUpdateStep) world.lateUpdaters.push_back(c);
     LifecycleAccess::TryAwake(c);
     return c;
 }
@@ -194,6 +206,7 @@ void DontDestroyOnLoad(GameObject* object) {
     std::erase(world->sceneRoots, root);
     world->persistentRoots.push_back(root);
     LifecycleAccess::Persistent(root) = true;
+    detail::HierarchyChanged();
 }
 
 void DontDestroyOnLoad(Component* component) {
@@ -201,6 +214,12 @@ void DontDestroyOnLoad(Component* component) {
 }
 
 namespace detail {
+namespace {
+std::uint64_t g_hierarchyVersion = 1;
+}  // namespace
+void HierarchyChanged() { ++g_hierarchyVersion; }
+std::uint64_t HierarchyVersion() { return g_hierarchyVersion; }
+
 void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit) {
     for (GameObject* root : SceneManager::GetAllRootGameObjects())
         if (VisitTree(root, includeInactive, visit)) return;

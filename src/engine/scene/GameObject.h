@@ -9,6 +9,8 @@
 //
 // Objects belong to the runtime; keep raw pointers only for the current frame, and
 // WeakRef<GameObject> for anything that may outlive it.
+#include <concepts>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -39,7 +41,7 @@ public:
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and every ancestor active.
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     int layer() const { return layer_; }
@@ -89,10 +91,17 @@ public:
 private:
     friend struct detail::LifecycleAccess;
     explicit GameObject(std::string name);
-    Component* Attach(std::unique_ptr<Component> component);
+    Component* Attach(std::unique_ptr<Component> component, unsigned frameSteps);
+    // Which per-frame steps T overrides (the detail::k...Step bits), known from its type so the
+    // frame loop walks only the components that have something to do.
+    template <class T>
+    static constexpr unsigned FrameStepsOf();
+    // Sets activeInHierarchy_ from the parent's down the subtree, where it changed.
+    void RefreshActiveInHierarchy();
 
     std::string name_;
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;  // kept up to date on every activation and move
     bool persistent_ = false;
     int layer_ = 0;
     GameObject* parent_ = nullptr;
@@ -107,6 +116,12 @@ void DontDestroyOnLoad(GameObject* object);
 void DontDestroyOnLoad(Component* component);
 
 namespace detail {
+// The per-frame steps a component type overrides.
+inline constexpr unsigned kFixedUpdateStep = 1, kUpdateStep = 2, kLateUpdateStep = 4;
+// A number that changes whenever an object is made, moved, reordered, switched on or
+// off or destroyed, for walks that keep what they found until the tree changes.
+std::uint64_t HierarchyVersion();
+void HierarchyChanged();
 // Calls visit for every component of every object in the loaded scenes (scene objects
 // first, then persistent ones, each tree depth first); stops when visit answers true.
 void VisitComponents(bool includeInactive, const std::function<bool(Component*)>& visit);
@@ -135,10 +150,22 @@ std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
 
 namespace engine {
 
+template <class T>
+constexpr unsigned GameObject::FrameStepsOf() {
+    // &T::Update names Component's own step exactly when no class on the way down to T
+    // declares one; an override that is out of reach from here counts as an override.
+    using Step = void (Component::*)();
+    unsigned steps = 0;
+    if (!requires { { &T::FixedUpdate } -> std::same_as<Step>; }) steps |= detail::kFixedUpdateStep;
+    if (!requires { { &T::Update } -> std::same_as<Step>; }) steps |= detail::kUpdateStep;
+    if (!requires { { &T::LateUpdate } -> std::same_as<Step>; }) steps |= detail::kLateUpdateStep;
+    return steps;
+}
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component type");
-    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...)));
+    return static_cast<T*>(Attach(std::make_unique<T>(std::forward<Args>(args)...), FrameStepsOf<T>()));
 }
 
 template <class T>

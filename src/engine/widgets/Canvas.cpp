@@ -5,22 +5,17 @@
 
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Camera.h"
+#include "engine/widgets/ComponentKinds.h"
 #include "engine/widgets/DrawPasses.h"
 
 namespace engine {
 namespace {
 
-bool IsCanvasNode(const GameObject& node) {
-    const Canvas* canvas = node.GetComponent<Canvas>();
-    return canvas && canvas->enabled();
-}
-
 void CollectRootCanvases(GameObject& node, std::vector<Canvas*>& out) {
     if (!node.activeSelf()) return;
-    if (const Canvas* canvas = node.GetComponent<Canvas>(); canvas && !canvas->enabled()) return;
-    if (IsCanvasNode(node)) {
-        out.push_back(node.GetComponent<Canvas>());
-        return;
+    if (Canvas* canvas = kinds::Find<Canvas>(node)) {
+        if (canvas->enabled()) out.push_back(canvas);
+        return;   // a switched-off canvas hides its subtree
     }
     for (GameObject* child : node.children()) CollectRootCanvases(*child, out);
 }

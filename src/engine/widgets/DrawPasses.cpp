@@ -22,13 +22,13 @@ Runtime* g_installedFor = nullptr;
 
 
 bool IsCanvasNode(const GameObject& node) {
-    const Canvas* canvas = node.GetComponent<Canvas>();
+    const Canvas* canvas = kinds::Find<Canvas>(node);
     return canvas && canvas->enabled();
 }
 
 // A node whose Canvas component is switched off shows nothing of its subtree.
 bool IsHiddenCanvas(const GameObject& node) {
-    const Canvas* canvas = node.GetComponent<Canvas>();
+    const Canvas* canvas = kinds::Find<Canvas>(node);
     return canvas && !canvas->enabled();
 }
 
@@ -83,7 +83,7 @@ Graphic* Raycast(GameObject& node, Vec2 point, std::uint32_t mask, bool skipCanv
     if (!node.activeSelf() || IsHiddenCanvas(node) || (skipCanvases && IsCanvasNode(node))) return nullptr;
     for (Component* c : node.components()) {
         if (!c->isActiveAndEnabled()) continue;
-        if (auto* scope = dynamic_cast<IRaycastScope*>(c); scope && !scope->AllowsRaycast(point)) return nullptr;
+        if (auto* scope = kinds::As<IRaycastScope>(c); scope && !scope->AllowsRaycast(point)) return nullptr;
     }
     if (!isCanvasRoot && IsCanvasNode(node)) {
         // A nested canvas with its own raycaster switched off takes no input.
@@ -95,7 +95,7 @@ Graphic* Raycast(GameObject& node, Vec2 point, std::uint32_t mask, bool skipCanv
     if (!OnMask(node, mask)) return nullptr;
     const auto& components = node.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
-        auto* graphic = dynamic_cast<Graphic*>(*it);
+        auto* graphic = kinds::As<Graphic>(*it);
         if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->Raycast(point)) return graphic;
     }
     return nullptr;
@@ -201,7 +201,7 @@ namespace {
 
 bool FullyTransparent(const GameObject& node) {
     for (Component* c : node.components())
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->isActiveAndEnabled() && group->alpha <= 0.0f)
+        if (auto* group = kinds::As<CanvasGroup>(c); group && group->isActiveAndEnabled() && group->alpha <= 0.0f)
             return true;
     return false;
 }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -15,6 +18,72 @@ int Row(TextAnchor anchor) { return static_cast<int>(anchor) / 3; }
 
 float Align(int slot, float space, float used) {
     return slot == 0 ? 0 : slot == 1 ? (space - used) / 2 : space - used;
+}
+
+// Every layout group and fitter in existence, so the per-frame pass need not search the
+// tree for them; and the order it last found them in, kept until the tree or the set changes.
+struct LayoutMembers {
+    std::vector<const Component*> members;
+    std::uint64_t version = 1;
+    std::uint64_t orderedAtHierarchy = 0;
+    std::uint64_t orderedAtVersion = 0;
+    std::vector<GameObject*> postOrder;
+};
+
+LayoutMembers& Members() {
+    static auto* members = new LayoutMembers;  // never freed: components may outlive static destruction
+    return *members;
+}
+
+void Enlist(const Component* c) {
+    Members().members.push_back(c);
+    ++Members().version;
+}
+
+void Dismiss(const Component* c) {
+    auto& members = Members().members;
+    if (auto it = std::find(members.rbegin(), members.rend(), c); it != members.rend()) members.erase(std::next(it).base());
+    ++Members().version;
+}
+
+// Sibling indices from the root down (the root's among every root), or nothing for a
+// node the tree walk would not reach.
+std::optional<std::vector<int>> TreePath(const GameObject& node, const std::vector<GameObject*>& roots) {
+    std::vector<int> path;
+    const GameObject* at = &node;
+    for (; at->parent(); at = at->parent()) {
+        const auto& siblings = at->parent()->children();
+        const auto it = std::find(siblings.begin(), siblings.end(), at);
+        if (it == siblings.end()) return std::nullopt;
+        path.push_back(int(it - siblings.begin()));
+    }
+    const auto it = std::find(roots.begin(), roots.end(), at);
+    if (it == roots.end()) return std::nullopt;
+    path.push_back(int(it - roots.begin()));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The active nodes holding a group or a fitter, inner ones first: the order of a
+// post-order walk of the loaded scenes.
+std::vector<GameObject*> ActiveLayoutNodes() {
+    const auto roots = SceneManager::GetAllRootGameObjects();
+    std::vector<std::pair<std::vector<int>, GameObject*>> found;
+    for (const Component* c : Members().members) {
+        GameObject* node = c->gameObject();
+        if (!node || !node->IsAlive() || !node->activeInHierarchy()) continue;
+        if (auto path = TreePath(*node, roots)) found.emplace_back(std::move(*path), node);
+    }
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        const std::size_t common = std::min(a.first.size(), b.first.size());
+        for (std::size_t i = 0; i < common; ++i)
+            if (a.first[i] != b.first[i]) return a.first[i] < b.first[i];
+        return a.first.size() > b.first.size();  // below comes before above
+    });
+    std::vector<GameObject*> nodes;
+    for (const auto& [path, node] : found)
+        if (nodes.empty() || nodes.back() != node) nodes.push_back(node);
+    return nodes;
 }
 
 void CollectPostOrder(GameObject& node, std::vector<GameObject*>& out) {
@@ -35,6 +104,11 @@ void LayOut(const std::vector<GameObject*>& postOrder) {
 }
 
 }  // namespace
+
+LayoutGroup::LayoutGroup() { Enlist(this); }
+LayoutGroup::~LayoutGroup() { Dismiss(this); }
+ContentSizeFitter::ContentSizeFitter() { Enlist(this); }
+ContentSizeFitter::~ContentSizeFitter() { Dismiss(this); }
 
 std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*> children;
@@ -61,7 +135,8 @@ void VerticalLayoutGroup::SetLayout() {
     std::vector<Vec2> sizes;
     float total = 0;
     for (GameObject* child : children) {
-        Vec2 size = child->transform().rect().size();
+        // The child's rectangle within this one, without walking up the tree again.
+        Vec2 size = child->transform().RectIn(area).size();
         if (childControlWidth || childControlHeight) {
             const Vec2 preferred = LayoutRebuilder::PreferredSize(*child);
             if (childControlWidth) size.x = childForceExpandWidth ? innerWidth : preferred.x;
@@ -88,9 +163,10 @@ Vec2 VerticalLayoutGroup::PreferredSize() {
     float width = 0;
     float height = 0;
     const auto children = LayoutChildren();
+    const Rect area = transform().rect();
     for (GameObject* child : children) {
         const Vec2 size = childControlHeight || childControlWidth ? LayoutRebuilder::PreferredSize(*child)
-                                                                  : child->transform().rect().size();
+                                                                  : child->transform().RectIn(area).size();
         width = std::max(width, size.x);
         height += size.y;
     }
@@ -158,8 +234,14 @@ void ContentSizeFitter::Fit() {
 namespace LayoutRebuilder {
 
 void RebuildAll() {
-    std::vector<GameObject*> nodes;
-    for (GameObject* root : SceneManager::GetAllRootGameObjects()) CollectPostOrder(*root, nodes);
+    LayoutMembers& members = Members();
+    if (members.orderedAtHierarchy != detail::HierarchyVersion() || members.orderedAtVersion != members.version) {
+        members.postOrder = ActiveLayoutNodes();
+        members.orderedAtHierarchy = detail::HierarchyVersion();
+        members.orderedAtVersion = members.version;
+    }
+    // A copy: a group laying out may change the tree, and a nested pass the order.
+    const std::vector<GameObject*> nodes = members.postOrder;
     LayOut(nodes);
 }
 
@@ -171,13 +253,10 @@ void Rebuild(GameObject* root) {
 }
 
 Vec2 PreferredSize(GameObject& node) {
-    Vec2 size = node.transform().rect().size();
-    bool fromContent = false;
+    std::optional<Vec2> size;
     if (auto* group = node.GetComponent<LayoutGroup>(); group && group->enabled()) {
         size = group->PreferredSize();
-        fromContent = true;
-    }
-    if (!fromContent) {
+    } else {
         for (Component* c : node.components()) {
             if (auto* sized = dynamic_cast<ILayoutSize*>(c); sized && c->enabled()) {
                 size = sized->PreferredLayoutSize();
@@ -185,11 +264,12 @@ Vec2 PreferredSize(GameObject& node) {
             }
         }
     }
+    if (!size) size = node.transform().rect().size();   // its current size, worked out only when needed
     if (auto* element = node.GetComponent<LayoutElement>(); element && element->enabled()) {
-        if (element->preferredWidth >= 0) size.x = element->preferredWidth;
-        if (element->preferredHeight >= 0) size.y = element->preferredHeight;
+        if (element->preferredWidth >= 0) size->x = element->preferredWidth;
+        if (element->preferredHeight >= 0) size->y = element->preferredHeight;
     }
-    return size;
+    return *size;
 }
 
 }  // namespace LayoutRebuilder

@@ -2,7 +2,8 @@
 // Layout groups place their active children inside their own rectangle; a content size
 // fitter sizes its node to what its layout group (or text) prefers, as a scroll view's
 // content needs. Layout runs every frame after the tweens and again just before drawing;
-// call LayoutRebuilder::Rebuild to read positions at once after building rows.
+// call LayoutRebuilder::Rebuild to read positions at once after building rows. Those
+// passes visit only the nodes that hold a group or a fitter, not the whole tree.
 //
 // Children are anchored at the group's top-left corner; their pivots are respected.
 #include "engine/render/Math.h"
@@ -34,6 +35,9 @@ public:
 
 class LayoutGroup : public Component {
 public:
+    LayoutGroup();
+    ~LayoutGroup() override;
+
     RectOffset padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -79,6 +83,9 @@ public:
 
 class ContentSizeFitter : public Component {
 public:
+    ContentSizeFitter();
+    ~ContentSizeFitter() override;
+
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

@@ -10,6 +10,7 @@
 #include "engine/text/FontMetrics.h"
 #include "engine/text/RichText.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ComponentKinds.h"
 #include "engine/widgets/Outline.h"
 
 namespace engine {
@@ -145,7 +146,7 @@ void Text::Draw(DrawContext& ctx) {
     const Rect ink = Rect::MinMax({r.x + left - margin, r.yMax() - bottom - margin}, {r.x + right + margin, r.yMax() - top + margin});
     if (ctx.renderer.ClipsAway(WorldBounds(ctx.world, ink))) return;
     for (Component* c : gameObject()->components()) {
-        auto* outline = dynamic_cast<Outline*>(c);
+        auto* outline = kinds::As<Outline>(c);
         if (!outline || !outline->enabled()) continue;
         Color tint = outline->effectColor;
         if (outline->useGraphicAlpha) tint.a *= color.a;

@@ -184,3 +184,174 @@ TEST_F(EngineTest, TreeQueriesAndReparenting) {
     b->SetParent(nullptr);
     EXPECT_THAT(engine::SceneManager::GetRootGameObjects(), ElementsAre(root, b));
 }
+
+namespace {
+
+// Per-frame steps declared at different places: the loop must find every one of them.
+class LateOnly : public engine::Component {
+public:
+    explicit LateOnly(Journal& journal) : journal_(journal) {}
+
+protected:
+    void LateUpdate() override { journal_.Add(name() + ".LateUpdate@" + std::to_string(engine::Time::frameCount())); }
+    Journal& journal_;
+};
+class InheritsLate : public LateOnly {
+public:
+    using LateOnly::LateOnly;
+};
+class PrivateFixed : public engine::Component {
+public:
+    explicit PrivateFixed(Journal& journal) : journal_(journal) {}
+
+private:
+    void FixedUpdate() override { journal_.Add(name() + ".FixedUpdate"); }
+    Journal& journal_;
+};
+
+// Runs a callback once, from its Start or its LateUpdate.
+class OnStart : public engine::Component {
+public:
+    explicit OnStart(std::function<void()> call) : call_(std::move(call)) {}
+
+protected:
+    void Start() override { call_(); }
+
+private:
+    std::function<void()> call_;
+};
+class OnLateUpdate : public engine::Component {
+public:
+    explicit OnLateUpdate(std::function<void()> call) : call_(std::move(call)) {}
+
+protected:
+    void LateUpdate() override {
+        if (call_) std::exchange(call_, nullptr)();
+    }
+
+private:
+    std::function<void()> call_;
+};
+
+// Whether every ancestor of node, and node itself, is switched on.
+bool ActiveByWalkingUp(const engine::GameObject* node) {
+    for (; node; node = node->parent())
+        if (!node->activeSelf()) return false;
+    return true;
+}
+
+}  // namespace
+
+TEST_F(EngineTest, EveryFrameStepRunsWhereverItIsDeclaredInCreationOrder) {
+    Journal& j = journal;
+    engine::GameObject::Create("first")->AddComponent<Recorder>(j, "first");
+    engine::GameObject::Create("late")->AddComponent<LateOnly>(j);
+    engine::GameObject::Create("plain")->AddComponent<engine::Image>();  // no step of its own
+    engine::GameObject::Create("inherited")->AddComponent<InheritsLate>(j);
+    engine::GameObject::Create("fixed")->AddComponent<PrivateFixed>(j);
+    engine::GameObject::Create("second")->AddComponent<Recorder>(j, "second");
+    Step(6);
+    EXPECT_THAT(j.With("first.Update"), testing::SizeIs(6));
+    EXPECT_THAT(j.With("late.LateUpdate"), testing::SizeIs(6));
+    EXPECT_THAT(j.With("inherited.LateUpdate"), testing::SizeIs(6)) << "a step inherited from a base class";
+    EXPECT_EQ(j.Count("fixed.FixedUpdate"), 5) << "a private override, 0.1 s of 0.02 s steps";
+    std::vector<std::string> frame3;
+    for (const auto& line : j.lines)
+        if (line.ends_with("@3")) frame3.push_back(line);
+    EXPECT_THAT(frame3, ElementsAre("first.Update@3", "second.Update@3", "late.LateUpdate@3", "inherited.LateUpdate@3"));
+}
+
+TEST_F(EngineTest, AComponentWaitingToStartStartsTheFrameAfterItCan) {
+    Journal& j = journal;
+    // Woken, then switched off before its first Start: it waits, for as long as it takes.
+    auto* hidden = engine::GameObject::Create("hidden");
+    hidden->AddComponent<Recorder>(j, "hidden");
+    hidden->SetActive(false);
+    auto* disabled = engine::GameObject::Create("disabled")->AddComponent<Recorder>(j, "disabled");
+    disabled->SetEnabled(false);
+    // Switched on by a Start that runs after its own turn in the same Start step.
+    auto* woken = engine::GameObject::Create("woken");
+    woken->AddComponent<Recorder>(j, "woken");
+    woken->SetActive(false);
+    engine::GameObject::Create("waker")->AddComponent<OnStart>([&] { woken->SetActive(true); });
+    Step(3);
+    EXPECT_THAT(j.With("woken."), ElementsAre("woken.Awake", "woken.OnEnable", "woken.OnDisable", "woken.OnEnable",
+                                              "woken.Start", "woken.Update@2", "woken.Update@3"));
+
+    engine::GameObject::Create("switch")->AddComponent<OnLateUpdate>([&] {
+        hidden->SetActive(true);
+        disabled->SetEnabled(true);
+    });
+    Step(2);
+    EXPECT_THAT(j.With("hidden."), ElementsAre("hidden.Awake", "hidden.OnEnable", "hidden.OnDisable", "hidden.OnEnable",
+                                               "hidden.Start", "hidden.Update@5"));
+    EXPECT_THAT(j.With("disabled."), ElementsAre("disabled.Awake", "disabled.OnEnable", "disabled.OnDisable",
+                                                 "disabled.OnEnable", "disabled.Start", "disabled.Update@5"));
+}
+
+TEST_F(EngineTest, UpdatesFollowComponentsAddedAndDestroyedDuringTheWalk) {
+    Journal& j = journal;
+    auto* before = engine::GameObject::Create("before")->AddComponent<Recorder>(j, "before");
+    Recorder* after = nullptr;
+    engine::GameObject::Create("actor")->AddComponent<OnUpdate>([&] {
+        engine::Destroy(before);  // already updated this frame
+        engine::Destroy(after);   // still to come: updates once more, as any destroy waits for the frame's end
+        engine::GameObject::Create("added")->AddComponent<Recorder>(j, "added");
+    });
+    after = engine::GameObject::Create("after")->AddComponent<Recorder>(j, "after");
+    Step();  // everything starts
+    Step(2);
+    EXPECT_THAT(j.With("before.Update"), ElementsAre("before.Update@1"));
+    EXPECT_THAT(j.With("after.Update"), ElementsAre("after.Update@1"));
+    EXPECT_THAT(j.With("added."), ElementsAre("added.Awake", "added.OnEnable", "added.Start", "added.Update@2",
+                                              "added.Update@3"));
+
+    // Later additions still join the walk after the clean-up.
+    engine::GameObject::Create("later")->AddComponent<Recorder>(j, "later");
+    Step();
+    EXPECT_THAT(j.With("later.Update"), ElementsAre("later.Update@4"));
+}
+
+TEST_F(EngineTest, ActivityInTheHierarchyFollowsEverySwitchAndMove) {
+    auto* root = engine::GameObject::Create("root");
+    auto* a = engine::GameObject::Create("a", root);
+    auto* b = engine::GameObject::Create("b", a);
+    auto* c = engine::GameObject::Create("c", b);
+    auto* other = engine::GameObject::Create("other");
+    std::vector<engine::GameObject*> nodes = {root, a, b, c, other};
+    const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+        {"a off", [&] { a->SetActive(false); }},
+        {"made under an inactive parent", [&] { nodes.push_back(engine::GameObject::Create("d", b)); }},
+        {"b moved to an active root", [&] { b->SetParent(other); }},
+        {"b moved back", [&] { b->SetParent(a, false); }},
+        {"b off inside the inactive a", [&] { b->SetActive(false); }},
+        {"a on, b still off", [&] { a->SetActive(true); }},
+        {"b on", [&] { b->SetActive(true); }},
+        {"root off", [&] { root->SetActive(false); }},
+        {"c made a root", [&] { c->SetParent(nullptr); }},
+        {"kept across loads", [&] { engine::DontDestroyOnLoad(c); }},
+        {"root on", [&] { root->SetActive(true); }},
+        {"other off, a under it", [&] { other->SetActive(false), a->SetParent(other); }},
+    };
+    for (const auto& [what, step] : steps) {
+        step();
+        for (engine::GameObject* node : nodes)
+            EXPECT_EQ(node->activeInHierarchy(), ActiveByWalkingUp(node)) << node->name() << " after " << what;
+    }
+}
+
+TEST_F(EngineTest, OnEnableSeesTheWholeSubtreeSwitchedOn) {
+    auto* parent = engine::GameObject::Create("parent");
+    auto* child = engine::GameObject::Create("child", parent);
+    parent->SetActive(false);
+    bool childActive = false;
+    struct Probe : engine::Component {
+        std::function<void()> onEnable;
+        void OnEnable() override {
+            if (onEnable) onEnable();
+        }
+    };
+    parent->AddComponent<Probe>()->onEnable = [&] { childActive = child->activeInHierarchy(); };
+    parent->SetActive(true);
+    EXPECT_TRUE(childActive);
+}

@@ -1,6 +1,8 @@
 // Layout groups and the content size fitter, as the menus' lists and grids use them.
 #include <gtest/gtest.h>
 
+#include "engine/loop/FrameHooks.h"
+#include "engine/render/Image.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
@@ -109,6 +111,73 @@ TEST_F(LayoutTest, TextRowsTakeTheirPreferredHeight) {
     LayoutRebuilder::Rebuild(list);
     EXPECT_GT(row->transform().rect().height, 3 * 30.0f);
     EXPECT_LT(row->transform().rect().height, 3 * 60.0f);
+}
+
+TEST_F(LayoutTest, AChangeMadeAfterTheFramesLayoutStillShowsInTheNextDrawnFrame) {
+    list->AddComponent<VerticalLayoutGroup>();
+    GameObject* a = Row("A", {600, 100});
+    a->AddComponent<Image>()->color = Color::red();
+    GameObject* b = Row("B", {600, 100});
+    b->AddComponent<Image>()->color = Color::green();
+    Step();
+    // Made at the end of the frame, long after that frame's layout pass.
+    bool changed = false;
+    FrameHooks::Add(FramePhase::EndOfFrame, [&] {
+        if (std::exchange(changed, true)) return;
+        a->transform().sizeDelta.y = 300;
+        b->SetAsFirstSibling();
+    }, list);
+    Step();
+    // The content's top edge is at y 1460 on screen: B first, then the taller A.
+    EXPECT_TRUE(widgettest::Near(widgettest::PixelAt(runtime.runtime(), {540, 1410}), Color::green()));
+    EXPECT_TRUE(widgettest::Near(widgettest::PixelAt(runtime.runtime(), {540, 1100}), Color::red()));
+    EXPECT_EQ(TopLeft(a), (Vec2{0, 100}));
+}
+
+TEST_F(LayoutTest, InnerFittersSizeTheirNodesBeforeOuterOnesWhateverOrderTheyWereMade) {
+    list->AddComponent<VerticalLayoutGroup>();
+    list->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    GameObject* inner = Row("Inner", {600, 100});
+    inner->AddComponent<VerticalLayoutGroup>();
+    inner->AddComponent<ContentSizeFitter>()->verticalFit = ContentSizeFitter::FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i) GameObject::Create("Line", inner)->transform().sizeDelta = {600, 100};
+    GameObject* footer = Row("Footer", {600, 50});
+    Step();
+    EXPECT_FLOAT_EQ(inner->transform().rect().height, 300);
+    EXPECT_FLOAT_EQ(list->transform().rect().height, 350) << "the outer fitter saw the inner one's result";
+    EXPECT_EQ(TopLeft(footer), (Vec2{0, 300}));
+}
+
+TEST_F(LayoutTest, GroupsFollowActivationAdditionsRemovalsAndMoves) {
+    auto* group = list->AddComponent<VerticalLayoutGroup>();
+    GameObject* a = Row("A", {100, 100});
+    GameObject* b = Row("B", {100, 100});
+    Step();
+    ASSERT_EQ(TopLeft(b), (Vec2{0, 100}));
+
+    list->SetActive(false);
+    b->transform().anchoredPosition.x += 50;
+    Step();
+    EXPECT_EQ(TopLeft(b), (Vec2{50, 100})) << "a switched-off group places nothing";
+    list->SetActive(true);
+    Step();
+    EXPECT_EQ(TopLeft(b), (Vec2{0, 100}));
+
+    // A group made at run time joins the next pass; a row moved into it follows it.
+    GameObject* side = GameObject::Create("Side", canvas->gameObject());
+    side->transform().sizeDelta = {300, 600};
+    side->AddComponent<VerticalLayoutGroup>()->padding.top = 40;
+    a->SetParent(side, false);
+    Step();
+    EXPECT_EQ(TopLeft(a), (Vec2{0, 40}));
+    EXPECT_EQ(TopLeft(b), (Vec2{0, 0})) << "the row left behind moved up";
+
+    Destroy(group);
+    Step();
+    b->transform().anchoredPosition.x += 50;
+    Step();
+    EXPECT_EQ(TopLeft(b), (Vec2{50, 0})) << "a removed group places nothing";
+    EXPECT_EQ(TopLeft(a), (Vec2{0, 40}));
 }
 
 }  // namespace
