@@ -8,6 +8,7 @@
 #include "menus/StoryMenus.h"
 #include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
+#include "menus/dia/DiaItemsTemplate.h"
 #include "ui/DefaultUI.h"
 
 namespace app {
@@ -32,6 +33,7 @@ void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
         CreateApplicationManagers();
         DefaultUI::Create();
+        menus::InstallDiaItems();
         ConnectNoticeSteps();
         menus::InstallMenus();
         menus::InstallStoryMenus();

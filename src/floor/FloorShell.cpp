@@ -1,9 +1,6 @@
-// The floor's calls into the interface root. Where the root has no such screen yet (the
-// pop-up menus, the special-event presentation, the advertising layer) the call is a
-// logged stand-in that lets the floor go on.
+// The floor's calls into the interface root and the ad facade.
 #include "floor/FloorShell.h"
 
-#include "engine/Log.h"
 #include "ui/DefaultUI.h"
 #include "ui/footer/Footer.h"
 
@@ -24,7 +21,7 @@ void SetEffectCameraDepth(int depth) {
 
 bool IsOpenMenus() { return SystemManager::IsOpenMenusHook && SystemManager::IsOpenMenusHook(); }
 
-void ShowDiaItems() { engine::Log::Info("The paid-currency shop is not available yet"); }
+void ShowDiaItems() { DefaultUI::ShowDiaItems(); }
 
 void SetActiveFooter(bool active) { DefaultUI::SetActiveFooter(active); }
 
@@ -57,10 +54,7 @@ void MovieInterstitialAdStart(MovieComplete complete, MovieSuccess success) {
         MovieInterstitialPresenter(std::move(complete), std::move(success));
         return;
     }
-    engine::Log::Info("No movie interstitial available");
-    SystemManager::CallWaitForOneFrame([complete] {
-        if (complete) complete(MovieAdStatus::FailedPlaying);
-    });
+    SystemManager::MovieInterstitialAdStart(std::move(complete), std::move(success));
 }
 
 void ResetSpotlightUI() { DefaultUI::ResetSpotlightUI(nullptr); }

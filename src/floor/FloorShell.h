@@ -37,7 +37,8 @@ inline SpecialEffect SpecialEffectPresenter;
 void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Action finish);
 
 // The movie interstitial at a customer change: complete is told each status, success
-// the reward's end. Filled by the advertising layer; unfilled, the ad fails at once.
+// the reward's end. The ad facade's (SystemManager::MovieInterstitialAdStart) unless a
+// test puts its own presenter here.
 using MovieComplete = std::function<void(MovieAdStatus)>;
 using MovieSuccess = std::function<void(bool)>;
 inline std::function<void(MovieComplete, MovieSuccess)> MovieInterstitialPresenter;
