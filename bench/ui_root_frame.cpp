@@ -3,7 +3,11 @@
 // surface. The hearts move every frame, so no frame can be answered from the last one.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/loop/Runtime.h"
+#include "engine/render/FrameCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "ui/DefaultUI.h"
@@ -21,6 +25,8 @@ RuntimeOptions Headless() {
     RuntimeOptions options;
     options.display = RuntimeOptions::Display::Software;
     options.fixedStep = 1.0 / 60.0;
+    // Headless runs draw only the frames read; this one draws each, as the window does.
+    options.drawEveryFrame = true;
     return options;
 }
 
@@ -53,6 +59,7 @@ void BM_RootFrameWithTwentyHearts(benchmark::State& state) {
     ReleaseHearts(footer);
     for (int i = 0; i < 30; ++i) runtime.Step();  // under way
     int frame = 0;
+    const auto drawnBefore = runtime.frameCache().drawnFrames();
     for (auto _ : state) {
         runtime.Step();
         // Hearts leave after six seconds; keep twenty in the air.
@@ -63,6 +70,9 @@ void BM_RootFrameWithTwentyHearts(benchmark::State& state) {
         }
     }
     state.counters["hearts"] = HeartsInFlight();
+    // 1 when every frame was really drawn, not answered from the last one.
+    state.counters["drawn_per_frame"] =
+        double(runtime.frameCache().drawnFrames() - drawnBefore) / double(std::max<std::int64_t>(state.iterations(), 1));
 }
 BENCHMARK(BM_RootFrameWithTwentyHearts)->Unit(benchmark::kMillisecond);
 

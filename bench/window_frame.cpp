@@ -1,19 +1,23 @@
-// CPU time of a window frame while the screen stands still (the title scene), run under
+// CPU time of a window frame while the screen stands still (a title card), run under
 // a display such as Xvfb: `xvfb-run -a build/bin/bench_window_frame`. The window presents
 // only frames that differ from the last one shown; the baseline draws and presents every
 // frame, as the window used to. Times are the whole process's CPU time per frame, so
 // work the display driver does on its own threads counts too.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 #include <string>
 
 #include "Summary.h"
-#include "app/scenes/StartupScenes.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/FrameCache.h"
-#include "engine/scene/SceneManager.h"
+#include "engine/render/Image.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Text.h"
 
 namespace {
 
@@ -21,6 +25,27 @@ double ProcessCpuSeconds() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// A still title card: a backdrop, the title and a line under it. (The start-up scene
+// itself never stands still: its meter and indicator move while the content loads.)
+void BuildTitleCard() {
+    using namespace engine;
+    Canvas* canvas = Canvas::Create("TitleCanvas");
+    GameObject* backdrop = GameObject::Create("Backdrop", canvas->gameObject());
+    backdrop->transform().StretchToParent();
+    backdrop->AddComponent<Image>()->color = Color{0.12f, 0.1f, 0.2f, 1};
+    const auto label = [&](const char* name, const std::string& text, int size, float y) {
+        GameObject* node = GameObject::Create(name, canvas->gameObject());
+        node->transform().anchoredPosition = {0, y};
+        node->transform().sizeDelta = {1000, 200};
+        auto* widget = node->AddComponent<Text>();
+        widget->fontSize = size;
+        widget->alignment = TextAnchor::MiddleCenter;
+        widget->SetText(text);
+    };
+    label("Title", "Salvora２", 120, 200);
+    label("Caption", "タップしてスタート", 48, -300);
 }
 
 void StillWindow(benchmark::State& state, bool redrawEveryFrame) {
@@ -38,15 +63,18 @@ void StillWindow(benchmark::State& state, bool redrawEveryFrame) {
             }
             return;
         }
-        app::RegisterStartupScenes();
-        engine::SceneManager::LoadScene(app::kFirstScene);
+        BuildTitleCard();
         runtime.RunFrames(120);
+        const auto drawnBefore = runtime.frameCache().drawnFrames();
         for (auto _ : state) {
             if (redrawEveryFrame) runtime.frameCache().Invalidate();
             const double begin = ProcessCpuSeconds();
             runtime.Step();
             state.SetIterationTime(ProcessCpuSeconds() - begin);
         }
+        // Near 0 on a still screen; near 1 means the screen moved and every frame was drawn.
+        state.counters["drawn_per_frame"] = double(runtime.frameCache().drawnFrames() - drawnBefore) /
+                                            double(std::max<std::int64_t>(state.iterations(), 1));
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

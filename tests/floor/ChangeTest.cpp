@@ -1,5 +1,9 @@
 // Customer changes: who comes next, the staging's end, event customers and their costs,
 // the movie offer that never answers, money milestones and the sibling title's visit.
+#include <memory>
+#include <optional>
+
+#include "engine/anim/SkeletonData.h"
 #include "floor/FloorFixture.h"
 
 namespace floortest {
@@ -58,6 +62,35 @@ TEST_F(Change, ATicketCallSeatsAnEventCustomerWithAFullTableAndSpendsTheTicketAt
     EXPECT_TRUE(floor->playCustomer->_Enable);
     EXPECT_FALSE(floor->eventEffectFrame->activeSelf());
     EXPECT_EQ(Sounds(true).back(), BGM::Table);
+}
+
+TEST_F(Change, TheEventCustomersEntranceClearsTheBusyFlagHoweverShortItsStartIs) {
+    const struct {
+        const char* name;
+        std::optional<float> start;  // the length of "start"; nothing: the figure has none
+    } cases[] = {{"no start", std::nullopt}, {"a start of no length", 0.0f}, {"a start of one frame", 1.0f / 60}};
+    OpenFloor();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save().EventTicket = 1;
+        floor->ChangeCustomer(Mode::Event_Ticket, nullptr);
+        // The figure is loaded and the table laid: the entrance is still to come.
+        ASSERT_TRUE(runtime.StepUntil([&] { return floor->IsEventModeWait; }));
+        ASSERT_TRUE(floor->animeCustomer && floor->animeCustomer->HasData());
+        auto data = std::make_shared<engine::anim::SkeletonData>(*floor->animeCustomer->data());
+        if (c.start) data->animations["start"].duration = *c.start;
+        else data->animations.erase("start");
+        floor->animeCustomer->SetData(data);
+        engine::LogCapture log;
+        ASSERT_TRUE(FinishChange());
+        EXPECT_FALSE(floor->IsEventModeWait);
+        EXPECT_TRUE(floor->eventEffectFrame->activeSelf());
+        EXPECT_EQ(log.Contains("no entrance animation"), !c.start);
+        // It leaves after its ten seconds, as any event customer.
+        Step(Frames(10.2));
+        ASSERT_TRUE(FinishChange());
+        ASSERT_TRUE(floor->playCustomer->_Enable);
+    }
 }
 
 class TimerEvent : public Change, public ::testing::WithParamInterface<bool> {};

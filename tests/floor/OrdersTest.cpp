@@ -134,8 +134,14 @@ TEST_F(Orders, TheChampagneOrderRestartsTheCheerSweep) {
 
 TEST_F(Orders, SavedOrdersThatDoNotFitTheTableAreNeitherShownNorKept) {
     Table().TableItems = {{2, 0}, {16, 0}, {1, 40}, {1, -1}, {99, 2}, {1, 3}};
+    engine::LogCapture log;
     OpenFloor();
     EXPECT_EQ(Shown(), (std::vector<std::pair<int, int>>{{0, 2}, {3, 1}}));
+    // Four records are left out, and the log says so once.
+    const auto lines = log.Lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& line) { return line.find("left out") != std::string::npos; }),
+              1);
     EXPECT_EQ(Saved(), Shown());
     // Restored orders are shown, not placed again: no sound, no second record.
     Step();

@@ -72,18 +72,31 @@ TEST_F(Phone, YesAfterAChangeBeganMeanwhileDoesNothing) {
     EXPECT_TRUE(Dialogs().empty());
 }
 
-TEST_F(Phone, ADiaCallSpendsOneDiaWhenTheEventCustomerArrives) {
+TEST_F(Phone, ADiaCallSpendsOneDiaWhenTheEventCustomerArrivesAndNeverGoesBelowZero) {
+    const struct {
+        const char* name;
+        int duringChange;  // -1: untouched; otherwise the Dia left once the player spent some elsewhere
+        int after;
+    } cases[] = {{"kept", -1, 2}, {"spent elsewhere meanwhile", 0, 0}};
     OpenFloor();
-    Save().Dia = 3;
-    floor->OnClickPhone();
-    Press(Newest()->btnEvents);
-    Press(Newest()->btnYes);
-    EXPECT_TRUE(floor->IsCharacterChangeWait);
-    EXPECT_EQ(Save().Dia, 3);
-    ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(Save().Dia, 2);
-    EXPECT_EQ(floor->customerMode, Mode::Event_Dia);
-    EXPECT_FALSE(floor->playCustomer->_Enable);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save().Dia = 3;
+        floor->OnClickPhone();
+        Press(Newest()->btnEvents);
+        Press(Newest()->btnYes);
+        EXPECT_TRUE(floor->IsCharacterChangeWait);
+        EXPECT_EQ(Save().Dia, 3);
+        if (c.duringChange >= 0) Save().Dia = c.duringChange;
+        ASSERT_TRUE(FinishChange());
+        EXPECT_EQ(Save().Dia, c.after);
+        EXPECT_EQ(floor->customerMode, Mode::Event_Dia);
+        EXPECT_FALSE(floor->playCustomer->_Enable);
+        // The event customer leaves after its ten seconds.
+        Step(Frames(10.2));
+        ASSERT_TRUE(FinishChange());
+        ASSERT_TRUE(floor->playCustomer->_Enable);
+    }
 }
 
 TEST_F(Phone, InThePhoneTutorialOneOkDialogSeatsTheEventCustomerOnTheGrantedTicket) {
