@@ -172,7 +172,7 @@ struct Floor {
     void CollectAll() {
         for (engine::GameObject* anchor : floor->adventAreas)
             for (engine::GameObject* child : anchor->children())
-                if (auto* item = child->GetComponent<Utilities::Orvell::ProductItem>()) item->PointerExitProduct();
+                if (auto* item = child->GetComponent<ProductItem>()) item->PointerExitProduct();
     }
     // Answers what waits for the player: the guide's messages are tapped away, dialogs
     // (the movie offer) get No.

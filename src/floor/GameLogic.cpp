@@ -124,9 +124,9 @@ void GameLogic::ReseatShownOrders() {
     std::vector<TableItem> reseated;
     std::vector<bool> taken(saved.size(), false);
     for (const auto& [oldArea, product] : shown) {
-        Utilities::Orvell::ProductItem* item = nullptr;
+        ProductItem* item = nullptr;
         for (engine::GameObject* child : adventAreas[std::size_t(oldArea)]->children())
-            if (auto* found = child->GetComponent<Utilities::Orvell::ProductItem>(); found && !found->Collected()) item = found;
+            if (auto* found = child->GetComponent<ProductItem>(); found && !found->Collected()) item = found;
         if (!item) continue;
         const auto free = std::find_if(areaIndexNode.begin(), areaIndexNode.end(), [](const auto& e) { return e.second; });
         std::size_t savedAt = saved.size();
@@ -153,7 +153,7 @@ std::map<std::int32_t, const Tabula::ProductsRow*> GameLogic::ShownOrders() cons
     for (std::size_t area = 0; area < adventAreas.size(); ++area) {
         if (!adventAreas[area]) continue;
         for (engine::GameObject* child : adventAreas[area]->children()) {
-            auto* item = child->GetComponent<Utilities::Orvell::ProductItem>();
+            auto* item = child->GetComponent<ProductItem>();
             if (item && !item->Collected() && !child->IsDestroyPending()) shown[std::int32_t(area)] = item->product();
         }
     }

@@ -58,7 +58,7 @@ public:
     engine::Text* txtTicketBadgeValue = nullptr;
     std::vector<engine::Button*> uiButtons;  // by ButtonIndex
     // Makes one order's item under the given anchor (the product template).
-    std::function<Utilities::Orvell::ProductItem*(engine::GameObject* parent)> ProductItemPrefab;
+    std::function<ProductItem*(engine::GameObject* parent)> ProductItemPrefab;
     std::vector<engine::GameObject*> adventAreas;  // one anchor per table area
     // --- State ---
     std::map<std::int32_t, bool> areaIndexNode;  // area -> free

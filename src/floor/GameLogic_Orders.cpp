@@ -25,7 +25,7 @@ void GameLogic::SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow
         return;
     areaIndexNode[areaIndex] = false;
     if (ProductItemPrefab) {
-        if (Utilities::Orvell::ProductItem* item = ProductItemPrefab(adventAreas[std::size_t(areaIndex)])) {
+        if (ProductItem* item = ProductItemPrefab(adventAreas[std::size_t(areaIndex)])) {
             item->product(product);
             item->areaIndex = areaIndex;
             item->selected = engine::BindWeak(this, [this](std::int32_t area, const Tabula::ProductsRow* row) {

@@ -135,7 +135,7 @@ void GameLogic::FinishTutorial() {
             RandomSetProduct();
             DefaultUI::CloseTutorial();
             for (engine::GameObject* area : adventAreas) {
-                auto* item = area ? area->GetComponentInChildren<Utilities::Orvell::ProductItem>() : nullptr;
+                auto* item = area ? area->GetComponentInChildren<ProductItem>() : nullptr;
                 if (!item) continue;
                 Lift(item->gameObject(), L(Key::TutorialMerchandiseFinger), false, false);
                 break;

@@ -45,9 +45,9 @@ engine::SkeletonAnimation* Figure(const char* name, engine::GameObject* parent, 
 
 // One order's item: the drink and food pictures, the rising price, and the trigger that
 // collects the order when the finger slides off the picture.
-Utilities::Orvell::ProductItem* MakeProductItem(engine::GameObject* parent) {
+ProductItem* MakeProductItem(engine::GameObject* parent) {
     engine::GameObject* root = Node("ProductItem", parent, {0, 0}, {128, 128});
-    auto* item = root->AddComponent<Utilities::Orvell::ProductItem>();
+    auto* item = root->AddComponent<ProductItem>();
     item->imgDrinkProduct = Box("Drink", root, {0, 0}, {128, 128}, engine::Color::white());
     item->imgFoodProduct = Box("Food", root, {0, 0}, {128, 128}, engine::Color::white());
     item->imgDrinkProduct->preserveAspect = item->imgFoodProduct->preserveAspect = true;

@@ -10,7 +10,7 @@
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Products.h"
 
-namespace Utilities::Orvell {
+
 
 engine::Image* ProductItem::ShownImage() const {
     const bool drink = product_ && product_->_Type == 1;
@@ -70,4 +70,4 @@ void ProductItem::ScaleFinished() {
 
 void ProductItem::Finished() { engine::Destroy(gameObject()); }
 
-}  // namespace Utilities::Orvell
+

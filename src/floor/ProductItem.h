@@ -15,8 +15,8 @@ struct ProductsRow;
 // Told the area the order stood on and its product when the order is collected.
 using ProductItemDelegate = std::function<void(std::int32_t areaIndex, const Tabula::ProductsRow* product)>;
 
-namespace Utilities::Orvell {
-
+// Not the store's product record (Utilities::Orvell::ProductItem): the floor's order is a
+// scene component of its own.
 class ProductItem : public engine::Component {
 public:
     engine::Image* imgDrinkProduct = nullptr;
@@ -43,4 +43,3 @@ private:
     bool collected_ = false;
 };
 
-}  // namespace Utilities::Orvell

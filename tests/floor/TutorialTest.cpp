@@ -58,7 +58,7 @@ TEST_F(Tutorial, FirstSceneSetsThreeOrdersAndCollectingTheLitOneMovesOn) {
     EXPECT_FALSE(GuideShown());
     const auto lit = Lit();
     ASSERT_EQ(lit.size(), 1u);
-    auto* item = lit[0]->GetComponent<Utilities::Orvell::ProductItem>();
+    auto* item = lit[0]->GetComponent<ProductItem>();
     ASSERT_TRUE(item) << "the lit object is an order on the table";
 
     Swipe(item->areaIndex);

@@ -1,6 +1,6 @@
 #pragma once
 // Installs the grant callback of the purchase manager without its header, for callers
-// that hold a different ProductItem of the same name (the shop floor's order items).
+// that need not see the store's product records.
 #include <functional>
 #include <string>
 
