@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "core/bundles/AssetBundleManager.h"
@@ -55,7 +56,8 @@ protected:
         auto operation = AssetBundleManager::Initialize();
         ASSERT_TRUE(frames_.StepUntil([&] { return operation->IsDone(); }));
     }
-    Download DownloadAll(const std::string& remoteRoot) {
+    // eachFrame runs before every frame's check, e.g. to release a held answer.
+    Download DownloadAll(const std::string& remoteRoot, const std::function<void()>& eachFrame = {}) {
         Download result;
         ReadManifest();
         AssetBundleManager::SetSourceAssetBundleURL(remoteRoot);
@@ -64,6 +66,7 @@ protected:
                                                         [&] { ++result.completions; }, [&] { ++result.errors; });
         // Past the ending, until the download left in the background has finished too.
         EXPECT_TRUE(frames_.StepUntil([&] {
+            if (eachFrame) eachFrame();
             result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
             return result.completions + result.errors > 0 && AssetBundleManager::PendingDownloads() == 0;
         }));
@@ -140,8 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Transports, FullDownload, ::testing::Values(true, false
 TEST_F(BundleTest, A404GivesTheExactErrorAndRetryFetchesOnlyThatBundle) {
     LoopbackServer server(kBuildContent / "remote");
     server.SetFault(kItems, LoopbackServer::Fault::NotFound());
+    // The watcher leaves the last download to the background and reports only what failed
+    // before it: another bundle is held back until it is the only one left, so the 404 is in.
+    const std::string held = "/AssetBundles2/Android/sprites/sofas";
+    server.SetFault(held, LoopbackServer::Fault::Hold());
     engine::LogCapture log;
-    const Download failed = DownloadAll(HttpRoot(server));
+    const Download failed = DownloadAll(HttpRoot(server), [&] {
+        if (AssetBundleManager::PendingDownloads() == 1) server.Release(held);
+    });
     EXPECT_EQ(failed.errors, 1);
     EXPECT_EQ(failed.completions, 0);
     const std::string expected =
