@@ -245,7 +245,8 @@ TEST_F(CustomContent, DependenciesVariantsAndABundleThatIsNoBundle) {
           {{"ui/atlas.sd", {}}, Archive("atlas.png")},
           {{"broken", {}}, "this is not a bundle"}});
     LoopbackServer server(folder_.path() / "content/remote");
-    server.SetFault("/AssetBundles2/Android/ui/atlas.hd", LoopbackServer::Fault::Delay(std::chrono::milliseconds(400)));
+    const std::string atlas = "/AssetBundles2/Android/ui/atlas.hd";
+    server.SetFault(atlas, LoopbackServer::Fault::Hold());
     engine::LogCapture log;
     ReadManifest();
     AssetBundleManager::SetSourceAssetBundleURL(HttpRoot(server));
@@ -257,6 +258,7 @@ TEST_F(CustomContent, DependenciesVariantsAndABundleThatIsNoBundle) {
     int calls = 0;
     AssetBundleManager::LoadingAssetBundle("ui/menu", [&](const auto&) { ++calls; });
     EXPECT_EQ(calls, 0);
+    server.Release(atlas);
     ASSERT_TRUE(frames_.StepUntil([&] { return AssetBundleManager::PendingDownloads() == 0; }));
     EXPECT_EQ(BundleError("ui/menu"), "(loaded)");
 
@@ -304,9 +306,8 @@ TEST_F(CustomContent, ProgressSampledEveryFrameRisesWhileBundlesFinishOneByOne) 
         archives.push_back({{"b" + std::to_string(i), {}}, Archive("a" + std::to_string(i) + ".png")});
     Pack(std::move(archives));
     LoopbackServer server(folder_.path() / "content/remote");
-    for (int i = 0; i < kBundles; ++i)
-        server.SetFault("/AssetBundles2/Android/b" + std::to_string(i),
-                        LoopbackServer::Fault::Delay(std::chrono::milliseconds(120 * i)));
+    const auto path = [](int i) { return "/AssetBundles2/Android/b" + std::to_string(i); };
+    for (int i = 0; i < kBundles; ++i) server.SetFault(path(i), LoopbackServer::Fault::Hold());
     ReadManifest();
     AssetBundleManager::SetSourceAssetBundleURL(HttpRoot(server));
 
@@ -321,8 +322,16 @@ TEST_F(CustomContent, ProgressSampledEveryFrameRisesWhileBundlesFinishOneByOne) 
             samples.push_back({p, AssetBundleManager::LoadedAssetBundles().size(), AssetBundleManager::PendingDownloads()});
         },
         [&] { ++result.completions; }, [&] { ++result.errors; });
+    // The answers are let out one by one, each a few frames after the one before it is in.
+    int released = 0, framesSinceIn = 0;
     ASSERT_TRUE(frames_.StepUntil([&] {
         result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
+        const bool previousIn = AssetBundleManager::LoadedAssetBundles().size() == std::size_t(1 + released);
+        framesSinceIn = previousIn ? framesSinceIn + 1 : 0;
+        if (released < kBundles && framesSinceIn >= 3) {
+            server.Release(path(released++));
+            framesSinceIn = 0;
+        }
         return result.completions > 0 && AssetBundleManager::PendingDownloads() == 0;
     }));
     EXPECT_EQ(result.completions, 1);
