@@ -100,6 +100,14 @@ void LoopbackServer::ClearFaults() {
     faults_.clear();
 }
 
+void LoopbackServer::Release(const std::string& path) {
+    {
+        std::lock_guard lock(mutex_);
+        released_.insert(path);
+    }
+    stopSignal_.notify_all();
+}
+
 std::vector<LoopbackServer::Request> LoopbackServer::Requests() const {
     std::lock_guard lock(mutex_);
     return requested_;
@@ -178,6 +186,14 @@ void LoopbackServer::Serve(const Request& request, void* target) {
         WaitForStop(std::chrono::duration_cast<std::chrono::milliseconds>(limits_.lifetime));
         response.status = 503;
         return;
+    }
+    if (fault && fault->kind == FaultKind::Hold) {
+        std::unique_lock lock(mutex_);
+        stopSignal_.wait(lock, [&] { return stopping_ || released_.count(path) > 0; });
+        if (stopping_) {
+            response.status = 503;
+            return;
+        }
     }
     if (fault && fault->kind == FaultKind::Delay && WaitForStop(fault->delay)) {
         response.status = 503;

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -31,6 +32,7 @@ public:
         Replace,    // answers 200 with other bytes
         Flood,      // sends bytes without end (chunked, no length) until the client leaves
         Redirect,   // answers 302 to another address
+        Hold,       // answers normally once the test releases the path (503 if the server stops first)
     };
     struct Fault {
         FaultKind kind = FaultKind::NotFound;
@@ -44,6 +46,7 @@ public:
         static Fault Replace(std::string bytes) { return {FaultKind::Replace, {}, std::move(bytes)}; }
         static Fault Flood() { return {FaultKind::Flood, {}, {}}; }
         static Fault Redirect(std::string location) { return {FaultKind::Redirect, {}, std::move(location)}; }
+        static Fault Hold() { return {FaultKind::Hold, {}, {}}; }
     };
     struct Limits {
         int maxRequests = 500;
@@ -68,6 +71,8 @@ public:
     void SetFault(const std::string& path, Fault fault);
     void ClearFault(const std::string& path);
     void ClearFaults();
+    // Lets the held requests for path (and any that come later) be answered.
+    void Release(const std::string& path);
 
     struct Request {
         std::string method;
@@ -107,6 +112,7 @@ private:
     int mostAtOnce_ = 0;
     std::size_t flooded_ = 0;
     std::map<std::string, Fault> faults_;
+    std::set<std::string> released_;
     std::vector<Request> requested_;
 };
 

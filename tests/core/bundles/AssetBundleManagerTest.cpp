@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "core/bundles/AssetBundleManager.h"
@@ -55,7 +56,8 @@ protected:
         auto operation = AssetBundleManager::Initialize();
         ASSERT_TRUE(frames_.StepUntil([&] { return operation->IsDone(); }));
     }
-    Download DownloadAll(const std::string& remoteRoot) {
+    // eachFrame runs before every frame's check, e.g. to release a held answer.
+    Download DownloadAll(const std::string& remoteRoot, const std::function<void()>& eachFrame = {}) {
         Download result;
         ReadManifest();
         AssetBundleManager::SetSourceAssetBundleURL(remoteRoot);
@@ -64,6 +66,7 @@ protected:
                                                         [&] { ++result.completions; }, [&] { ++result.errors; });
         // Past the ending, until the download left in the background has finished too.
         EXPECT_TRUE(frames_.StepUntil([&] {
+            if (eachFrame) eachFrame();
             result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
             return result.completions + result.errors > 0 && AssetBundleManager::PendingDownloads() == 0;
         }));
@@ -140,8 +143,14 @@ INSTANTIATE_TEST_SUITE_P(Transports, FullDownload, ::testing::Values(true, false
 TEST_F(BundleTest, A404GivesTheExactErrorAndRetryFetchesOnlyThatBundle) {
     LoopbackServer server(kBuildContent / "remote");
     server.SetFault(kItems, LoopbackServer::Fault::NotFound());
+    // The watcher leaves the last download to the background and reports only what failed
+    // before it: another bundle is held back until it is the only one left, so the 404 is in.
+    const std::string held = "/AssetBundles2/Android/sprites/sofas";
+    server.SetFault(held, LoopbackServer::Fault::Hold());
     engine::LogCapture log;
-    const Download failed = DownloadAll(HttpRoot(server));
+    const Download failed = DownloadAll(HttpRoot(server), [&] {
+        if (AssetBundleManager::PendingDownloads() == 1) server.Release(held);
+    });
     EXPECT_EQ(failed.errors, 1);
     EXPECT_EQ(failed.completions, 0);
     const std::string expected =
@@ -236,7 +245,8 @@ TEST_F(CustomContent, DependenciesVariantsAndABundleThatIsNoBundle) {
           {{"ui/atlas.sd", {}}, Archive("atlas.png")},
           {{"broken", {}}, "this is not a bundle"}});
     LoopbackServer server(folder_.path() / "content/remote");
-    server.SetFault("/AssetBundles2/Android/ui/atlas.hd", LoopbackServer::Fault::Delay(std::chrono::milliseconds(400)));
+    const std::string atlas = "/AssetBundles2/Android/ui/atlas.hd";
+    server.SetFault(atlas, LoopbackServer::Fault::Hold());
     engine::LogCapture log;
     ReadManifest();
     AssetBundleManager::SetSourceAssetBundleURL(HttpRoot(server));
@@ -248,6 +258,7 @@ TEST_F(CustomContent, DependenciesVariantsAndABundleThatIsNoBundle) {
     int calls = 0;
     AssetBundleManager::LoadingAssetBundle("ui/menu", [&](const auto&) { ++calls; });
     EXPECT_EQ(calls, 0);
+    server.Release(atlas);
     ASSERT_TRUE(frames_.StepUntil([&] { return AssetBundleManager::PendingDownloads() == 0; }));
     EXPECT_EQ(BundleError("ui/menu"), "(loaded)");
 
@@ -295,9 +306,8 @@ TEST_F(CustomContent, ProgressSampledEveryFrameRisesWhileBundlesFinishOneByOne) 
         archives.push_back({{"b" + std::to_string(i), {}}, Archive("a" + std::to_string(i) + ".png")});
     Pack(std::move(archives));
     LoopbackServer server(folder_.path() / "content/remote");
-    for (int i = 0; i < kBundles; ++i)
-        server.SetFault("/AssetBundles2/Android/b" + std::to_string(i),
-                        LoopbackServer::Fault::Delay(std::chrono::milliseconds(120 * i)));
+    const auto path = [](int i) { return "/AssetBundles2/Android/b" + std::to_string(i); };
+    for (int i = 0; i < kBundles; ++i) server.SetFault(path(i), LoopbackServer::Fault::Hold());
     ReadManifest();
     AssetBundleManager::SetSourceAssetBundleURL(HttpRoot(server));
 
@@ -312,8 +322,16 @@ TEST_F(CustomContent, ProgressSampledEveryFrameRisesWhileBundlesFinishOneByOne) 
             samples.push_back({p, AssetBundleManager::LoadedAssetBundles().size(), AssetBundleManager::PendingDownloads()});
         },
         [&] { ++result.completions; }, [&] { ++result.errors; });
+    // The answers are let out one by one, each a few frames after the one before it is in.
+    int released = 0, framesSinceIn = 0;
     ASSERT_TRUE(frames_.StepUntil([&] {
         result.loadedAfterFrame.push_back(AssetBundleManager::LoadedAssetBundles().size());
+        const bool previousIn = AssetBundleManager::LoadedAssetBundles().size() == std::size_t(1 + released);
+        framesSinceIn = previousIn ? framesSinceIn + 1 : 0;
+        if (released < kBundles && framesSinceIn >= 3) {
+            server.Release(path(released++));
+            framesSinceIn = 0;
+        }
         return result.completions > 0 && AssetBundleManager::PendingDownloads() == 0;
     }));
     EXPECT_EQ(result.completions, 1);

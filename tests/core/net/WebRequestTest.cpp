@@ -140,20 +140,29 @@ TEST_F(WebRequestEndings, ABodyOverItsLimitEndsTheTransferAsSoonAsItPassesIt) {
 }
 
 TEST_F(WebRequestEndings, AtMostSixTransfersRunToOneHostAndTheRestWaitTheirTurn) {
+    std::vector<std::string> paths;
     std::vector<std::shared_ptr<WebRequest>> requests;
     for (int i = 0; i < 10; ++i) {
-        const std::string path = "/slow" + std::to_string(i) + ".json";
-        std::ofstream(folder_.path() / path.substr(1)) << R"({"ok":true})";
-        server_.SetFault(path, LoopbackServer::Fault::Delay(std::chrono::milliseconds(300)));
-        requests.push_back(Configured(server_.BaseUrl() + path));
+        paths.push_back("/slow" + std::to_string(i) + ".json");
+        std::ofstream(folder_.path() / paths.back().substr(1)) << R"({"ok":true})";
+        server_.SetFault(paths.back(), LoopbackServer::Fault::Hold());
+        requests.push_back(Configured(server_.BaseUrl() + paths.back()));
         requests.back()->Send();
     }
+    // Every answer is held back: six requests reach the server side by side, the rest wait.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (server_.RequestedPaths().size() < 6 && std::chrono::steady_clock::now() < deadline) {
+        engine::WebTransfers::Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(server_.MostAtOnce(), 6) << "they run side by side";
+    for (const auto& path : paths) server_.Release(path);
     for (const auto& request : requests) {
         ASSERT_TRUE(PollUntilDone(*request));
         EXPECT_EQ(request->error(), "");
     }
+    EXPECT_EQ(server_.RequestedPaths().size(), 10u);
     EXPECT_LE(server_.MostAtOnce(), 6);
-    EXPECT_GE(server_.MostAtOnce(), 2) << "they still run side by side";
 }
 
 TEST_F(WebRequestEndings, ABadHeaderFailsTheRequestAndNamesMatchInAnyCase) {

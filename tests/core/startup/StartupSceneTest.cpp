@@ -202,6 +202,8 @@ TEST_F(Startup, ARetryAfterAPartialFailureFetchesOnlyTheFailedBundlesAndStartsHi
     server.SetFault(kBundles + "sprites/stamps", Fault::NotFound());
     Launch();
     ASSERT_TRUE(RunUntilDialog());
+    // The dialog comes while the last download may still be on its way to the server.
+    ASSERT_TRUE(RunPacedUntil([] { return AssetBundleManager::PendingDownloads() == 0; }));
 
     server.ClearFaults();
     server.ClearRequestLog();
@@ -222,14 +224,19 @@ TEST_F(Startup, ARetryAfterAPartialFailureFetchesOnlyTheFailedBundlesAndStartsHi
 TEST_F(Startup, TheProductsBundleArrivingLastHoldsTheMeterAtItsPreloadMark) {
     testsupport::LoopbackServer server(kContent / "remote");
     ServeFrom(server);
-    server.SetFault(kBundles + "sprites/products", Fault::Delay(std::chrono::milliseconds(1500)));
+    const std::string products = kBundles + "sprites/products";
+    server.SetFault(products, Fault::Hold());
     Launch();
-    int heldFrames = 0;
-    ASSERT_TRUE(RunPacedUntil([&] {
-        if (!Left() && loader->Meter() == 0.98f) ++heldFrames;
-        return Left();
-    }));
-    EXPECT_GT(heldFrames, 5);
+    // Every other bundle is in: the meter stands at the mark while the products bundle is away.
+    ASSERT_TRUE(RunPacedUntil([&] { return AssetBundleManager::PendingDownloads() == 1 && loader->Meter() == 0.98f; }));
+    for (int frame = 0; frame < 30; ++frame) {
+        runtime.Step();
+        ASSERT_FALSE(Left()) << frame;
+        ASSERT_FLOAT_EQ(loader->Meter(), 0.98f) << frame;
+    }
+    server.Release(products);
+    ASSERT_TRUE(RunUntilLeft());
+    EXPECT_FLOAT_EQ(atHandOver.meter, 1.0f);
     EXPECT_EQ(atHandOver.attempts, 1);
 }
 
@@ -274,9 +281,9 @@ protected:
 TEST_P(StartupScreens, TheMeterFillsWhileTheBundlesComeIn) {
     testsupport::LoopbackServer server(kContent / "remote");
     ServeFrom(server);
-    // The last bundles take a while, so the meter stands part full.
-    server.SetFault(kBundles + "sounds/se", Fault::Delay(std::chrono::milliseconds(3000)));
-    server.SetFault(kBundles + "sounds/loopse", Fault::Delay(std::chrono::milliseconds(3000)));
+    // The last bundles are held back, so the meter stands part full.
+    server.SetFault(kBundles + "sounds/se", Fault::Hold());
+    server.SetFault(kBundles + "sounds/loopse", Fault::Hold());
     Launch();
     SystemManager::SetLanguage(GetParam());
     runtime.Step(80);  // the curtain has opened

@@ -80,8 +80,9 @@ TEST(OpenUrl, TheSystemOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
         ScopedPath path(bin.string() + ":/usr/bin:/bin");
         ASSERT_TRUE(engine::Application::OpenURL(url));
     }
-    // The opener runs detached; give it a moment.
-    for (int i = 0; i < 200 && !std::filesystem::exists(received); ++i)
+    // The opener runs detached; a loaded machine may take a while to start it.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::filesystem::exists(received) && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     EXPECT_EQ(engine::ReadWholeFile(received).value_or("<nothing>"), "1|" + url);
 }
