@@ -42,7 +42,7 @@ TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorUpToTheShareButton) {
     // Past the chat, the customer list, the product menu and the second customer, with the
     // shop remodel passed over: the share button stands lit and usable.
     const auto sales = ReadDump(folder.path() / "sales.json");
-    const nlohmann::json* button = NodeAt(sales, "SpotlightCanvas/FloorButton");
+    const nlohmann::json* button = NodeAt(sales, "SpotlightCanvas/BtnSales");
     ASSERT_TRUE(button) << sales.dump();
     EXPECT_TRUE((*button)["interactable"].get<bool>());
     const auto prefs = engine::ReadWholeFile(data / "datas" / "preferences.txt");
