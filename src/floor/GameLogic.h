@@ -93,6 +93,9 @@ public:
     engine::Routine SetCustomerCharacter(float wait, std::function<void()> provisional, std::function<void()> completion);
     void OnCompletePlayerAnimation(engine::anim::AnimationState& state, int trackIndex, int loopCount);
     void OnCompleteEventStart(engine::anim::AnimationState& state, int trackIndex, int loopCount);
+    // Plays the event customer's "start" with its completion attached first; false when
+    // there is no figure or no such animation, so the caller seats the customer itself.
+    bool PlayEventStart();
 
     // --- Phone, milestones, sibling visit (GameLogic_Calls.cpp) ---
     SystemManager::SpecialEvent CheckSpecialEvent();

@@ -172,6 +172,15 @@ void GameLogic::ChangeCompletion() {
     }
 }
 
+bool GameLogic::PlayEventStart() {
+    if (!animeCustomer || !animeCustomer->HasData()) return false;
+    eventStartHandler_ = animeCustomer->state().AddCompleteHandler(
+        engine::BindWeak(this, [this](engine::anim::AnimationState& state, int track, int loops) {
+            OnCompleteEventStart(state, track, loops);
+        }));
+    return animeCustomer->state().SetAnimation(0, "start", false);
+}
+
 void GameLogic::EventEntrance() {
     Play(animeCharacter, 0, Save().PlayerAnimation(TevriAnimeState::Normal), true);
     Clear(animeCustomer);
@@ -179,15 +188,7 @@ void GameLogic::EventEntrance() {
     if (!mafiaTutorial) {
         // The completion is attached before "start" plays, so however short the animation
         // is against the curtain, its end is seen and the busy flag clears.
-        bool started = false;
-        if (animeCustomer && animeCustomer->HasData()) {
-            eventStartHandler_ = animeCustomer->state().AddCompleteHandler(
-                engine::BindWeak(this, [this](engine::anim::AnimationState& state, int track, int loops) {
-                    OnCompleteEventStart(state, track, loops);
-                }));
-            started = animeCustomer->state().SetAnimation(0, "start", false);
-        }
-        if (!started) {
+        if (!PlayEventStart()) {
             engine::Log::Warning("The event customer has no entrance animation; it is seated at once");
             SystemManager::CallWaitForOneFrame(engine::BindWeak(this, [this] {
                 if (animeCustomer && animeCustomer->HasData()) OnCompleteEventStart(animeCustomer->state(), 0, 1);

@@ -166,15 +166,7 @@ void GameLogic::FinishTutorial() {
         }
         case Scene::MafieEvent: {
             DefaultUI::CloseTutorial();
-            bool started = false;
-            if (animeCustomer && animeCustomer->HasData()) {
-                eventStartHandler_ = animeCustomer->state().AddCompleteHandler(
-                    engine::BindWeak(this, [this](engine::anim::AnimationState& state, int track, int loops) {
-                        OnCompleteEventStart(state, track, loops);
-                    }));
-                started = animeCustomer->state().SetAnimation(0, "start", false);
-            }
-            if (!started) {
+            if (!PlayEventStart()) {
                 // No entrance to wait for: the customer is seated now.
                 IsEventModeWait = false;
                 IsCharacterChangeWait = false;

@@ -2,29 +2,13 @@
 // collected with its price rising, and a customer change half way through its caption.
 // Compared with tests/goldens/.
 #include "engine/Random.h"
-#include "floor/FloorFixture.h"
-#include "support/GoldenImage.h"
+#include "floor/FloorScreenFixture.h"
 #include "support/ScopedLanguage.h"
 
 namespace floortest {
 namespace {
 
-using Language = SystemManager::SupportLanguages;
-
-struct ScreenCase {
-    Language language;
-    const char* suffix;
-};
-
-class FloorScreens : public FloorTest, public ::testing::WithParamInterface<ScreenCase> {
-protected:
-    FloorScreens() : FloorTest(true) {}
-    void Shot(const std::string& name) {
-        auto pixels = runtime->ReadPixels();
-        ASSERT_TRUE(pixels);
-        EXPECT_TRUE(testsupport::MatchesGolden(*pixels, name + "_" + GetParam().suffix));
-    }
-};
+using FloorScreens = FloorScreenTest;
 
 TEST_P(FloorScreens, FullTableCollectAndChangeHalfWay) {
     testsupport::ScopedLanguage language(GetParam().language);
@@ -48,9 +32,7 @@ TEST_P(FloorScreens, FullTableCollectAndChangeHalfWay) {
     Shot("floor_change_half_way");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FloorScreens,
-                         ::testing::Values(ScreenCase{Language::Japanase, "ja"}, ScreenCase{Language::English, "en"}),
-                         [](const auto& info) { return std::string(info.param.suffix); });
+INSTANTIATE_TEST_SUITE_P(Languages, FloorScreens, JapaneseAndEnglish(), SuffixName);
 
 }  // namespace
 }  // namespace floortest

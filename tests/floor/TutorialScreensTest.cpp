@@ -2,29 +2,15 @@
 // guide's page (scene 15) after the lit heart button with its label above (scene 12).
 // Compared with tests/goldens/.
 #include "engine/Random.h"
-#include "floor/FloorFixture.h"
-#include "support/GoldenImage.h"
+#include "floor/FloorScreenFixture.h"
 #include "support/ScopedLanguage.h"
 #include "tables/sheets/Tutorials.h"
 
 namespace floortest {
 namespace {
 
-using Language = SystemManager::SupportLanguages;
-
-struct ScreenCase {
-    Language language;
-    const char* suffix;
-};
-
-class TutorialScreens : public FloorTest, public ::testing::WithParamInterface<ScreenCase> {
+class TutorialScreens : public FloorScreenTest {
 protected:
-    TutorialScreens() : FloorTest(true) {}
-    void Shot(const std::string& name) {
-        auto pixels = runtime->ReadPixels();
-        ASSERT_TRUE(pixels);
-        EXPECT_TRUE(testsupport::MatchesGolden(*pixels, name + "_" + GetParam().suffix));
-    }
     // Every page typed out and closed, so the scene's finishing step has run.
     void ReadPages() {
         MessageBox* box = DefaultUI::Instance()->messageBox.Get();
@@ -58,9 +44,7 @@ TEST_P(TutorialScreens, LitHeartThenLitPhoneUnderTheGuide) {
     Shot("tutorial_phone");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, TutorialScreens,
-                         ::testing::Values(ScreenCase{Language::Japanase, "ja"}, ScreenCase{Language::English, "en"}),
-                         [](const auto& info) { return std::string(info.param.suffix); });
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialScreens, JapaneseAndEnglish(), SuffixName);
 
 }  // namespace
 }  // namespace floortest
