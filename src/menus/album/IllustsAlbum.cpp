@@ -10,16 +10,13 @@
 #include "menus/common/BundleSprite.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
+#include "menus/common/MenuWidgets.h"
 
 namespace {
 
 using Key = Tabula::Languages::rowIds;
 
-void DestroyChildren(engine::GameObject* parent) {
-    if (!parent) return;
-    const std::vector<engine::GameObject*> old = parent->children();
-    for (engine::GameObject* child : old) engine::Destroy(child);
-}
+using menus::widgets::DestroyChildren;
 
 void Place(engine::GameObject* node, engine::GameObject* parent) {
     node->SetParent(parent, false);

@@ -1,5 +1,7 @@
 #include "menus/common/MenuWidgets.h"
 
+#include <vector>
+
 #include "core/bundles/AssetBundleManager.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/look/ShellLook.h"
@@ -14,6 +16,12 @@ engine::GameObject* Box(const char* name, engine::GameObject* parent, float x, f
     t.anchoredPosition = {x, -y};
     t.sizeDelta = {w, h};
     return node;
+}
+
+void DestroyChildren(engine::GameObject* parent) {
+    if (!parent) return;
+    const std::vector<engine::GameObject*> old = parent->children();
+    for (engine::GameObject* child : old) engine::Destroy(child);
 }
 
 engine::GameObject* Fill(const char* name, engine::GameObject* parent) {

@@ -32,6 +32,9 @@ engine::Button* CloseButton(engine::GameObject* parent, float x, float y);
 // gone by then, or a sprite missing, leaves everything as it was.
 void LoadSprite(engine::Image* image, const std::string& bundle, const std::string& asset);
 
+// Destroys every child of parent (at the end of the frame); a missing parent has none.
+void DestroyChildren(engine::GameObject* parent);
+
 // Enabled: interactable, every graphic white; disabled: no clicks, every graphic grey.
 inline void SetBuyable(engine::Button* button, bool enabled) {
     if (button) button->SetInteractableLook(enabled);

@@ -13,16 +13,13 @@
 #include "menus/customers/CustomerItemsRow.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
+#include "menus/common/MenuWidgets.h"
 
 namespace {
 
 using Key = Tabula::Languages::rowIds;
 
-void DestroyChildren(engine::GameObject* parent) {
-    if (!parent) return;
-    const std::vector<engine::GameObject*> old = parent->children();
-    for (engine::GameObject* child : old) engine::Destroy(child);
-}
+using menus::widgets::DestroyChildren;
 
 // The whole product area: the cells' container and its heading live in it.
 engine::GameObject* ProductArea(engine::GameObject* cells) { return cells ? cells->parent() : nullptr; }
