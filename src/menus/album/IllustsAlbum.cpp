@@ -8,9 +8,9 @@
 #include "core/sound/SoundManager.h"
 #include "engine/widgets/Layers.h"
 #include "menus/common/BundleSprite.h"
+#include "menus/common/MenuWidgets.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
-#include "menus/common/MenuWidgets.h"
 
 namespace {
 

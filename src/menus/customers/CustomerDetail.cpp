@@ -10,10 +10,10 @@
 #include "floor/GameLogic.h"
 #include "floor/PackagedResources.h"
 #include "menus/common/BundleSprite.h"
+#include "menus/common/MenuWidgets.h"
 #include "menus/customers/CustomerItemsRow.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
-#include "menus/common/MenuWidgets.h"
 
 namespace {
 
