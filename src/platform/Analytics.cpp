@@ -28,18 +28,23 @@ std::unique_ptr<Analytics>& Service() {
 
 void RecordingAnalytics::SendCustomEvent(const CustomEvent& event) {
     SALVORA_DEV_LOG("[Analytics] " + event.name + Describe(event.values));
-    events_.emplace_back(event);
+    Record(event);
 }
 
 void RecordingAnalytics::SendPurchase(const PurchaseEvent& event) {
     SALVORA_DEV_LOG("[Analytics] purchase " + event.itemId + " " + std::to_string(event.price) + " " +
                     event.currencyCode + (event.success ? " ok" : " failed"));
-    events_.emplace_back(event);
+    Record(event);
 }
 
 void RecordingAnalytics::SendContentView(const ContentViewEvent& event) {
     SALVORA_DEV_LOG("[Analytics] content view " + event.contentName + " " + event.contentType + " " + event.contentId);
-    events_.emplace_back(event);
+    Record(event);
+}
+
+void RecordingAnalytics::Record(AnalyticsEvent event) {
+    if (events_.size() >= kKept) events_.erase(events_.begin());
+    events_.push_back(std::move(event));
 }
 
 Analytics& CurrentAnalytics() { return *Service(); }

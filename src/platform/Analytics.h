@@ -3,6 +3,7 @@
 // finished content views. This desktop build has no analytics back end: the default service
 // keeps every event in a list (tests read it) and writes a development log line. A real back
 // end replaces it with SetAnalytics.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -54,10 +55,13 @@ public:
     void SendPurchase(const PurchaseEvent& event) override;
     void SendContentView(const ContentViewEvent& event) override;
 
+    // The most recent events, at most kKept: a long session must not grow without end.
     const std::vector<AnalyticsEvent>& Events() const { return events_; }
     void Clear() { events_.clear(); }
+    static constexpr std::size_t kKept = 1000;
 
 private:
+    void Record(AnalyticsEvent event);
     std::vector<AnalyticsEvent> events_;
 };
 

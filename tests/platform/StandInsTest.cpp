@@ -6,6 +6,7 @@
 #include "engine/Settings.h"
 #include "engine/loop/Application.h"
 #include "platform/Ads.h"
+#include "platform/Analytics.h"
 #include "platform/ShareSheet.h"
 #include "platform/StandIns.h"
 #include "platform/Store.h"
@@ -268,6 +269,20 @@ TEST_F(StandIns, TheShareSheetOpensTheNetworksHttpsSharePage) {
                                     "https://www.facebook.com/sharer/sharer.php?quote=Hi"));
     Step(Frames(platform::desktop::DesktopShareSheet::kToastSeconds) + 1);
     EXPECT_FALSE(engine::GameObject::Find("ShareToast")) << "the toast goes by itself";
+}
+
+}  // namespace
+
+namespace {
+
+// The game keeps the recording service for its whole run, so it holds only the latest events.
+TEST(RecordingAnalyticsTest, KeepsOnlyTheMostRecentEvents) {
+    platform::RecordingAnalytics analytics;
+    const std::size_t sent = platform::RecordingAnalytics::kKept + 5;
+    for (std::size_t i = 0; i < sent; ++i) analytics.SendCustomEvent({"Event" + std::to_string(i), {}});
+    ASSERT_EQ(analytics.Events().size(), platform::RecordingAnalytics::kKept);
+    EXPECT_EQ(std::get<platform::CustomEvent>(analytics.Events().front()).name, "Event5");
+    EXPECT_EQ(std::get<platform::CustomEvent>(analytics.Events().back()).name, "Event" + std::to_string(sent - 1));
 }
 
 }  // namespace
