@@ -1,9 +1,11 @@
-// The floor tutorial played from a fresh data folder through the real game, headless:
-// the opening story, then the floor steps up to the share button, by taps and swipes on
-// what is drawn.
+// The floor tutorial played from a fresh data folder through the real game, headless: the
+// opening story, every floor step and the outro, by taps and swipes on what is drawn; then
+// a second launch in the same folder the next day, which must be the normal game as left.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "app/ProcessSupport.h"
 #include "engine/AtomicFile.h"
@@ -24,14 +26,39 @@ const nlohmann::json* NodeAt(const nlohmann::json& dump, const std::string& suff
     return nullptr;
 }
 
-TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorUpToTheShareButton) {
-    testsupport::TempDataFolder folder;
-    const auto script = testsupport::SourceDir() / "tests" / "app" / "scripts" / "floor_tutorial_new_player.play";
-    const auto data = folder.path() / "data";
-    const Process p = Start({kGame, "--headless", "--play", script.string(), "--data-dir", data.string()},
-                            folder.path() / "output.txt", {}, folder.path());
-    ASSERT_EQ(Wait(p), 0) << Output(p);
+// The texts of every node whose path ends with the suffix, in draw order.
+std::vector<std::string> TextsAt(const nlohmann::json& dump, const std::string& suffix) {
+    std::vector<std::string> texts;
+    for (const auto& node : dump["nodes"])
+        if (node["path"].get<std::string>().ends_with(suffix) && node.contains("text"))
+            texts.push_back(node["text"].get<std::string>());
+    return texts;
+}
 
+// The header's money figure (the caption above it shares the node name).
+std::string MoneyShown(const nlohmann::json& dump) {
+    for (const auto& text : TextsAt(dump, "Header/Money/Text"))
+        if (text.ends_with("円")) return text;
+    return {};
+}
+
+std::string TextAt(const nlohmann::json& dump, const std::string& suffix) {
+    const auto texts = TextsAt(dump, suffix);
+    return texts.empty() ? std::string() : texts.front();
+}
+
+std::string ScriptPath(const std::string& name) {
+    return (testsupport::SourceDir() / "tests" / "app" / "scripts" / name).string();
+}
+
+TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame) {
+    testsupport::TempDataFolder folder;
+    const auto data = folder.path() / "data";
+    // Fixed clocks put the two launches on consecutive days of the login bonus.
+    const Process first = Start({kGame, "--headless", "--clock", "2026-01-10 10:00:00", "--play",
+                                 ScriptPath("floor_tutorial_new_player.play"), "--data-dir", data.string()},
+                                folder.path() / "output.txt", {}, folder.path());
+    ASSERT_EQ(Wait(first), 0) << Output(first);
     // Scene 18: item 1's row stands lit where the list drew it, with its label.
     const auto lit = ReadDump(folder.path() / "lit_item.json");
     const nlohmann::json* row = NodeAt(lit, "SpotlightCanvas/1");
@@ -45,9 +72,41 @@ TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorUpToTheShareButton) {
     const nlohmann::json* button = NodeAt(sales, "SpotlightCanvas/BtnSales");
     ASSERT_TRUE(button) << sales.dump();
     EXPECT_TRUE((*button)["interactable"].get<bool>());
+
+    // Past the outro the floor is loaded again as a normal game, opening with day 1's bonus.
     const auto prefs = engine::ReadWholeFile(data / "datas" / "preferences.txt");
     ASSERT_TRUE(prefs);
-    EXPECT_NE(prefs->find("Key_TutorialScene\tSales"), std::string::npos) << *prefs;
+    EXPECT_NE(prefs->find("Key_TutorialScene\tCompleted"), std::string::npos) << *prefs;
+    const auto day1 = ReadDump(folder.path() / "login_day1.json");
+    EXPECT_TRUE(NodeAt(day1, "LoginBonusPanel/ContentsArea/Day1/Get")) << day1.dump();
+    EXPECT_FALSE(NodeAt(day1, "LoginBonusPanel/ContentsArea/Day2/Get"));
+    const auto left = ReadDump(folder.path() / "normal_game.json");
+    EXPECT_TRUE(NodeAt(left, "Footer/Menus")) << "the footer is back";
+    EXPECT_TRUE(NodeAt(left, "PRApps/OrvellApps")) << "the normal game's cross-promotion";
+    // The tutorial's event ticket went on its event customer; the one shown is day 1's.
+    EXPECT_EQ(TextAt(left, "BtnPhone/Badge/Value"), "1");
+    const std::string money = MoneyShown(left);
+    ASSERT_FALSE(money.empty()) << left.dump();
+
+    const Process second = Start({kGame, "--headless", "--clock", "2026-01-11 10:00:00", "--play",
+                                  ScriptPath("floor_tutorial_next_day.play"), "--data-dir", data.string()},
+                                 folder.path() / "output2.txt", {}, folder.path());
+    ASSERT_EQ(Wait(second), 0) << Output(second);
+
+    // No intro and no guide: the information page, the tips and day 2's bonus, on the
+    // floor with the money and the tickets as they were left (the script checks the name).
+    const auto day2 = ReadDump(folder.path() / "login_day2.json");
+    EXPECT_FALSE(NodeAt(day2, "PanelInput/MessageWindow"));
+    EXPECT_TRUE(NodeAt(day2, "LoginBonusPanel/ContentsArea/Day2/Get")) << day2.dump();
+    const auto next = ReadDump(folder.path() / "next_day.json");
+    EXPECT_EQ(MoneyShown(next), money);
+    EXPECT_EQ(TextAt(next, "BtnPhone/Badge/Value"), "2");
+    // The stock as bought: product 1 raised in scene 30, product 3 stocked in scene 23,
+    // product 4 never bought.
+    const auto products = ReadDump(folder.path() / "products.json");
+    EXPECT_EQ(TextAt(products, "Content/Product_1/txtLevel"), "Rank 2") << products.dump();
+    EXPECT_EQ(TextAt(products, "Content/Product_3/txtLevel"), "Rank 1");
+    EXPECT_FALSE(NodeAt(products, "Content/Product_4/txtLevel"));
 }
 
 }  // namespace
