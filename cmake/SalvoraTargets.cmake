@@ -32,7 +32,8 @@ function(salvora_test folder)
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} salvora_testsupport GTest::gmock)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
-    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR})
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS ${folder})
   # The test environment (dummy SDL drivers, a data folder inside the build) comes from the
   # test presets in CMakePresets.json; a list here would not survive test discovery.
 endfunction()
