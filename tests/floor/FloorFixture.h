@@ -23,6 +23,7 @@
 #include "floor/FloorShell.h"
 #include "floor/GameLogic.h"
 #include "floor/GameScene.h"
+#include "support/BuiltContent.h"
 #include "support/EngineFixture.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Customers.h"
@@ -105,16 +106,7 @@ protected:
     ::SaveData& Save() { return SystemManager::SaveData(); }
 
     // The content bundles as the start-up leaves them, read from the build's content.
-    void LoadContent() {
-        using AssetBundles::AssetBundleManager;
-        AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
-        auto manifest = AssetBundleManager::Initialize();
-        ASSERT_TRUE(runtime.StepUntil([&] { return manifest->IsDone(); }));
-        AssetBundleManager::SetSourceAssetBundleURL(Utilities::PlayerSettingsValue::URL_ASSETBUNDLE());
-        bool done = false;
-        AssetBundleManager::LoadingManifestAssetBundles({}, [&] { done = true; }, [&] { done = true; });
-        ASSERT_TRUE(runtime.StepUntil([&] { return done && AssetBundleManager::PendingDownloads() == 0; }));
-    }
+    void LoadContent() { testsupport::LoadBuiltContent(runtime); }
     TableData& Table() { return Save().TableData; }
 
     // Builds scene "game" in place and runs until the saved table is back on show.

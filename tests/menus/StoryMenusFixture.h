@@ -8,6 +8,7 @@
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "menus/StoryMenus.h"
+#include "support/BuiltContent.h"
 #include "tables/sheets/Illusts.h"
 #include "ui/UiFixture.h"
 #include "ui/menus/MenuTemplates.h"
@@ -38,16 +39,7 @@ protected:
     }
 
     // The content bundles as the start-up leaves them, read from the build's content.
-    void LoadContent() {
-        using AssetBundles::AssetBundleManager;
-        AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
-        auto manifest = AssetBundleManager::Initialize();
-        ASSERT_TRUE(runtime.StepUntil([&] { return manifest->IsDone(); }));
-        AssetBundleManager::SetSourceAssetBundleURL(Utilities::PlayerSettingsValue::URL_ASSETBUNDLE());
-        bool done = false;
-        AssetBundleManager::LoadingManifestAssetBundles({}, [&] { done = true; }, [&] { done = true; });
-        ASSERT_TRUE(runtime.StepUntil([&] { return done && AssetBundleManager::PendingDownloads() == 0; }));
-    }
+    void LoadContent() { testsupport::LoadBuiltContent(runtime); }
 
     static ::SaveData& Save() { return SystemManager::SaveData(); }
     static const Tabula::IllustsRow& Illust(int id) {

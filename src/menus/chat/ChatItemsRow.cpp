@@ -8,24 +8,17 @@
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "core/sound/SoundManager.h"
 #include "engine/loop/Application.h"
-#include "engine/text/RichText.h"
 #include "menus/common/BundleSprite.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Customers.h"
+#include "ui/message/PlayerNameText.h"
 
 namespace {
-
-constexpr std::string_view kNamePlaceholder = "<name>";
 
 int ParseInt(const std::string& text) {
     int value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
-}
-
-std::string PlayerName() {
-    if (!SystemManager::IsRegistedUser()) return {};
-    return SystemManager::SaveData().UserName.value_or(std::string());
 }
 
 }  // namespace
@@ -37,17 +30,7 @@ std::string ChatItemsRow::StampSpriteName(const std::string& messageValue) {
 }
 
 std::string ChatItemsRow::SendText(const Tabula::LinesRow& row) {
-    const std::string& text = TabulaStringLocalize::MessageValue(row);
-    // The name is typed by the player: markup in it shows as typed.
-    const std::string name = engine::text::EscapeMarkup(PlayerName());
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(kNamePlaceholder, from)) != std::string::npos; from = at + kNamePlaceholder.size()) {
-        out.append(text, from, at - from);
-        out += name;
-    }
-    out.append(text, from, std::string::npos);
-    return out;
+    return ui::PutInPlayerName(TabulaStringLocalize::MessageValue(row));
 }
 
 void ChatItemsRow::Line(const Tabula::LinesRow& row) {

@@ -24,6 +24,15 @@ void DestroyChildren(engine::GameObject* parent) {
     for (engine::GameObject* child : old) engine::Destroy(child);
 }
 
+engine::GameObject* AmountLine(const char* name, engine::GameObject* parent, float x, float y, float h,
+                               const std::string& caption, engine::Text** value, int captionSize, int valueSize) {
+    static constexpr ui::PanelLook kBlock{engine::Color::FromBytes(0x3a, 0x26, 0x52), engine::Color::clear(), 20, 0};
+    engine::GameObject* line = Panel(name, parent, x, y, 820, h, kBlock);
+    Label("Caption", line, 24, 0, 360, h, captionSize, engine::TextAnchor::MiddleLeft)->SetText(caption);
+    *value = Label("Value", line, 300, 0, 496, h, valueSize, engine::TextAnchor::MiddleRight, true);
+    return line;
+}
+
 engine::GameObject* Fill(const char* name, engine::GameObject* parent) {
     engine::GameObject* node = engine::GameObject::Create(name, parent);
     node->transform().StretchToParent();

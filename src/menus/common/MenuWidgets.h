@@ -25,6 +25,11 @@ engine::Image* Picture(const char* name, engine::GameObject* parent, float x, fl
 // A face with a centred label (its text is set by the caller).
 engine::Button* FaceButton(const char* name, engine::GameObject* parent, float x, float y, float w, float h,
                            const ui::PanelLook& face, engine::Text** label = nullptr, int labelSize = 40);
+// A dark block 820 wide holding a caption on its left and an amount on its right (the
+// amount's text is set by the caller through *value).
+engine::GameObject* AmountLine(const char* name, engine::GameObject* parent, float x, float y, float h,
+                               const std::string& caption, engine::Text** value, int captionSize = 32,
+                               int valueSize = 36);
 // The round close button of a menu or panel: a cross.
 engine::Button* CloseButton(engine::GameObject* parent, float x, float y);
 

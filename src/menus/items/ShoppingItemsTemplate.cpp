@@ -18,7 +18,6 @@ const std::string& T(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 constexpr ui::PanelLook kRowLook{engine::Color::FromBytes(0x45, 0x2e, 0x60), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 24, 3};
 constexpr ui::PanelLook kTrack{engine::Color::FromBytes(0x1d, 0x11, 0x2b), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 22, 3};
-constexpr ui::PanelLook kBlock{engine::Color::FromBytes(0x3a, 0x26, 0x52), engine::Color::clear(), 20, 0};
 constexpr engine::Color kTabOn = engine::Color::FromBytes(0xe8, 0x5d, 0x8a);
 constexpr engine::Color kTabOff = engine::Color::FromBytes(0x5b, 0x56, 0x78);
 constexpr engine::Color kBlackOut{0, 0, 0, 0.6f};
@@ -57,13 +56,6 @@ ShoppingItemRow* BuildRow(engine::GameObject* parent, float w, float h, bool wit
     return row;
 }
 
-engine::GameObject* AmountLine(engine::GameObject* parent, const char* name, float y, Key caption, engine::Text** value) {
-    engine::GameObject* line = Panel(name, parent, 60, y, 820, 80, kBlock);
-    Label("Caption", line, 24, 0, 360, 80, 32, engine::TextAnchor::MiddleLeft)->SetText(T(caption));
-    *value = Label("Value", line, 300, 0, 496, 80, 36, engine::TextAnchor::MiddleRight, true);
-    return line;
-}
-
 ShoppingItemDetail* BuildDetail(engine::GameObject* root) {
     engine::GameObject* sheet = nullptr;
     engine::GameObject* panel = DetailSheet(root, "ShoppingItemDetail", 300, 1360, &sheet);
@@ -75,15 +67,15 @@ ShoppingItemDetail* BuildDetail(engine::GameObject* root) {
     detail->txtName = Label("txtName", sheet, 40, 380, 860, 70, 46, engine::TextAnchor::MiddleCenter, true);
     detail->txtAppealValue = Label("txtAppealValue", sheet, 40, 450, 860, 60, 40, engine::TextAnchor::MiddleCenter, true);
     detail->txtAppealValue->color = ui::look::kGold;
-    AmountLine(sheet, "HoldMoney", 540, Key::MoneyAtHand, &detail->txtHoldMoneyValue);
-    AmountLine(sheet, "PriceMoney", 630, Key::Price, &detail->txtPriceMoneyValue);
+    AmountLine("HoldMoney", sheet, 60, 540, 80, T(Key::MoneyAtHand), &detail->txtHoldMoneyValue);
+    AmountLine("PriceMoney", sheet, 60, 630, 80, T(Key::Price), &detail->txtPriceMoneyValue);
     engine::Text* label = nullptr;
     detail->btnPurchase = FaceButton("btnPurchase", sheet, 60, 730, 820, 120, ui::look::kConfirmButton, &label, 42);
     label->SetText(T(Key::Spendmoney));
     detail->btnPurchase->onClick.AddListener(engine::BindWeak(detail, [detail] { detail->OnClickPurchase(); }));
     detail->groupDiaStatus = Box("groupDiaStatus", sheet, 0, 890, 940, 180);
-    AmountLine(detail->groupDiaStatus, "HoldDia", 0, Key::DiamondAtHand, &detail->txtHoldDiaValue);
-    AmountLine(detail->groupDiaStatus, "PriceDia", 90, Key::Price, &detail->txtPriceDiaValue);
+    AmountLine("HoldDia", detail->groupDiaStatus, 60, 0, 80, T(Key::DiamondAtHand), &detail->txtHoldDiaValue);
+    AmountLine("PriceDia", detail->groupDiaStatus, 60, 90, 80, T(Key::Price), &detail->txtPriceDiaValue);
     detail->btnDiaPurchase = FaceButton("btnDiaPurchase", sheet, 60, 1090, 820, 120, ui::look::kThirdButton, &label, 42);
     label->SetText(T(Key::Spenddiamond));
     detail->btnDiaPurchase->onClick.AddListener(engine::BindWeak(detail, [detail] { detail->OnClickDiaPurchase(); }));

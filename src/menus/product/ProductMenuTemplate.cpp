@@ -16,7 +16,6 @@ const std::string& T(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 constexpr engine::Color kSilhouette{0.03f, 0.02f, 0.05f, 1};
 constexpr ui::PanelLook kCell{engine::Color::FromBytes(0x45, 0x2e, 0x60), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 24, 3};
-constexpr ui::PanelLook kBlock{engine::Color::FromBytes(0x3a, 0x26, 0x52), engine::Color::clear(), 20, 0};
 
 // The picture pair of one kind: the product and its silhouette over it.
 void PicturePair(engine::GameObject* parent, float x, float y, float size, engine::Image** picture, engine::Image** shadow) {
@@ -75,17 +74,11 @@ ProductMenuDetail* BuildDetail(engine::GameObject* root) {
     column->childControlWidth = true;
     column->childForceExpandWidth = true;
     detail->vLayoutGroup = column;
-    auto line = [&](const char* name, Key caption, engine::Text** value) {
-        engine::GameObject* group = Panel(name, block, 0, 0, 820, 96, kBlock);
-        Label("Caption", group, 24, 0, 360, 96, 34, engine::TextAnchor::MiddleLeft)->SetText(T(caption));
-        *value = Label("Value", group, 300, 0, 496, 96, 38, engine::TextAnchor::MiddleRight, true);
-        return group;
-    };
-    engine::GameObject* selling = line("SellingPrice", Key::Sellfor, &detail->txtSellingPriceValue);
+    engine::GameObject* selling = AmountLine("SellingPrice", block, 0, 0, 96, T(Key::Sellfor), &detail->txtSellingPriceValue, 34, 38);
     detail->txtSellingRank = Label("txtSellingRank", selling, 200, 0, 200, 96, 30, engine::TextAnchor::MiddleLeft);
     detail->txtSellingRank->color = ui::look::kGold;
-    line("Money", Key::MoneyAtHand, &detail->txtMoneyValue);
-    line("PurchasePrice", Key::PurchasePrice, &detail->txtPurchasePriceValue);
+    AmountLine("Money", block, 0, 0, 96, T(Key::MoneyAtHand), &detail->txtMoneyValue, 34, 38);
+    AmountLine("PurchasePrice", block, 0, 0, 96, T(Key::PurchasePrice), &detail->txtPurchasePriceValue, 34, 38);
     engine::Text* buyLabel = nullptr;
     detail->btnPurchase = FaceButton("btnPurchase", block, 0, 0, 820, 130, ui::look::kConfirmButton, &buyLabel, 44);
     buyLabel->SetText(T(Key::Purchasebutton));

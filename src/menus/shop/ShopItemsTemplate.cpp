@@ -15,7 +15,6 @@ using Key = Tabula::Languages::rowIds;
 const std::string& T(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 constexpr ui::PanelLook kRowLook{engine::Color::FromBytes(0x45, 0x2e, 0x60), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 24, 3};
-constexpr ui::PanelLook kBlock{engine::Color::FromBytes(0x3a, 0x26, 0x52), engine::Color::clear(), 20, 0};
 
 engine::Image* Cover(engine::GameObject* parent, const char* name, engine::Color colour) {
     auto* image = Fill(name, parent)->AddComponent<engine::Image>();
@@ -68,13 +67,8 @@ ShopItemDetail* BuildDetail(engine::GameObject* root) {
     detail->txtName->color = ui::look::kGold;
     detail->txtTableCount = Label("txtTableCount", sheet, 40, 580, 860, 56, 36);
     detail->txtAppealLevel = Label("txtAppealLevel", sheet, 40, 640, 860, 56, 36);
-    auto line = [&](const char* name, float y, Key caption, engine::Text** value) {
-        engine::GameObject* group = Panel(name, sheet, 60, y, 820, 84, kBlock);
-        Label("Caption", group, 24, 0, 360, 84, 32, engine::TextAnchor::MiddleLeft)->SetText(T(caption));
-        *value = Label("Value", group, 300, 0, 496, 84, 36, engine::TextAnchor::MiddleRight, true);
-    };
-    line("HoldMoney", 720, Key::MoneyAtHand, &detail->txtHoldMoneyValue);
-    line("UpgradeCost", 816, Key::Charge, &detail->txtUpgradeCostValue);
+    AmountLine("HoldMoney", sheet, 60, 720, 84, T(Key::MoneyAtHand), &detail->txtHoldMoneyValue);
+    AmountLine("UpgradeCost", sheet, 60, 816, 84, T(Key::Charge), &detail->txtUpgradeCostValue);
     engine::Text* label = nullptr;
     detail->btnUpgrade = FaceButton("btnUpgrade", sheet, 60, 940, 820, 130, ui::look::kConfirmButton, &label, 44);
     label->SetText(T(Key::Refurbish));

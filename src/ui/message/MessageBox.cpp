@@ -4,35 +4,15 @@
 #include "core/SystemManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
-#include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
 #include "engine/tween/Tweens.h"
 #include "tables/localize/TabulaStringLocalize.h"
+#include "ui/message/PlayerNameText.h"
 
 namespace {
 
 constexpr float kSecondsPerCharacter = 0.1f;
 constexpr float kArrowHalfCycle = 0.5f;
-constexpr std::string_view kNamePlaceholder = "<name>";
-
-std::string PlayerName() {
-    if (!SystemManager::IsRegistedUser()) return {};
-    return SystemManager::SaveData().UserName.value_or(std::string());
-}
-
-// Every "<name>" becomes the player's name, which shows as typed even if it looks like markup.
-std::string PutInName(std::string text) {
-    if (text.find(kNamePlaceholder) == std::string::npos) return text;
-    const std::string name = engine::text::EscapeMarkup(PlayerName());
-    std::string out;
-    std::size_t from = 0;
-    for (std::size_t at; (at = text.find(kNamePlaceholder, from)) != std::string::npos; from = at + kNamePlaceholder.size()) {
-        out.append(text, from, at - from);
-        out += name;
-    }
-    out.append(text, from, std::string::npos);
-    return out;
-}
 
 std::string SpeakerLabel(const std::string& name) { return "\xE3\x80\x90" + name + "\xE3\x80\x91"; }  // 【name】
 
@@ -92,7 +72,7 @@ engine::Routine MessageBox::TypePage() {
         _messageText = TabulaStringLocalize::Text(row);
         if (txtCharacterName) txtCharacterName->SetText(SpeakerLabel(TabulaStringLocalize::Name(row)));
     }
-    _messageText = PutInName(_messageText);
+    _messageText = ui::PutInPlayerName(_messageText);
     FitPage();
     if (_messageTextStart) _messageTextStart();
     _onSkip = false;
