@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AtomicFile.h"
@@ -56,6 +58,24 @@ inline int Wait(const Process& p) {
     int status = 0;
     if (p.pid < 0 || waitpid(p.pid, &status, 0) < 0) return -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+// Like Wait, but a process still running after the limit is killed and answers -2.
+inline int WaitAtMost(const Process& p, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (p.pid >= 0) {
+        const pid_t done = waitpid(p.pid, &status, WNOHANG);
+        if (done == p.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (done < 0) return -1;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(p.pid, SIGKILL);
+            waitpid(p.pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
 }
 
 inline std::string Output(const Process& p) { return engine::ReadWholeFile(p.output).value_or(""); }

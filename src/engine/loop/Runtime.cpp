@@ -92,6 +92,7 @@ struct Runtime::Impl {
     Clock::time_point start = Clock::now();
     Clock::time_point lastFrame = start;
     bool startedVideo = false;
+    int quitSignal = 0;                   // the signal that asked the run to end, if one did
 
     void Frame(double rawDelta);
     void AdvanceClock(double rawDelta);
@@ -173,6 +174,7 @@ Renderer* Runtime::renderer() const {
 }
 FrameCache& Runtime::frameCache() { return impl_->frameCache; }
 bool Runtime::hasQuit() const { return impl_->world.hasQuit; }
+int Runtime::quitSignal() const { return impl_->quitSignal; }
 void Runtime::SetSceneDrawer(std::function<void(Renderer&)> drawer) { impl_->sceneDrawer = std::move(drawer); }
 void Runtime::SetClearColor(Color color) { impl_->clearColor = color; }
 
@@ -263,7 +265,10 @@ void Runtime::Impl::Frame(double rawDelta) {
     world.phase = Phase::Input;
     detail::BeginInputFrame();
     if (window) PollWindowEvents();
-    if (detail::TakeQuitSignal()) Application::Quit();
+    if (const int signal = detail::TakeQuitSignal()) {
+        if (!quitSignal) quitSignal = signal;
+        Application::Quit();
+    }
     HandleEvents();
     MainThreadQueue::RunPending();
     FrameHooks::Run(FramePhase::AfterInput);
