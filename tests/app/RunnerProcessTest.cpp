@@ -133,22 +133,30 @@ TEST(Runner, QuitSignalsEndTheRunThroughTheQuitPathAndReportTheSignal) {
     }
 }
 
-TEST(Runner, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
+// The window opens as large as fits the screen (whole, with room for a title bar), at the
+// frame's 9:16, and closes cleanly.
+TEST(Runner, OpensAWindowThatFitsTheVirtualDisplayAndClosesCleanly) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
-    testsupport::TempDataFolder folder;
-    const auto shot = folder.path() / "window.png";
-    const Process p = Start({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kGame, "--frames", "20",
-                             "--screenshot", shot.string(), "--data-dir", (folder.path() / "data").string()},
-                            folder.path() / "output.txt",
-                            // The display and bus libraries keep a few allocations to the end of
-                            // the process; the headless runs above still check our own leaks.
-                            {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
-    ASSERT_EQ(Wait(p), 0) << Output(p);
-    EXPECT_NE(Output(p).find("Window opened at 540 x 960"), std::string::npos) << Output(p);
-    const auto image = engine::LoadPng(shot);
-    ASSERT_TRUE(image) << Output(p);
-    EXPECT_EQ(image->width, 1080);
-    EXPECT_GT(image->CountColors(), 3u);
+    struct Case {
+        const char* screen;
+        const char* opened;
+    };
+    for (const Case c : {Case{"1280x1024x24", "Window opened at 540 x 960"}, Case{"1366x768x24", "Window opened at 405 x 720"}}) {
+        testsupport::TempDataFolder folder;
+        const auto shot = folder.path() / "window.png";
+        const Process p = Start({"xvfb-run", "-a", "-s", std::string("-screen 0 ") + c.screen, kGame, "--frames", "20",
+                                 "--screenshot", shot.string(), "--data-dir", (folder.path() / "data").string()},
+                                folder.path() / "output.txt",
+                                // The display and bus libraries keep a few allocations to the end of
+                                // the process; the headless runs above still check our own leaks.
+                                {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_EQ(Wait(p), 0) << Output(p);
+        EXPECT_NE(Output(p).find(c.opened), std::string::npos) << c.screen << "\n" << Output(p);
+        const auto image = engine::LoadPng(shot);
+        ASSERT_TRUE(image) << Output(p);
+        EXPECT_EQ(image->width, 1080);
+        EXPECT_GT(image->CountColors(), 3u);
+    }
 }
 
 TEST(Runner, TheEndOfTheFramesLeavesThroughTheQuitPath) {

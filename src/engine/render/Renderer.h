@@ -74,8 +74,9 @@ protected:
 
 struct WindowOptions {
     std::string title = "Salvora\xEF\xBC\x92";  // "Salvora２"
-    int width = 540;
-    int height = 960;
+    // 0 x 0: as large as fits the display (engine/render/WindowPlacement.h).
+    int width = 0;
+    int height = 0;
     bool vsync = true;
 };
 

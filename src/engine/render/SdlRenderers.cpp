@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/render/PixmanRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -219,13 +220,28 @@ std::optional<PixelBuffer> SoftwareRenderer::ReadPixels() {
 
 // --- Window ---
 
+namespace {
+// The size asked for, or one that fits the first display's usable area.
+ScreenRect InitialPlacement(const WindowOptions& options) {
+    if (options.width > 0 && options.height > 0)
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        Log::Warning(std::string("Cannot tell the display's size (") + SDL_GetError() + "); the window opens at 540 x 960");
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 540, 960};
+    }
+    return PlaceWindow({usable.x, usable.y, usable.w, usable.h}, int(kReferenceSize.x), int(kReferenceSize.y));
+}
+}  // namespace
+
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    const ScreenRect place = InitialPlacement(options);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
