@@ -14,6 +14,7 @@
 #include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
 #include "core/SystemManager.h"
+#include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
@@ -78,6 +79,11 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
         std::cerr << "salvora2: cannot use the data folder " << engine::DataFolder::Path() << "\n";
         return {kExitFailure};
     }
+    // Without its content the start-up could only blame the network.
+    if (const std::string missing = Utilities::PlayerSettingsValue::MissingContentMessage(); !missing.empty()) {
+        std::cerr << "salvora2: " << missing << "\n";
+        return {kExitFailure};
+    }
     if (options.lang) {
         engine::Device::SetLocaleOverride(*options.lang);
         SayWhenTheLanguageFallsBack(*options.lang);
@@ -91,6 +97,7 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.openPreferences = true;
     runtimeOptions.logToFile = true;
     runtimeOptions.handleSignals = true;
+    runtimeOptions.window.icon = Utilities::PlayerSettingsValue::ContentFolder() / "Resources/Icons/salvora2-256.png";
 
     // The local clock starts at --clock; under a fixed step it moves on with the stepped
     // time, so an hour of simulated play is an hour on the clock.
@@ -101,6 +108,7 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
 
     engine::Runtime runtime(runtimeOptions);
     engine::Settings::WarnAboutUnknownNames(KnownSettings());
+    engine::Log::Info("Content from " + Utilities::PlayerSettingsValue::ContentFolder().string());
     RegisterStartupScenes();
     engine::SceneManager::LoadScene(kFirstScene);
 

@@ -82,16 +82,19 @@ inline std::string Output(const Process& p) { return engine::ReadWholeFile(p.out
 
 inline const std::string kGame = SALVORA2_EXECUTABLE;
 
-inline bool HasXvfbRun() {
+// Whether a program is installed (found in PATH).
+inline bool HasProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "";
     std::size_t start = 0;
     while (start <= dirs.size()) {
         const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-        if (::access((dirs.substr(start, end - start) + "/xvfb-run").c_str(), X_OK) == 0) return true;
+        if (::access((dirs.substr(start, end - start) + "/" + name).c_str(), X_OK) == 0) return true;
         start = end + 1;
     }
     return false;
 }
+
+inline bool HasXvfbRun() { return HasProgram("xvfb-run"); }
 
 }  // namespace apptest

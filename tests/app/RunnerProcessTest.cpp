@@ -159,6 +159,25 @@ TEST(Runner, OpensAWindowThatFitsTheVirtualDisplayAndClosesCleanly) {
     }
 }
 
+// The window manager gets the game's icon (what the title bar and the task switcher show).
+TEST(Runner, TheWindowCarriesTheGamesIcon) {
+    if (!HasXvfbRun() || !HasProgram("xprop") || !HasProgram("xwininfo"))
+        GTEST_SKIP() << "xvfb-run, xprop or xwininfo is not installed";
+    testsupport::TempDataFolder folder;
+    const std::string script =
+        "\"$0\" --data-dir \"$1\" & game=$!\n"
+        "for i in $(seq 600); do\n"
+        "  id=$(xwininfo -root -tree | awk '/\"Salvora/ {print $1; exit}')\n"
+        "  [ -n \"$id\" ] && xprop -id \"$id\" -notype 32c _NET_WM_ICON | cut -c1-40 && break\n"
+        "  sleep 0.1\n"
+        "done\n"
+        "kill $game; wait $game\n";
+    const Process p = Start({"xvfb-run", "-a", "sh", "-c", script, kGame, (folder.path() / "data").string()},
+                            folder.path() / "output.txt", {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(WaitAtMost(p, std::chrono::minutes(2)), 128 + SIGTERM) << Output(p);
+    EXPECT_NE(Output(p).find("_NET_WM_ICON = 256, 256,"), std::string::npos) << Output(p);
+}
+
 TEST(Runner, TheEndOfTheFramesLeavesThroughTheQuitPath) {
     testsupport::TempDataFolder folder;
     const auto data = folder.path() / "data";

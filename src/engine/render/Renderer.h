@@ -8,6 +8,7 @@
 // Triangles carry a colour per vertex that tints the texture (or is the colour itself
 // without a texture), blended with straight alpha.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -78,6 +79,8 @@ struct WindowOptions {
     int width = 0;
     int height = 0;
     bool vsync = true;
+    // A PNG the window manager shows for the window (title bar, task switcher); none if empty.
+    std::filesystem::path icon;
 };
 
 // Nothing (and a log line) when SDL cannot open a window.

@@ -232,6 +232,22 @@ ScreenRect InitialPlacement(const WindowOptions& options) {
     }
     return PlaceWindow({usable.x, usable.y, usable.w, usable.h}, int(kReferenceSize.x), int(kReferenceSize.y));
 }
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    std::string error;
+    const auto image = LoadPng(file, &error);
+    SDL_Surface* surface = image ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->rgba.data()),
+                                                                      image->width, image->height, 32, image->width * 4,
+                                                                      SDL_PIXELFORMAT_RGBA32)
+                                 : nullptr;
+    if (!surface) {
+        Log::Warning("The window has no icon: " + (image ? std::string(SDL_GetError()) : error));
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);   // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+}
 }  // namespace
 
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options) {
@@ -246,6 +262,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
+    SetIcon(window, options.icon);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
