@@ -51,7 +51,7 @@ std::string Usage(std::string_view program) {
            "       " + std::string(p.size(), ' ') +
            " [--screenshot-frame N] [--data-dir DIR] [--lang CODE]\n"
            "       " + std::string(p.size(), ' ') +
-           " [--play SCRIPT] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--help] [--version]\n"
+           " [--play SCRIPT] [--clock \"YYYY-MM-DD HH:MM:SS\"] [-h | --help] [--version]\n"
            "\n"
            "  --headless            draw off screen instead of opening a window\n"
            "  --frames N            run N frames, then quit (default: until quit)\n"
