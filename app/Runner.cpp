@@ -2,17 +2,24 @@
 
 #include <SDL.h>
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/KnownSettings.h"
 #include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
+#include "core/SystemManager.h"
+#include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/Runtime.h"
@@ -30,28 +37,57 @@ struct Script {
 };
 
 Script ReadPlayScript(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return {{}, "the script " + file.string() + " is a folder, not a file"};
+    errno = 0;
     const auto text = engine::ReadWholeFile(file);
-    if (!text) return {{}, "cannot read the script " + file.string()};
+    if (!text)
+        return {{}, "cannot read the script " + file.string() + (errno ? std::string(": ") + std::strerror(errno) : "")};
     auto read = play::ReadScript(*text);
     if (!read.ok()) return {{}, file.string() + ":" + std::to_string(read.errorLine) + ": " + read.error};
     return {std::move(read.steps), {}};
 }
 
-int RunWithEngine(const RunnerOptions& options) {
+// --lang names a language the game has no texts in: say which one it shows instead.
+void SayWhenTheLanguageFallsBack(const std::string& code) {
+    const int asked = engine::Device::LanguageFromLocale(code);
+    if (asked == engine::Device::kJapanese ||
+        SystemManager::LanguageFromDevice(asked) != SystemManager::SupportLanguages::Japanase)
+        return;
+    const std::string language =
+        asked == engine::Device::kUnknown ? "'" + code + "'" : engine::Device::LanguageName(asked);
+    std::cerr << "salvora2: the game has no texts in " << language
+              << "; it is shown in Japanese (it has ja, en, zh_CN and zh_TW)\n";
+}
+
+struct RunEnd {
+    int code = kExitOk;
+    int signal = 0;  // SIGINT or SIGTERM ended the run
+};
+
+RunEnd RunWithEngine(const RunnerOptions& options) {
     Script script;
     if (options.play) {
         script = ReadPlayScript(*options.play);
         if (!script.error.empty()) {
             std::cerr << "salvora2: " << script.error << "\n";
-            return kExitFailure;
+            return {kExitFailure};
         }
     }
     if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
     if (!engine::DataFolder::Ensure()) {
         std::cerr << "salvora2: cannot use the data folder " << engine::DataFolder::Path() << "\n";
-        return kExitFailure;
+        return {kExitFailure};
     }
-    if (options.lang) engine::Device::SetLocaleOverride(*options.lang);
+    // Without its content the start-up could only blame the network.
+    if (const std::string missing = Utilities::PlayerSettingsValue::MissingContentMessage(); !missing.empty()) {
+        std::cerr << "salvora2: " << missing << "\n";
+        return {kExitFailure};
+    }
+    if (options.lang) {
+        engine::Device::SetLocaleOverride(*options.lang);
+        SayWhenTheLanguageFallsBack(*options.lang);
+    }
 
     engine::RuntimeOptions runtimeOptions;
     runtimeOptions.display =
@@ -61,6 +97,7 @@ int RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.openPreferences = true;
     runtimeOptions.logToFile = true;
     runtimeOptions.handleSignals = true;
+    runtimeOptions.window.icon = Utilities::PlayerSettingsValue::ContentFolder() / "Resources/Icons/salvora2-256.png";
 
     // The local clock starts at --clock; under a fixed step it moves on with the stepped
     // time, so an hour of simulated play is an hour on the clock.
@@ -70,6 +107,8 @@ int RunWithEngine(const RunnerOptions& options) {
     double clockRealtime = 0.0;
 
     engine::Runtime runtime(runtimeOptions);
+    engine::Settings::WarnAboutUnknownNames(KnownSettings());
+    engine::Log::Info("Content from " + Utilities::PlayerSettingsValue::ContentFolder().string());
     RegisterStartupScenes();
     engine::SceneManager::LoadScene(kFirstScene);
 
@@ -90,8 +129,9 @@ int RunWithEngine(const RunnerOptions& options) {
         }
         if (shot == Shot::Pending && shotFrame && frame == *shotFrame)
             runtime.CaptureScreenshot(*options.screenshot, [&](bool written) { shot = written ? Shot::Written : Shot::Failed; });
-        if (player && !player->finished() && !player->failed()) {
-            player->BeforeFrame();
+        if (player) {
+            // A script without steps is finished before its first frame.
+            if (!player->finished() && !player->failed()) player->BeforeFrame();
             if (player->failed() || (player->finished() && endWithScript)) engine::Application::Quit();
         }
     });
@@ -109,25 +149,34 @@ int RunWithEngine(const RunnerOptions& options) {
         if (shot == Shot::Failed) engine::Log::Error("Screen capture " + options.screenshot->string() + " failed: " + error);
     }
     engine::Log::Info("salvora2 ran " + std::to_string(frames) + " frames");
+    const int signal = runtime.quitSignal();
     if (shot == Shot::Failed) {
         std::cerr << "salvora2: the screenshot could not be written to " << *options.screenshot << "\n";
-        return kExitFailure;
+        return {kExitFailure, signal};
     }
     if (shot == Shot::Written) engine::Log::Info("Screenshot written to " + options.screenshot->string());
     if (player && player->failed()) {
         std::cerr << "salvora2: " << player->failure() << "\n";
-        return kExitFailure;
+        return {kExitFailure, signal};
     }
-    return kExitOk;
+    return {kExitOk, signal};
 }
 
 }  // namespace
 
 int RunGame(const RunnerOptions& options) {
-    const int code = RunWithEngine(options);
+    const RunEnd end = RunWithEngine(options);
     // The process ends here: let SDL release what it holds (display and bus connections).
     SDL_Quit();
-    return code;
+    if (end.signal) {
+        // Saved and closed; now end as the signal would have, so a shell or a script that
+        // started the game sees it was interrupted (130 for SIGINT, 143 for SIGTERM).
+        std::cout.flush();
+        std::signal(end.signal, SIG_DFL);
+        std::raise(end.signal);
+        return 128 + end.signal;
+    }
+    return end.code;
 }
 
 }  // namespace app

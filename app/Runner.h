@@ -5,7 +5,8 @@
 
 namespace app {
 
-// Answers the process exit code.
+// Answers the process exit code. A run that SIGINT or SIGTERM ended (after the save) ends
+// the process by that signal instead.
 int RunGame(const RunnerOptions& options);
 
 }  // namespace app

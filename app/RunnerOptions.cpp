@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/play/PlayScript.h"
+#include "core/Utilities/PlayerSettingsValue.h"
 
 namespace app {
 namespace {
@@ -50,7 +51,7 @@ std::string Usage(std::string_view program) {
            "       " + std::string(p.size(), ' ') +
            " [--screenshot-frame N] [--data-dir DIR] [--lang CODE]\n"
            "       " + std::string(p.size(), ' ') +
-           " [--play SCRIPT] [--clock \"YYYY-MM-DD HH:MM:SS\"] [--help]\n"
+           " [--play SCRIPT] [--clock \"YYYY-MM-DD HH:MM:SS\"] [-h | --help] [--version]\n"
            "\n"
            "  --headless            draw off screen instead of opening a window\n"
            "  --frames N            run N frames, then quit (default: until quit)\n"
@@ -65,8 +66,15 @@ std::string Usage(std::string_view program) {
            "  --clock \"YYYY-MM-DD HH:MM:SS\"\n"
            "                        start the local clock there (with a fixed step it moves\n"
            "                        on with the game's time)\n"
-           "  --help                show this text\n";
+           "  -h, --help            show this text\n"
+           "  --version             show the version\n";
 }
+
+std::string UsageError(const std::string& error) {
+    return "salvora2: " + error + "\nTry 'salvora2 --help' for more information.\n";
+}
+
+std::string VersionLine() { return std::string("salvora2 ") + Utilities::PlayerSettingsValue::BUNDLE_VERSION + "\n"; }
 
 ParseResult ParseArguments(std::span<const std::string> args) {
     ParseResult result;
@@ -78,8 +86,9 @@ ParseResult ParseArguments(std::span<const std::string> args) {
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string name = args[i];
+        std::string name = args[i] == "-h" ? "--help" : args[i];
         std::optional<std::string> inlineValue;
+        if (name.size() > 1 && name[0] == '-' && name.rfind("--", 0) != 0) return fail("unknown option '" + name + "'");
         if (name.rfind("--", 0) != 0) return fail("unexpected argument '" + name + "'");
         if (const auto eq = name.find('='); eq != std::string::npos) {
             inlineValue = name.substr(eq + 1);
@@ -88,12 +97,12 @@ ParseResult ParseArguments(std::span<const std::string> args) {
         const bool takesValue = name == "--frames" || name == "--step" || name == "--screenshot" ||
                                 name == "--screenshot-frame" || name == "--data-dir" || name == "--lang" ||
                                 name == "--play" || name == "--clock";
-        const bool isFlag = name == "--headless" || name == "--help";
+        const bool isFlag = name == "--headless" || name == "--help" || name == "--version";
         if (!takesValue && !isFlag) return fail("unknown option '" + name + "'");
         if (!seen.insert(name).second) return fail(name + " is given more than once");
         if (isFlag) {
             if (inlineValue) return fail(name + " takes no value");
-            (name == "--help" ? o.help : o.headless) = true;
+            (name == "--help" ? o.help : name == "--version" ? o.version : o.headless) = true;
             continue;
         }
         std::string value;
@@ -132,7 +141,7 @@ ParseResult ParseArguments(std::span<const std::string> args) {
             if (!o.clock) return fail("--clock expects \"YYYY-MM-DD HH:MM:SS\", not '" + value + "'");
         }
     }
-    if (o.help) return result;
+    if (o.help || o.version) return result;
     if (o.screenshotFrame && !o.screenshot) return fail("--screenshot-frame needs --screenshot");
     if (o.screenshotFrame && o.frames && *o.screenshotFrame > *o.frames)
         return fail("--screenshot-frame " + std::to_string(*o.screenshotFrame) + " is after the last frame (" +

@@ -21,6 +21,7 @@ struct RunnerOptions {
     std::optional<std::filesystem::path> play;      // a script of steps to play
     std::optional<engine::DateTime> clock;          // where the local clock starts
     bool help = false;
+    bool version = false;
 };
 
 struct ParseResult {
@@ -32,6 +33,10 @@ struct ParseResult {
 // args: the arguments after the program name. "--name value" and "--name=value" both work.
 ParseResult ParseArguments(std::span<const std::string> args);
 std::string Usage(std::string_view program = "salvora2");
+// What a bad command line prints: the one problem and where the usage is.
+std::string UsageError(const std::string& error);
+// "salvora2 1.1.0".
+std::string VersionLine();
 
 // Exit codes of the runner.
 inline constexpr int kExitOk = 0;

@@ -1,9 +1,18 @@
 #!/usr/bin/env bash
-# Installs the missing Debian packages of scripts/packages.txt, then configures and builds
-# the default preset (not with --packages-only). Run by scripts/play, scripts/test and
-# scripts/ci-extra.
+# Installs the missing Debian packages of scripts/packages.txt, then configures the default
+# preset and builds it. Run by scripts/play, scripts/test and scripts/ci-extra.
+#   --packages-only   stop after the packages
+#   --game            build only the game and its content (the `game` build preset), not
+#                     the tests, fuzz targets and benchmarks
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build_preset=default
+case "${1:-}" in
+  ""|--packages-only) ;;
+  --game) build_preset=game ;;
+  *) echo "setup.sh: unknown option '$1' (try --packages-only or --game)" >&2; exit 2 ;;
+esac
 
 missing=()
 while read -r pkg _; do
@@ -23,4 +32,4 @@ fi
 
 cd "$root"
 cmake --preset default >/dev/null
-cmake --build --preset default
+cmake --build --preset "$build_preset"

@@ -45,6 +45,7 @@ const std::vector<Module>& Modules() {
         {"promotion lists", &GeneratePromotionLists},
         {"characters", &GenerateCharacters},
         {"illustration show", &GenerateShowIllustFigures},
+        {"icon", &GenerateAppIcon},
     };
     return modules;
 }

@@ -53,5 +53,6 @@ void GenerateCustomerFigures(GeneratorContext& context);
 void GenerateSounds(GeneratorContext& context);
 void GenerateInformationPage(GeneratorContext& context);
 void GeneratePromotionLists(GeneratorContext& context);
+void GenerateAppIcon(GeneratorContext& context);
 
 }  // namespace content

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <vector>
 
 namespace engine::Device {
 namespace {
@@ -37,11 +38,34 @@ std::string& Override() {
     return locale;
 }
 
-std::string EnvironmentLocale() {
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-        if (const char* value = std::getenv(name); value && *value) return value;
+// The user's language choices in order: LANGUAGE's list (as gettext reads it), then the
+// locale of LC_ALL, LC_MESSAGES or LANG, the first that is set.
+std::vector<std::string> EnvironmentLocales() {
+    std::vector<std::string> locales;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string entry;
+        for (const char* c = list;; ++c) {
+            if (*c == ':' || *c == '\0') {
+                if (!entry.empty()) locales.push_back(entry);
+                entry.clear();
+                if (*c == '\0') break;
+            } else {
+                entry += *c;
+            }
+        }
     }
-    return "";
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        if (const char* value = std::getenv(name); value && *value) {
+            locales.push_back(value);
+            break;
+        }
+    }
+    return locales;
+}
+
+bool ToldApart(int language) {
+    return language == kEnglish || language == kJapanese || language == kChineseSimplified ||
+           language == kChineseTraditional;
 }
 
 std::string Lower(std::string_view text) {
@@ -77,8 +101,16 @@ std::string LanguageName(int language) {
 }
 
 int SystemLanguage() {
-    const std::string locale = Override().empty() ? EnvironmentLocale() : Override();
-    return LanguageFromLocale(locale);
+    if (!Override().empty()) return LanguageFromLocale(Override());
+    // The first choice the game tells apart wins ("de:en" plays in English); failing that,
+    // the first that names a language at all.
+    int first = kUnknown;
+    for (const std::string& locale : EnvironmentLocales()) {
+        const int language = LanguageFromLocale(locale);
+        if (ToldApart(language)) return language;
+        if (first == kUnknown) first = language;
+    }
+    return first;
 }
 
 void SetLocaleOverride(std::string locale) { Override() = std::move(locale); }

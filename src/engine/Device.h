@@ -13,7 +13,9 @@ inline constexpr int kChineseSimplified = 40;
 inline constexpr int kChineseTraditional = 41;
 inline constexpr int kUnknown = 42;
 
-// The device language, from the locale (LC_ALL, LC_MESSAGES, LANG) or the override.
+// The device language: the override, else the first of LANGUAGE's list and then the locale
+// (LC_ALL, LC_MESSAGES, LANG) that is one of the four numbers above; failing that, the
+// first of them that names any language.
 int SystemLanguage();
 // Sets the locale the device reports for this run ("en", "zh_TW", "ja_JP.UTF-8", ...);
 // an empty text goes back to the environment.

@@ -5,9 +5,12 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
+
+extern char** environ;
 
 namespace engine::Settings {
 namespace {
@@ -71,5 +74,24 @@ void SetOverride(const std::string& name, const std::string& value) { Overrides(
 void ClearOverride(const std::string& name) { Overrides().erase(name); }
 void ClearOverrides() { Overrides().clear(); }
 void Reload() { FileCache().reset(); }
+
+void WarnAboutUnknownNames(std::span<const std::string_view> known) {
+    std::set<std::string> names, variables;
+    for (std::string_view name : known) {
+        names.emplace(name);
+        variables.insert(EnvironmentName(std::string(name)));
+    }
+    for (char** entry = environ; *entry; ++entry) {
+        const std::string_view text = *entry;
+        if (!text.starts_with("SALVORA2_")) continue;
+        const std::string variable(text.substr(0, text.find('=')));
+        if (!variables.contains(variable))
+            Log::Warning("The environment variable " + variable + " names no setting of the game; it is ignored");
+    }
+    const auto file = DataFolder::Path() / "settings.conf";
+    for (const auto& [name, value] : FileValues())
+        if (!names.contains(name))
+            Log::Warning(file.string() + ": \"" + name + "\" is not a setting of the game; it is ignored");
+}
 
 }  // namespace engine::Settings

@@ -7,7 +7,9 @@
 //   3. the file settings.conf in the data folder ("name = value" lines, '#' comments),
 //   4. the default the caller passes.
 // Values are never logged here; callers decide what is safe to show.
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace engine::Settings {
 
@@ -17,5 +19,8 @@ void ClearOverride(const std::string& name);
 void ClearOverrides();
 // Forgets the cached settings.conf so it is read again on the next Get.
 void Reload();
+// Logs one warning for each SALVORA2_ variable and each settings.conf line that names no
+// setting among known: a misspelt name would otherwise be ignored without a word.
+void WarnAboutUnknownNames(std::span<const std::string_view> known);
 
 }  // namespace engine::Settings

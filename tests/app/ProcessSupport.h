@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/AtomicFile.h"
@@ -58,20 +60,41 @@ inline int Wait(const Process& p) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
+// Like Wait, but a process still running after the limit is killed and answers -2.
+inline int WaitAtMost(const Process& p, std::chrono::seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (p.pid >= 0) {
+        const pid_t done = waitpid(p.pid, &status, WNOHANG);
+        if (done == p.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (done < 0) return -1;
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(p.pid, SIGKILL);
+            waitpid(p.pid, &status, 0);
+            return -2;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return -1;
+}
+
 inline std::string Output(const Process& p) { return engine::ReadWholeFile(p.output).value_or(""); }
 
 inline const std::string kGame = SALVORA2_EXECUTABLE;
 
-inline bool HasXvfbRun() {
+// Whether a program is installed (found in PATH).
+inline bool HasProgram(const std::string& name) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "";
     std::size_t start = 0;
     while (start <= dirs.size()) {
         const std::size_t end = std::min(dirs.find(':', start), dirs.size());
-        if (::access((dirs.substr(start, end - start) + "/xvfb-run").c_str(), X_OK) == 0) return true;
+        if (::access((dirs.substr(start, end - start) + "/" + name).c_str(), X_OK) == 0) return true;
         start = end + 1;
     }
     return false;
 }
+
+inline bool HasXvfbRun() { return HasProgram("xvfb-run"); }
 
 }  // namespace apptest

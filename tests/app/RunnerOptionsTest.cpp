@@ -30,6 +30,8 @@ TEST(RunnerOptions, AcceptsEveryOptionInBothSpellings) {
     EXPECT_FALSE(none.options.headless);
     EXPECT_FALSE(none.options.frames);
     EXPECT_TRUE(Parse({"--frames", "5", "--help"}).options.help);
+    EXPECT_TRUE(Parse({"-h"}).options.help);
+    EXPECT_TRUE(Parse({"--version"}).options.version);
 }
 
 TEST(RunnerOptions, RejectsBadArgumentsWithAClearMessage) {
@@ -39,6 +41,8 @@ TEST(RunnerOptions, RejectsBadArgumentsWithAClearMessage) {
     };
     const Case cases[] = {
         {{"--fast"}, "unknown option '--fast'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"-h", "-h"}, "--help is given more than once"},
         {{"game"}, "unexpected argument 'game'"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "0"}, "--frames expects a whole number of at least 1, not '0'"},
@@ -71,6 +75,9 @@ TEST(RunnerOptions, RejectsBadArgumentsWithAClearMessage) {
 TEST(RunnerOptions, UsageNamesEveryOption) {
     const std::string usage = app::Usage();
     for (const char* option : {"--headless", "--frames N", "--step SECONDS", "--screenshot PATH", "--screenshot-frame N",
-                               "--data-dir DIR", "--lang CODE", "--play SCRIPT", "--clock", "--help"})
+                               "--data-dir DIR", "--lang CODE", "--play SCRIPT", "--clock", "-h, --help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
+    EXPECT_EQ(app::UsageError("--frames needs a value"),
+              "salvora2: --frames needs a value\nTry 'salvora2 --help' for more information.\n");
+    EXPECT_EQ(app::VersionLine(), "salvora2 1.1.0\n");
 }

@@ -61,52 +61,121 @@ TEST(Runner, HeadlessRunWritesAFullSizeScreenshotThatIsNotBlank) {
     EXPECT_TRUE(std::filesystem::exists(data / "salvora2.log")) << "the log lives in the data folder";
 }
 
-TEST(Runner, BadArgumentsPrintTheProblemAndTheUsage) {
+std::size_t Occurrences(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
+TEST(Runner, BadArgumentsSayTheOneProblemAndPointAtTheHelp) {
     testsupport::TempDataFolder folder;
     const Process bad = Start({kGame, "--frames", "zero"}, folder.path() / "bad.txt");
     EXPECT_EQ(Wait(bad), 2);
-    EXPECT_NE(Output(bad).find("--frames expects a whole number"), std::string::npos) << Output(bad);
-    EXPECT_NE(Output(bad).find("Usage: salvora2"), std::string::npos);
+    EXPECT_EQ(Output(bad), "salvora2: --frames expects a whole number of at least 1, not 'zero'\n"
+                           "Try 'salvora2 --help' for more information.\n");
 
-    const Process help = Start({kGame, "--help"}, folder.path() / "help.txt");
-    EXPECT_EQ(Wait(help), 0);
-    EXPECT_NE(Output(help).find("Usage: salvora2"), std::string::npos);
-}
-
-TEST(Runner, TerminationSignalEndsTheRunThroughTheQuitPath) {
-    testsupport::TempDataFolder folder;
-    const auto shot = folder.path() / "at-quit.png";
-    const Process p = Start({kGame, "--headless", "--screenshot", shot.string(), "--data-dir",
-                             (folder.path() / "data").string()},
-                            folder.path() / "output.txt");
-    ASSERT_GT(p.pid, 0);
-    // A signal that came before the game's handlers would end it the default way.
-    if (!WaitUntilItCatches(p.pid, SIGTERM)) {
-        ::kill(p.pid, SIGKILL);
-        Wait(p);
-        FAIL() << "the game never took over SIGTERM\n" << Output(p);
+    for (const char* option : {"--help", "-h"}) {
+        const Process help = Start({kGame, option}, folder.path() / "help.txt");
+        EXPECT_EQ(Wait(help), 0) << option;
+        EXPECT_EQ(Output(help).rfind("Usage: salvora2", 0), 0u) << option << ": " << Output(help);
     }
-    ::kill(p.pid, SIGTERM);
-    EXPECT_EQ(Wait(p), 0) << "a clean exit, not death by signal\n" << Output(p);
-    EXPECT_TRUE(engine::LoadPng(shot)) << "the screenshot of the last frame was still written";
+    const Process version = Start({kGame, "--version"}, folder.path() / "version.txt");
+    EXPECT_EQ(Wait(version), 0);
+    EXPECT_EQ(Output(version), "salvora2 1.1.0\n");
 }
 
-TEST(Runner, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
-    if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+// A language without texts and a setting the game does not know are each said once, with
+// the name the player wrote, and the game still runs.
+TEST(Runner, AFallbackLanguageAndUnknownSettingsAreEachSaidOnce) {
     testsupport::TempDataFolder folder;
-    const auto shot = folder.path() / "window.png";
-    const Process p = Start({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", kGame, "--frames", "20",
-                             "--screenshot", shot.string(), "--data-dir", (folder.path() / "data").string()},
-                            folder.path() / "output.txt",
-                            // The display and bus libraries keep a few allocations to the end of
-                            // the process; the headless runs above still check our own leaks.
-                            {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
+    const auto data = folder.path() / "data";
+    std::filesystem::create_directories(data);
+    ASSERT_TRUE(engine::WriteFileAtomically(data / "settings.conf",
+                                            "url.banner = https://example.com\naudio.output = pulse\nplatform.ads = yes\n"));
+    const Process p = Start({kGame, "--headless", "--frames", "5", "--lang", "de", "--data-dir", data.string()},
+                            folder.path() / "output.txt", {"SALVORA2_CONTENT_DIRECTORY=/tmp"});
     ASSERT_EQ(Wait(p), 0) << Output(p);
-    EXPECT_NE(Output(p).find("Window opened at 540 x 960"), std::string::npos) << Output(p);
-    const auto image = engine::LoadPng(shot);
-    ASSERT_TRUE(image) << Output(p);
-    EXPECT_EQ(image->width, 1080);
-    EXPECT_GT(image->CountColors(), 3u);
+    const std::string output = Output(p);
+    for (const char* said : {"salvora2: the game has no texts in German; it is shown in Japanese",
+                             "SALVORA2_CONTENT_DIRECTORY names no setting", "\"url.banner\" is not a setting",
+                             "audio.output: unknown value \"pulse\"", "platform.ads: unknown value \"yes\""})
+        EXPECT_EQ(Occurrences(output, said), 1u) << said << "\n" << output;
+    for (const char* quiet : {"platform.store", "content.dir", "Try 'salvora2 --help'"})
+        EXPECT_EQ(output.find(quiet), std::string::npos) << quiet << "\n" << output;
+
+    const Process english = Start({kGame, "--headless", "--frames", "1", "--lang", "en_GB", "--data-dir", data.string()},
+                                  folder.path() / "english.txt");
+    ASSERT_EQ(Wait(english), 0);
+    EXPECT_EQ(Output(english).find("no texts in"), std::string::npos) << Output(english);
+}
+
+// Ctrl+C and SIGTERM leave through the quit path (the game saves, the last frame is still
+// captured), then the process ends as interrupted: 130 and 143 in a shell.
+TEST(Runner, QuitSignalsEndTheRunThroughTheQuitPathAndReportTheSignal) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        testsupport::TempDataFolder folder;
+        const auto shot = folder.path() / "at-quit.png";
+        const auto data = folder.path() / "data";
+        const Process p = Start({kGame, "--headless", "--screenshot", shot.string(), "--data-dir", data.string()},
+                                folder.path() / "output.txt");
+        ASSERT_GT(p.pid, 0);
+        // A signal that came before the game's handlers would end it the default way.
+        if (!WaitUntilItCatches(p.pid, signal)) {
+            ::kill(p.pid, SIGKILL);
+            Wait(p);
+            FAIL() << "the game never took over signal " << signal << "\n" << Output(p);
+        }
+        ::kill(p.pid, signal);
+        EXPECT_EQ(Wait(p), 128 + signal) << Output(p);
+        EXPECT_TRUE(engine::LoadPng(shot)) << "the screenshot of the last frame was still written";
+        const std::string log = engine::ReadWholeFile(data / "salvora2.log").value_or("");
+        EXPECT_NE(log.find("Quitting: every active component is told"), std::string::npos) << log;
+    }
+}
+
+// The window opens as large as fits the screen (whole, with room for a title bar), at the
+// frame's 9:16, and closes cleanly.
+TEST(Runner, OpensAWindowThatFitsTheVirtualDisplayAndClosesCleanly) {
+    if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
+    struct Case {
+        const char* screen;
+        const char* opened;
+    };
+    for (const Case c : {Case{"1280x1024x24", "Window opened at 540 x 960"}, Case{"1366x768x24", "Window opened at 405 x 720"}}) {
+        testsupport::TempDataFolder folder;
+        const auto shot = folder.path() / "window.png";
+        const Process p = Start({"xvfb-run", "-a", "-s", std::string("-screen 0 ") + c.screen, kGame, "--frames", "20",
+                                 "--screenshot", shot.string(), "--data-dir", (folder.path() / "data").string()},
+                                folder.path() / "output.txt",
+                                // The display and bus libraries keep a few allocations to the end of
+                                // the process; the headless runs above still check our own leaks.
+                                {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
+        ASSERT_EQ(Wait(p), 0) << Output(p);
+        EXPECT_NE(Output(p).find(c.opened), std::string::npos) << c.screen << "\n" << Output(p);
+        const auto image = engine::LoadPng(shot);
+        ASSERT_TRUE(image) << Output(p);
+        EXPECT_EQ(image->width, 1080);
+        EXPECT_GT(image->CountColors(), 3u);
+    }
+}
+
+// The window manager gets the game's icon (what the title bar and the task switcher show).
+TEST(Runner, TheWindowCarriesTheGamesIcon) {
+    if (!HasXvfbRun() || !HasProgram("xprop") || !HasProgram("xwininfo"))
+        GTEST_SKIP() << "xvfb-run, xprop or xwininfo is not installed";
+    testsupport::TempDataFolder folder;
+    const std::string script =
+        "\"$0\" --data-dir \"$1\" & game=$!\n"
+        "for i in $(seq 600); do\n"
+        "  id=$(xwininfo -root -tree | awk '/\"Salvora/ {print $1; exit}')\n"
+        "  [ -n \"$id\" ] && xprop -id \"$id\" -notype 32c _NET_WM_ICON | cut -c1-40 && break\n"
+        "  sleep 0.1\n"
+        "done\n"
+        "kill $game; wait $game\n";
+    const Process p = Start({"xvfb-run", "-a", "sh", "-c", script, kGame, (folder.path() / "data").string()},
+                            folder.path() / "output.txt", {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
+    EXPECT_EQ(WaitAtMost(p, std::chrono::minutes(2)), 128 + SIGTERM) << Output(p);
+    EXPECT_NE(Output(p).find("_NET_WM_ICON = 256, 256,"), std::string::npos) << Output(p);
 }
 
 TEST(Runner, TheEndOfTheFramesLeavesThroughTheQuitPath) {

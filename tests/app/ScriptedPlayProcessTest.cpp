@@ -84,6 +84,37 @@ TEST(ScriptedPlay, AFailedStepExitsNonZeroWithOneLineNamingIt) {
     }
 }
 
+// A script without steps ends a headless run at once (one frame, through the quit path);
+// a folder or a file that cannot be read is refused before the game starts.
+TEST(ScriptedPlay, AScriptWithoutStepsEndsAtOnceAndAFolderOrUnreadableFileIsRefused) {
+    testsupport::TempDataFolder folder;
+    const auto data = folder.path() / "data";
+    for (const char* text : {"", "# nothing to do yet\n\n   # still nothing\n"}) {
+        ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "empty.play", text));
+        const Process p = Start({kGame, "--headless", "--play", "empty.play", "--data-dir", data.string()},
+                                folder.path() / "output.txt", {}, folder.path());
+        ASSERT_EQ(WaitAtMost(p, std::chrono::seconds(60)), 0) << "the run must end by itself\n" << Output(p);
+        EXPECT_NE(Output(p).find("salvora2 ran 1 frames"), std::string::npos) << Output(p);
+    }
+
+    std::filesystem::create_directories(folder.path() / "scripts");
+    struct Case {
+        const char* script;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"scripts", "salvora2: the script scripts is a folder, not a file\n"},
+        {"missing.play", "salvora2: cannot read the script missing.play: No such file or directory\n"},
+        {"empty.play/inner.play", "salvora2: cannot read the script empty.play/inner.play: Not a directory\n"},
+    };
+    for (const Case& c : cases) {
+        const Process p = Start({kGame, "--headless", "--play", c.script, "--data-dir", data.string()},
+                                folder.path() / "output.txt", {}, folder.path());
+        EXPECT_EQ(WaitAtMost(p, std::chrono::seconds(60)), 1) << c.script;
+        EXPECT_EQ(Output(p), c.line);
+    }
+}
+
 // Headless, the local clock starts at --clock and moves on with the stepped time: an hour
 // of play is an hour on the clock, and a pause adds its own length.
 TEST(ScriptedPlay, TheLocalClockFollowsTheSteppedTime) {

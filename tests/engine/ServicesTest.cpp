@@ -1,8 +1,12 @@
 // The small process-wide services: preference store, device queries, randomness, log.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/AtomicFile.h"
 #include "engine/Device.h"
@@ -69,6 +73,49 @@ TEST(Device, LanguageFromLocale) {
                          Case{"zh-Hant", 41}, Case{"ko_KR.UTF-8", 23}, Case{"de_DE@euro", 15}, Case{"C", 42},
                          Case{"", 42}})
         EXPECT_EQ(engine::Device::LanguageFromLocale(c.locale), c.language) << c.locale;
+}
+
+// LANGUAGE's list comes first, then LC_ALL, LC_MESSAGES and LANG; the first choice the
+// game has texts for wins.
+TEST(Device, LanguageListComesBeforeTheLocale) {
+    struct Case {
+        const char* language;  // LANGUAGE, LC_ALL, LC_MESSAGES, LANG ("" unset)
+        const char* all;
+        const char* messages;
+        const char* lang;
+        int expected;
+    };
+    const Case cases[] = {
+        {"zh_TW:en", "", "", "ja_JP.UTF-8", 41},
+        {"", "", "", "en_US.UTF-8", 10},
+        {"de:en_GB", "", "", "ja_JP.UTF-8", 10},
+        {"fr", "", "", "zh_CN.UTF-8", 40},
+        {"fr", "", "", "", 14},
+        {"::ja", "", "", "", 22},
+        {"", "en_US.UTF-8", "zh_TW.UTF-8", "ja_JP.UTF-8", 10},
+        {"", "", "zh_TW.UTF-8", "ja_JP.UTF-8", 41},
+        {"", "", "", "C", 42},
+        {"", "", "", "", 42},
+    };
+    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+    for (const char* name : names) {
+        const char* value = std::getenv(name);
+        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+    }
+    for (const Case& c : cases) {
+        const char* values[] = {c.language, c.all, c.messages, c.lang};
+        for (int i = 0; i < 4; ++i) {
+            if (*values[i]) ::setenv(names[i], values[i], 1);
+            else ::unsetenv(names[i]);
+        }
+        EXPECT_EQ(engine::Device::SystemLanguage(), c.expected)
+            << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages << " LANG=" << c.lang;
+    }
+    for (const auto& [name, value] : saved) {
+        if (value) ::setenv(name.c_str(), value->c_str(), 1);
+        else ::unsetenv(name.c_str());
+    }
 }
 
 TEST(Device, OverrideAndNames) {

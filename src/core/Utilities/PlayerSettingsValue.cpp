@@ -1,5 +1,6 @@
 #include "core/Utilities/PlayerSettingsValue.h"
 
+#include "engine/ProgramFolder.h"
 #include "engine/Settings.h"
 #include "engine/Url.h"
 
@@ -12,9 +13,42 @@ constexpr const char* kMakerStorage = "https://storage.orvell.example";
 
 std::string Setting(const char* name, const std::string& fallback) { return engine::Settings::Get(name, fallback); }
 
+// The start-up reads the shipped manifest from here: no content without it.
+bool HoldsContent(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return std::filesystem::is_directory(folder / "StreamingAssets", ec);
+}
+
 }  // namespace
 
-std::filesystem::path PlayerSettingsValue::ContentFolder() { return Setting("content.dir", SALVORA_CONTENT_DIR); }
+std::vector<std::filesystem::path> PlayerSettingsValue::ContentFolderCandidates() {
+    const std::filesystem::path program = engine::ProgramFolder();
+    return {(program / SALVORA_CONTENT_FROM_INSTALLED_BIN).lexically_normal(),
+            (program / SALVORA_CONTENT_FROM_BUILD_BIN).lexically_normal()};
+}
+
+std::filesystem::path PlayerSettingsValue::ContentFolder() {
+    static const std::filesystem::path found = [] {
+        const auto candidates = ContentFolderCandidates();
+        for (const auto& folder : candidates)
+            if (HoldsContent(folder)) return folder;
+        return candidates.back();
+    }();
+    return Setting("content.dir", found.string());
+}
+
+std::string PlayerSettingsValue::MissingContentMessage() {
+    const std::filesystem::path folder = ContentFolder();
+    if (HoldsContent(folder)) return "";
+    if (!engine::Settings::Get("content.dir", "").empty())
+        return "the game's content is not in " + folder.string() + " (the setting content.dir)";
+    std::string looked;
+    for (const auto& candidate : ContentFolderCandidates())
+        looked += (looked.empty() ? "" : " or ") + candidate.string();
+    return "the game's content was not found: looked in " + looked +
+           " (build it with cmake --build --preset game, install it with cmake --install, or point the setting "
+           "content.dir at it)";
+}
 
 std::string PlayerSettingsValue::ContentUrl(const std::string& relativePath) {
     std::string folder = std::filesystem::absolute(ContentFolder()).lexically_normal().generic_string();

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace Utilities {
 
@@ -34,10 +35,17 @@ struct PlayerSettingsValue {
     // Platform name ("Android", "iOS") -> the page where the player writes a review.
     static std::map<std::string, std::string> URL_APP_REVIEW();
 
-    // The folder the build generates content into (setting "content.dir", default the
-    // build's own content folder), and a file:// address of a path below it.
+    // The game's content folder: the setting "content.dir", else the first of
+    // ContentFolderCandidates that holds content (else the build's); and a file:// address
+    // of a path below it.
     static std::filesystem::path ContentFolder();
     static std::string ContentUrl(const std::string& relativePath);
+    // Where the content is looked for, relative to the executable: an installed prefix's
+    // share/salvora2 beside its bin, then the build's content beside build/bin.
+    static std::vector<std::filesystem::path> ContentFolderCandidates();
+    // "" when the content folder holds the content; otherwise what is missing and where it
+    // was looked for, for the player.
+    static std::string MissingContentMessage();
 };
 
 }  // namespace Utilities

@@ -24,6 +24,9 @@ bool IsWindowRun() {
 std::unique_ptr<AudioOutput> CreateAudioOutput(int voices) {
     if (Factory()) return Factory()(voices);
     const std::string choice = engine::Settings::Get("audio.output", "");
+    if (!choice.empty() && choice != "sdl" && choice != "silent")
+        engine::Log::Warning("audio.output: unknown value \"" + choice +
+                             "\" (sdl or silent), taken as the default: sound in a window, silent headless");
     const bool wantDevice = choice == "sdl" || (choice != "silent" && IsWindowRun());
     if (wantDevice) {
         std::string error;

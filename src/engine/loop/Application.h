@@ -15,8 +15,8 @@ bool isQuitting();
 // True while the window is minimised or without focus (OnApplicationPause(true) was sent).
 bool isPaused();
 
-// Opens an https or mailto link with the system opener (xdg-open, started without a
-// shell, the link as one argument). Anything else is refused with a log line. Answers
+// Opens an https or mailto link with the system opener (SDL's, which starts xdg-open
+// without a shell, the link as one argument). Anything else is refused with a log line. Answers
 // whether the opener was started.
 bool OpenURL(const std::string& url);
 // Whether OpenURL would hand this link on: the scheme is https or mailto (any case) and

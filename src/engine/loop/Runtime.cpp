@@ -72,6 +72,20 @@ KeyCode FromSdl(SDL_Keycode key) {
     }
 }
 
+// Held keys repeat only where a repeat means something: deleting and moving through a
+// text. The back key and Return act once per press.
+bool Repeats(KeyCode key) {
+    switch (key) {
+        case KeyCode::Backspace:
+        case KeyCode::Delete:
+        case KeyCode::Left:
+        case KeyCode::Right:
+        case KeyCode::Up:
+        case KeyCode::Down: return true;
+        default: return false;
+    }
+}
+
 }  // namespace
 
 struct Runtime::Impl {
@@ -92,6 +106,7 @@ struct Runtime::Impl {
     Clock::time_point start = Clock::now();
     Clock::time_point lastFrame = start;
     bool startedVideo = false;
+    int quitSignal = 0;                   // the signal that asked the run to end, if one did
 
     void Frame(double rawDelta);
     void AdvanceClock(double rawDelta);
@@ -128,6 +143,8 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
 
     // Our own handlers (or the default ones) stay in charge of SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // Otherwise SDL cuts a composition longer than 31 bytes into pieces, each event one piece.
+    SDL_SetHintWithPriority(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1", SDL_HINT_OVERRIDE);
     if (m.options.display == RuntimeOptions::Display::Window) {
         const bool hadVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
         auto window = detail::WindowRenderer::Create(m.options.window);
@@ -173,6 +190,7 @@ Renderer* Runtime::renderer() const {
 }
 FrameCache& Runtime::frameCache() { return impl_->frameCache; }
 bool Runtime::hasQuit() const { return impl_->world.hasQuit; }
+int Runtime::quitSignal() const { return impl_->quitSignal; }
 void Runtime::SetSceneDrawer(std::function<void(Renderer&)> drawer) { impl_->sceneDrawer = std::move(drawer); }
 void Runtime::SetClearColor(Color color) { impl_->clearColor = color; }
 
@@ -263,7 +281,10 @@ void Runtime::Impl::Frame(double rawDelta) {
     world.phase = Phase::Input;
     detail::BeginInputFrame();
     if (window) PollWindowEvents();
-    if (detail::TakeQuitSignal()) Application::Quit();
+    if (const int signal = detail::TakeQuitSignal()) {
+        if (!quitSignal) quitSignal = signal;
+        Application::Quit();
+    }
     HandleEvents();
     MainThreadQueue::RunPending();
     FrameHooks::Run(FramePhase::AfterInput);
@@ -400,8 +421,8 @@ void Runtime::Impl::PollWindowEvents() {
             }
             case SDL_KEYDOWN:
             case SDL_KEYUP: {
-                if (e.key.repeat) break;
                 const KeyCode key = FromSdl(e.key.keysym.sym);
+                if (e.key.repeat && !Repeats(key)) break;
                 if (key != KeyCode::None)
                     events.push_back(
                         Event(e.type == SDL_KEYDOWN ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp, {}, {}, key));
@@ -410,8 +431,15 @@ void Runtime::Impl::PollWindowEvents() {
             case SDL_TEXTINPUT:
                 events.push_back(Event(InputEvent::Kind::Text, {}, {}, KeyCode::None, e.text.text));
                 break;
+            // With the extended hint (set when the window opens) every editing event holds the
+            // whole composition: a short one in the event, a long one in an allocated text.
             case SDL_TEXTEDITING:
                 events.push_back(Event(InputEvent::Kind::Composition, {}, {}, KeyCode::None, e.edit.text));
+                break;
+            case SDL_TEXTEDITING_EXT:
+                events.push_back(Event(InputEvent::Kind::Composition, {}, {}, KeyCode::None,
+                                       e.editExt.text ? e.editExt.text : ""));
+                SDL_free(e.editExt.text);
                 break;
             default:
                 break;

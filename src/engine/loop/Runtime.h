@@ -68,6 +68,8 @@ public:
     int Run(int maxFrames = 0, const std::function<void(int)>& beforeFrame = {});
     // The quit notification has run; further steps do nothing.
     bool hasQuit() const;
+    // SIGINT or SIGTERM when one of them asked the run to quit; 0 otherwise.
+    int quitSignal() const;
 
     const RuntimeOptions& options() const;
     // nullptr when the display is None. While a frame is drawn (the Overlay hooks), the

@@ -7,7 +7,7 @@ namespace {
 
 volatile std::sig_atomic_t g_quitSignal = 0;
 
-void OnQuitSignal(int) { g_quitSignal = 1; }
+void OnQuitSignal(int signal) { g_quitSignal = signal; }
 
 }  // namespace
 
@@ -19,10 +19,10 @@ void InstallQuitSignalHandlers() {
     sigaction(SIGTERM, &action, nullptr);
 }
 
-bool TakeQuitSignal() {
-    if (!g_quitSignal) return false;
+int TakeQuitSignal() {
+    const int signal = g_quitSignal;
     g_quitSignal = 0;
-    return true;
+    return signal;
 }
 
 }  // namespace engine::detail

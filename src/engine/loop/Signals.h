@@ -4,7 +4,7 @@
 namespace engine::detail {
 
 void InstallQuitSignalHandlers();
-// True once per received signal burst; clears the flag.
-bool TakeQuitSignal();
+// The signal received since the last call (SIGINT or SIGTERM), once per burst; 0 for none.
+int TakeQuitSignal();
 
 }  // namespace engine::detail

@@ -1,6 +1,6 @@
 #include "engine/loop/SystemOpener.h"
 
-#include <sys/wait.h>
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -9,53 +9,31 @@
 
 #include "engine/Log.h"
 
-extern char** environ;
-
 namespace engine::detail {
 namespace {
 
-std::string FindInPath(const std::string& program) {
+bool InPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::istringstream dirs(path ? path : "/usr/bin:/bin");
     std::string dir;
     while (std::getline(dirs, dir, ':')) {
         if (dir.empty()) continue;
-        const std::filesystem::path candidate = std::filesystem::path(dir) / program;
-        if (::access(candidate.c_str(), X_OK) == 0) return candidate.string();
+        if (::access((std::filesystem::path(dir) / program).c_str(), X_OK) == 0) return true;
     }
-    return "";
+    return false;
 }
 
 }  // namespace
 
 bool OpenWithSystem(const std::string& url) {
-    const std::string opener = FindInPath("xdg-open");
-    if (opener.empty()) {
-        Log::Warning("Cannot open a link: xdg-open is not installed");
+    // SDL starts xdg-open detached and cannot tell when it is missing: ask first, so the
+    // player's log says why nothing opened.
+    if (!InPath("xdg-open")) {
+        Log::Warning("Cannot open a link: xdg-open is not installed (Debian package xdg-utils)");
         return false;
     }
-    // Everything the children need is prepared before fork: after it only
-    // async-signal-safe calls are made.
-    char* const argv[] = {const_cast<char*>(opener.c_str()), const_cast<char*>(url.c_str()), nullptr};
-    const pid_t child = ::fork();
-    if (child < 0) {
-        Log::Warning("Cannot open a link: fork failed");
-        return false;
-    }
-    if (child == 0) {
-        // Fork again so the opener is adopted by init and never left a zombie.
-        const pid_t grandchild = ::fork();
-        if (grandchild == 0) {
-            ::execve(argv[0], argv, environ);
-            ::_exit(127);
-        }
-        ::_exit(grandchild < 0 ? 1 : 0);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Log::Warning("Cannot open a link: the opener could not be started");
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Warning(std::string("Cannot open a link: ") + SDL_GetError());
         return false;
     }
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Hands a link to the desktop's opener (xdg-open) without a shell.
+// Hands a link to the desktop's opener through SDL (xdg-open, started without a shell).
 #include <string>
 
 namespace engine::detail {

@@ -8,6 +8,7 @@
 // Triangles carry a colour per vertex that tints the texture (or is the colour itself
 // without a texture), blended with straight alpha.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <span>
@@ -74,9 +75,12 @@ protected:
 
 struct WindowOptions {
     std::string title = "Salvora\xEF\xBC\x92";  // "Salvora２"
-    int width = 540;
-    int height = 960;
+    // 0 x 0: as large as fits the display (engine/render/WindowPlacement.h).
+    int width = 0;
+    int height = 0;
     bool vsync = true;
+    // A PNG the window manager shows for the window (title bar, task switcher); none if empty.
+    std::filesystem::path icon;
 };
 
 // Nothing (and a log line) when SDL cannot open a window.

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/render/PixmanRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -219,17 +220,49 @@ std::optional<PixelBuffer> SoftwareRenderer::ReadPixels() {
 
 // --- Window ---
 
+namespace {
+// The size asked for, or one that fits the first display's usable area.
+ScreenRect InitialPlacement(const WindowOptions& options) {
+    if (options.width > 0 && options.height > 0)
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height};
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
+        Log::Warning(std::string("Cannot tell the display's size (") + SDL_GetError() + "); the window opens at 540 x 960");
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 540, 960};
+    }
+    return PlaceWindow({usable.x, usable.y, usable.w, usable.h}, int(kReferenceSize.x), int(kReferenceSize.y));
+}
+
+void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
+    if (file.empty()) return;
+    std::string error;
+    const auto image = LoadPng(file, &error);
+    SDL_Surface* surface = image ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->rgba.data()),
+                                                                      image->width, image->height, 32, image->width * 4,
+                                                                      SDL_PIXELFORMAT_RGBA32)
+                                 : nullptr;
+    if (!surface) {
+        Log::Warning("The window has no icon: " + (image ? std::string(SDL_GetError()) : error));
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);   // SDL keeps its own copy
+    SDL_FreeSurface(surface);
+}
+}  // namespace
+
 std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, SDL_WINDOW_RESIZABLE);
+    const ScreenRect place = InitialPlacement(options);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
         Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
+    SetIcon(window, options.icon);
     const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

@@ -9,6 +9,7 @@
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "core/Utilities/PrefKey.h"
 #include "engine/Settings.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -60,8 +61,10 @@ TEST_F(Addresses, ContentAndDocumentsDefaultIntoTheContentFolder) {
     EXPECT_EQ(PlayerSettingsValue::URL_BANNERS(), "file:///opt/salvora%20two/content/web/json/banners.json");
     EXPECT_EQ(PlayerSettingsValue::URL_APPS(), "file:///opt/salvora%20two/content/web/json/apps.json");
 
+    // Without the setting: the build's content, found beside the test program in build/bin.
     engine::Settings::ClearOverrides();
-    EXPECT_EQ(PlayerSettingsValue::ContentFolder(), std::filesystem::path(SALVORA_CONTENT_DIR));
+    EXPECT_EQ(PlayerSettingsValue::ContentFolder(), testsupport::BinaryDir() / "content");
+    EXPECT_EQ(PlayerSettingsValue::MissingContentMessage(), "");
 }
 
 TEST_F(Addresses, EveryAddressIsASettingWithPathsAsShipped) {
