@@ -234,9 +234,9 @@ TEST_F(PurchaseFlow, AProductBoughtButNotConsumedIsGrantedOnceAtTheNextConnectio
     EXPECT_TRUE(grants.empty());
 
     for (int launch = 0; launch < 2; ++launch) {
-        testsupport::TestRuntime relaunched;
+        testsupport::TestRuntime relaunched;  // no interface root: the grant is only counted
         platform::SetStore(sandbox());
-        Init();
+        PurchaseManager::Instance()->init([this](const std::string& id) { grants.push_back(id); });
         relaunched.Step(20);
         relaunched.End();
     }
