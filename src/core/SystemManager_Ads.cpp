@@ -112,9 +112,14 @@ void SystemManager::MovieInterstitialAdStart(SecondaryMovieInterstitialDelegate 
         if (complete) engine::MainThreadQueue::Post([complete] { complete(MovieAdStatus::FailedPlaying); });
         return;
     }
-    primary->ShowRewardedInterstitial([successCompletion](bool rewarded) {
-        if (successCompletion) successCompletion(rewarded);
-    });
+    // The primary network says when its video plays; the caller hears it as StartPlaying.
+    primary->ShowRewardedInterstitial(
+        [successCompletion](bool rewarded) {
+            if (successCompletion) successCompletion(rewarded);
+        },
+        [complete] {
+            if (complete) complete(MovieAdStatus::StartPlaying);
+        });
 }
 
 void SystemManager::TertiaryAds_ShowInterstitialAD(const std::string& locationName) {

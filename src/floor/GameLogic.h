@@ -124,7 +124,8 @@ public:
     void HeartTap();
     // --- end of floor tutorial ---
 
-    // How long a movie interstitial may stay silent before the change goes on without it.
+    // How long an agreed movie interstitial may take to start before the change goes on
+    // without it; once it plays, the change waits for its end.
     static constexpr float MovieAnswerTimeout = 10.0f;
 
     // --- Floor buttons, badges, bonuses, cross-promotion (GameLogic_Extras*.cpp) ---
@@ -182,6 +183,7 @@ private:
     int heroineHandler_ = 0;
     int changeSerial_ = 0;        // tells the answers of an earlier change's offer apart
     bool offerAnswered_ = false;
+    bool offerPlaying_ = false;   // the agreed video has begun: no time-out any more
 
     // --- Floor extras' own state ---
     void ShareCompletion(bool isSucceeded);

@@ -11,9 +11,9 @@ namespace {
 
 using Key = Tabula::Languages::rowIds;
 
-engine::Routine AnswerTimeout(engine::WeakRef<GameLogic> floor, int serial, std::function<void(int)> giveUp) {
+engine::Routine AnswerTimeout(engine::WeakRef<GameLogic> floor, std::function<void()> giveUp) {
     co_await engine::WaitForSecondsRealtime{GameLogic::MovieAnswerTimeout};
-    if (floor) giveUp(serial);
+    if (floor) giveUp();
 }
 
 }  // namespace
@@ -32,6 +32,7 @@ void GameLogic::MovieInterstitialOffer() {
             dialog->SetButtonYes(TabulaStringLocalize::GetLocalize(Key::Yes), engine::BindWeak(this, [this] {
                                      const int serial = ++changeSerial_;
                                      offerAnswered_ = false;
+                                     offerPlaying_ = false;
                                      const auto answer = [this, serial](bool fullTable) {
                                          if (serial != changeSerial_ || offerAnswered_) return;
                                          offerAnswered_ = true;
@@ -39,13 +40,18 @@ void GameLogic::MovieInterstitialOffer() {
                                      };
                                      shopfloor::shell::MovieInterstitialAdStart(
                                          engine::BindWeak(this,
-                                                          [answer](MovieAdStatus status) {
+                                                          [this, serial, answer](MovieAdStatus status) {
+                                                              if (status == MovieAdStatus::StartPlaying && serial == changeSerial_)
+                                                                  offerPlaying_ = true;
                                                               if (status == MovieAdStatus::AdClose) answer(true);
                                                               else if (status == MovieAdStatus::FailedPlaying) answer(false);
                                                           }),
                                          engine::BindWeak(this, [answer](bool) { answer(true); }));
-                                     // An ad that never answers must not hold the change.
-                                     StartCoroutine(AnswerTimeout(this, serial, [answer](int) { answer(false); }));
+                                     // An ad that never starts must not hold the change; one that
+                                     // plays is waited for to its end, however long it is.
+                                     StartCoroutine(AnswerTimeout(this, [this, answer] {
+                                         if (!offerPlaying_) answer(false);
+                                     }));
                                  }));
             dialog->SetButtonNo("", engine::BindWeak(this, [this] { AfterMovieOffer(false); }));
             dialog->SetButtonEvent(TabulaStringLocalize::GetLocalize(Key::DontDisplayToday), engine::BindWeak(this, [this] {

@@ -1,4 +1,5 @@
 // Pause, resume with the catch-up, and quit: the only places the floor writes the save.
+#include <algorithm>
 #include <cmath>
 
 #include "core/TutorialManager.h"
@@ -40,8 +41,11 @@ void GameLogic::ProductsCall(float seconds) {
     const float k = interval - table.ProductCallTimeCount;
     if (seconds < k) return;
     const float c = seconds - k;
-    const int n = int(c / interval) + 1;
-    for (int i = 0; i < n; ++i) {
+    // A long pause owes more orders than the table holds (and more than an int counts):
+    // count only what can be placed, as the launch catch-up does.
+    const double owed = std::floor(double(c) / interval) + 1.0;
+    const std::size_t n = std::size_t(std::min(owed, double(areaIndexNode.size())));
+    for (std::size_t i = 0; i < n; ++i) {
         RandomSetProduct();
         if (std::none_of(areaIndexNode.begin(), areaIndexNode.end(), [](const auto& e) { return e.second; })) break;
     }

@@ -29,9 +29,11 @@ engine::GameObject* Node(const char* name, engine::GameObject* parent, engine::V
     return node;
 }
 
+// A picture that only shows: the pointer passes through it to what lies below.
 engine::Image* Box(const char* name, engine::GameObject* parent, engine::Vec2 position, engine::Vec2 size, engine::Color color) {
     auto* image = Node(name, parent, position, size)->AddComponent<engine::Image>();
     image->color = color;
+    image->raycastTarget = false;
     return image;
 }
 
@@ -59,6 +61,7 @@ ProductItem* MakeProductItem(engine::GameObject* parent) {
     item->txtPopupPrice->alignment = engine::TextAnchor::MiddleCenter;
     item->txtPopupPrice->color = engine::Color::FromBytes(0xff, 0xe6, 0x8a);
     item->txtPopupPrice->wrap = false;
+    item->txtPopupPrice->raycastTarget = false;  // it rises over the orders behind it
     price->SetActive(false);
 
     auto* trigger = Node("SwipeArea", root, {0, 0}, {112, 100})->AddComponent<engine::EventTrigger>();
@@ -147,6 +150,7 @@ GameLogic* BuildGameScene() {
     logic->txtCheer->fontStyle = engine::text::FontStyle::Bold;
     logic->txtCheer->alignment = engine::TextAnchor::MiddleCenter;
     logic->txtCheer->wrap = false;
+    logic->txtCheer->raycastTarget = false;  // it sweeps across the floor buttons
     logic->txtCheer->color = engine::Color::FromBytes(0xff, 0xe6, 0x8a);
     if (const auto* champagne = Tabula::Products::Instance().GetRow(Tabula::Products::rowIds::ID_11))
         logic->txtCheer->SetText(champagne->_Name);

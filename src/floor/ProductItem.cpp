@@ -40,7 +40,10 @@ void ProductItem::PointerExitProduct() {
     if (GameLogic* floor = GameLogic::Instance(); floor && floor->IsEventModeWait) return;
     collected_ = true;
     if (selected) selected(areaIndex, product_);
+    // On its way out the order takes the pointer from nothing: it grows over its
+    // neighbours and moves to the top, above the rows behind it.
     if (auto* trigger = gameObject()->GetComponentInChildren<engine::EventTrigger>(true)) engine::Destroy(trigger);
+    for (engine::Graphic* graphic : gameObject()->GetComponentsInChildren<engine::Graphic>(true)) graphic->raycastTarget = false;
 
     engine::GameObject* node = gameObject();
     // The rising price passes over the orders behind it.

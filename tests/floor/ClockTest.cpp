@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Table, OrderCatchUp,
                          ::testing::Values(OrderCase{9.5f, 5, 1, 5}, OrderCase{3, 5, 0, 3}, OrderCase{9, 30, 4, 1},
                                            OrderCase{9, -30, 0, 9},
                                            // A long pause stops once the ten areas are full.
-                                           OrderCase{9.5f, 3600, 10, std::fmod(3600.0f, 9.5f)}));
+                                           OrderCase{9.5f, 3600, 10, std::fmod(3600.0f, 9.5f)},
+                                           // Nine centuries owe more orders than an int counts.
+                                           OrderCase{9.5f, 3e10, 10, std::fmod(3e10f, 9.5f)}));
 
 TEST_F(Clock, APauseWritesTheSaveAndTheResumeCatchesUpThroughTheRealPath) {
     OpenFloor();

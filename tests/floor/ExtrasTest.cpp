@@ -85,8 +85,25 @@ TEST_F(Extras, TheTicketAndChatBadgesShowAPositiveCountOnly) {
         EXPECT_EQ(floor->ticketBadgeFrame->activeSelf(), tickets > 0) << tickets;
         if (tickets > 0) EXPECT_EQ(floor->txtTicketBadgeValue->text(), std::to_string(tickets));
     }
-    floor->UpdateLineBadge();
-    EXPECT_EQ(floor->lineBadgeFrame->activeSelf(), Save().LineData.BadgeCount() > 0);
+    // The chat badge counts the threads with unread lines: two new, then one read, then none.
+    Save().LineData.Items.clear();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        int shown;  // 0: hidden
+    };
+    const Step steps[] = {
+        {"no thread", [] {}, 0},
+        {"two new threads", [&] { Save().LineData.SetItem("Level", 2); Save().LineData.SetItem("Event", 19); }, 2},
+        {"one of them read", [&] { Save().LineData.Items[0].IsNew = false; }, 1},
+        {"both read", [&] { Save().LineData.Items[1].IsNew = false; }, 0},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        floor->UpdateLineBadge();
+        EXPECT_EQ(floor->lineBadgeFrame->activeSelf(), step.shown > 0) << step.what;
+        if (step.shown > 0) EXPECT_EQ(floor->txtLineBadgeValue->text(), std::to_string(step.shown)) << step.what;
+    }
 }
 
 TEST_F(Extras, TheSettingsAndDiaButtonsOpenTheirMenusWithTheConfirmationSound) {

@@ -47,13 +47,20 @@ TEST_F(FloorShell, AnAgreedMovieInterstitialPlaysThePrimaryVideoAndAnyEndOfItRew
         const char* name;
         bool ready;
         std::vector<std::string> messages;  // what the network says once the video shows
+        double plays;                       // seconds until it ends, then
+        std::vector<std::string> end;
         bool fullTable;
     };
     const Case cases[] = {
-        {"completed", true, {"REWARDAPPROVEDINFO", "HIDDENREWARDED"}, true},
-        {"rejected", true, {"REWARDREJECTED", "HIDDENREWARDED"}, true},
-        {"none ready", false, {}, false},
-        {"never answers", true, {}, false},
+        {"completed", true, {"DISPLAYEDREWARDED", "VIDEOBEGAN"}, 5, {"REWARDAPPROVEDINFO", "HIDDENREWARDED"}, true},
+        {"rejected", true, {"VIDEOBEGAN"}, 3, {"REWARDREJECTED", "HIDDENREWARDED"}, true},
+        // Once it plays, the video is waited for however long it is.
+        {"longer than the time-out", true, {"DISPLAYEDREWARDED", "VIDEOBEGAN"}, GameLogic::MovieAnswerTimeout + 20,
+         {"REWARDAPPROVEDINFO", "HIDDENREWARDED"}, true},
+        {"none ready", false, {}, 0, {}, false},
+        // A video that never starts does not hold the change; its late answer is dropped.
+        {"never starts", true, {}, GameLogic::MovieAnswerTimeout + 2, {"REWARDAPPROVEDINFO", "HIDDENREWARDED"}, false},
+        {"never answers", true, {}, 0, {}, false},
     };
     OpenFloor();
     for (const Case& c : cases) {
@@ -69,6 +76,8 @@ TEST_F(FloorShell, AnAgreedMovieInterstitialPlaysThePrimaryVideoAndAnyEndOfItRew
         EXPECT_EQ(ads->Count("primary rewarded"), c.ready ? 1 : 0);
         EXPECT_EQ(ads->Count("primary load rewarded"), c.ready ? 0 : 1);
         for (const std::string& message : c.messages) ads->Emit(message);
+        Step(Frames(c.plays));
+        for (const std::string& message : c.end) ads->Emit(message);
         ASSERT_TRUE(FinishChange(Frames(GameLogic::MovieAnswerTimeout + 5)));
         EXPECT_EQ(int(Shown().size()), c.fullTable ? TableSize() : 0);
         EXPECT_TRUE(Saved().empty());  // shown only: the change was under way

@@ -2,6 +2,8 @@
 // heart-meter order, and what of it reaches the save.
 #include "floor/FloorFixture.h"
 #include "ui/footer/Footer.h"
+#include "engine/widgets/EventTrigger.h"
+#include "engine/widgets/Selectable.h"
 
 #include <algorithm>
 
@@ -163,6 +165,49 @@ TEST_F(Orders, AShopChangeMovesTheOrdersOnShowToTheLowestAreasWithTheirRecords) 
     EXPECT_EQ(FreeAreas(), Save().CurrentShop()->_TableSize - 4);
     floor->SetProduct(&Product(1));
     EXPECT_EQ(floor->ShownOrders().at(4)->_ProductID, 1);
+}
+
+// A finger sweeping up the table, row after row, collects every order: the price rising
+// from a collected order, and the order itself, take no pointer from the rows above.
+TEST_F(Orders, ASweepUpTheTableRowAfterRowCollectsEveryOrder) {
+    Save().ShopID = 4;  // the full table: five rows of seven
+    OpenFloor();
+    floor->IsCharacterChangeWait = true;  // no order of the clock meanwhile
+    const int size = Save().CurrentShop()->_TableSize;
+    for (int i = 0; i < size; ++i) floor->SetProduct(&Product(16));
+    ASSERT_EQ(FreeAreas(), 0);
+    const auto centre = [&](int area) {
+        const auto corners = floor->adventAreas[std::size_t(area)]->transform().GetWorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    };
+    const engine::Vec2 gap{72, 0};
+    for (int row = 0; row * 7 < size; ++row) {
+        // Each row in one stroke, from beside its first order to beside its last.
+        Drag(centre(row * 7) - gap, centre(row * 7 + 6) + gap, Frames(0.25));
+        int collected = 0;
+        for (int area = row * 7; area < row * 7 + 7; ++area) collected += floor->areaIndexNode.at(area) ? 1 : 0;
+        EXPECT_EQ(collected, 7) << "row " << row;
+        Step(Frames(0.1));
+    }
+    EXPECT_TRUE(Table().TableItems.empty());
+}
+
+// Only what reacts to the pointer takes it: the floor's pictures, texts and frames, and a
+// collected order on its way out, let it through to the buttons and orders under them.
+TEST_F(Orders, OnTheFloorOnlyButtonsAndOrdersTakeThePointer) {
+    OpenFloor();
+    floor->SetProduct(&Product(16));
+    floor->SetProduct(&Product(1));
+    Swipe(0);  // one order collected, its price on its way up
+    Step(Frames(0.4));
+    std::vector<std::string> decorations;
+    for (engine::Graphic* graphic : floor->gameObject()->parent()->GetComponentsInChildren<engine::Graphic>(true)) {
+        if (!graphic->raycastTarget) continue;
+        engine::GameObject* node = graphic->gameObject();
+        if (node->GetComponentInParent<engine::Selectable>() || node->GetComponentInParent<engine::EventTrigger>()) continue;
+        decorations.push_back(node->name());
+    }
+    EXPECT_TRUE(decorations.empty()) << ::testing::PrintToString(decorations);
 }
 
 }  // namespace

@@ -26,14 +26,32 @@ protected:
             if (row->shop() && row->shop()->_ShopID == id && !row->gameObject()->IsDestroyPending()) return row;
         return nullptr;
     }
-    // Buys the grade through the panel and answers the remodel dialog.
-    void Buy(ShopItems* menu, int id) {
+    // Buys the grade through the panel, leaving the remodel dialog up.
+    void Upgrade(ShopItems* menu, int id) {
         menu->ShopRowSelected(Shop(id));
         ASSERT_TRUE(menu->shopItemDetail->btnUpgrade->interactable);
+        journal.clear();
         menu->shopItemDetail->OnClickUpgrade();
         ASSERT_EQ(LastDialogText(), uitest::Text(uitest::Key::MessageShopRemodeled));
-        journal.clear();
+    }
+    // ...and answers it.
+    void Buy(ShopItems* menu, int id) {
+        Upgrade(menu, id);
         AnswerDialog();
+    }
+    static bool HasCard(int id, Utilities::IllustState state) {
+        const auto& illusts = Save().UnlockIllusts;
+        return std::any_of(illusts.begin(), illusts.end(),
+                           [&](const UnlockIllust& u) { return u.IllustID == id && u.Status == state; });
+    }
+    static bool HasEventThread(int id) {
+        const auto& items = Save().LineData.Items;
+        return std::any_of(items.begin(), items.end(),
+                           [&](const LineItem& i) { return i.EventType == "Event" && i.EventValue == id && i.IsNew; });
+    }
+    void ReadyForGradeTwo() {
+        Save().AddAppealPoint(100);  // level 2 exactly
+        Save().Money = Shop(2)._Cost;
     }
 };
 
@@ -75,8 +93,7 @@ TEST_F(ShopRemodelTest, RowsMarkTheCurrentGradeOfferTheNextAndHideTheRest) {
 }
 
 TEST_F(ShopRemodelTest, GradeTwoAtTheExactLimitsUnlocksTheKimonoCardWithItsThreadAndNotice) {
-    Save().AddAppealPoint(100);  // level 2 exactly
-    Save().Money = Shop(2)._Cost;
+    ReadyForGradeTwo();
     auto* menu = Open();
     const auto badgeThreads = Save().LineData.BadgeCount();
     Buy(menu, 2);
@@ -87,16 +104,47 @@ TEST_F(ShopRemodelTest, GradeTwoAtTheExactLimitsUnlocksTheKimonoCardWithItsThrea
     EXPECT_TRUE(Row(menu, 2)->txtOpen->gameObject()->activeSelf());
     EXPECT_TRUE(Row(menu, 3)->button->interactable);
     EXPECT_TRUE(Row(menu, 1)->imgFullBlack->gameObject()->activeSelf());
-    const auto& illusts = Save().UnlockIllusts;
-    EXPECT_NE(std::find_if(illusts.begin(), illusts.end(),
-                           [](const UnlockIllust& u) { return u.IllustID == 19 && u.Status == Utilities::IllustState::New; }),
-              illusts.end());
+    EXPECT_TRUE(HasCard(19, Utilities::IllustState::New));
     ASSERT_FALSE(Save().LineData.Items.empty());
     EXPECT_EQ(Save().LineData.Items.back().EventType, "Event");
     EXPECT_EQ(Save().LineData.Items.back().EventValue, 19);
     EXPECT_EQ(Save().LineData.BadgeCount(), badgeThreads + 1);
     EXPECT_EQ(LastDialogText(), uitest::Text(uitest::Key::OpenAlbumScreen));
     EXPECT_EQ(std::count(journal.begin(), journal.end(), "badge"), 0) << "the chat badge is left alone";
+}
+
+// The grade brings its card and thread with it: leaving the remodel dialog unanswered
+// (the back key closes the menus under it, or the game quits) loses neither.
+TEST_F(ShopRemodelTest, TheKimonoCardAndThreadComeWithTheGradeNotWithTheDialog) {
+    for (const bool quit : {false, true}) {
+        SCOPED_TRACE(quit ? "quit" : "back key");
+        Save().Initalize();
+        ReadyForGradeTwo();
+        auto* menu = Open();
+        Upgrade(menu, 2);
+        EXPECT_EQ(journal, (std::vector<std::string>{"stage 2", "header"})) << "the floor has the new table at once";
+        if (quit) {
+            SystemManager::SetSaveData();  // what a quit writes
+            SystemManager::LoadingSaveData();
+        } else {
+            PressBack();
+            Step(2);
+            ASSERT_EQ(menus::OpenMenu<ShopItems>(), nullptr) << "the back key closed the menu";
+            ASSERT_EQ(LastDialogText(), uitest::Text(uitest::Key::MessageShopRemodeled)) << "the dialog stands";
+        }
+        EXPECT_EQ(Save().ShopID, 2);
+        EXPECT_EQ(Save().Money, 0);
+        EXPECT_TRUE(HasCard(19, Utilities::IllustState::New));
+        EXPECT_TRUE(HasEventThread(19));
+        if (!quit) {
+            // Its Yes still tells of the card, though the menu is gone.
+            AnswerDialog();
+            EXPECT_EQ(LastDialogText(), uitest::Text(uitest::Key::OpenAlbumScreen));
+            AnswerDialog();
+        }
+        DefaultUI::CloseMenus();
+        Step(2);
+    }
 }
 
 TEST_F(ShopRemodelTest, GradeThreeRunsTheWaitersDialogueWithNoMenuCountedOpen) {
@@ -131,7 +179,10 @@ TEST_F(ShopRemodelTest, TheTopGradeOffersNothingAndBuyingItCanBringTheBirthday) 
     for (const auto& p : Tabula::Products::Instance().Rows) Save().ProductLevels.push_back({p._ProductID, 1});
     Save().Money = Shop(4)._Cost;
     auto* menu = Open();
-    Buy(menu, 4);
+    Upgrade(menu, 4);
+    EXPECT_TRUE(HasCard(16, Utilities::IllustState::New)) << "the birthday's card comes with the grade";
+    EXPECT_TRUE(HasEventThread(16));
+    AnswerDialog();
     EXPECT_EQ(journal, (std::vector<std::string>{"stage 4", "header", "special 16", "banner on"}));
     for (int id = 1; id <= 4; ++id) EXPECT_FALSE(Row(menu, id)->button->interactable) << id;
     for (int id = 1; id <= 3; ++id) EXPECT_TRUE(Row(menu, id)->imgFullBlack->gameObject()->activeSelf()) << id;

@@ -68,10 +68,11 @@ void PrimaryAdUtility::ShowInterstitial(AdCompletion completion) {
 
 bool PrimaryAdUtility::IsRewardedVideoReady() const { return Network().IsRewardedVideoReady(); }
 
-void PrimaryAdUtility::ShowRewardedInterstitial(AdCompletion completion) {
+void PrimaryAdUtility::ShowRewardedInterstitial(AdCompletion completion, std::function<void()> started) {
     platform::PrimaryAdNetwork& network = Network();
     if (network.IsRewardedVideoReady()) {
         rewardCompletion = std::move(completion);
+        rewardStarted = std::move(started);
         network.ShowRewardedVideo();
         return;
     }
@@ -81,6 +82,7 @@ void PrimaryAdUtility::ShowRewardedInterstitial(AdCompletion completion) {
 
 void PrimaryAdUtility::OnAdEventReceived(const std::string& ev) {
     engine::Log::Info("Primary ad network: " + ev);
+    if (rewardStarted && (Has(ev, DISPLAYEDREWARDED) || Has(ev, VIDEOBEGAN))) std::exchange(rewardStarted, nullptr)();
     if (rewardCompletion) {
         if (Has(ev, REWARDAPPROVEDINFO)) Answer(rewardCompletion, true);
         else if (Has(ev, REWARDREJECTED) || Has(ev, REWARDTIMEOUT)) Answer(rewardCompletion, false);
@@ -88,6 +90,7 @@ void PrimaryAdUtility::OnAdEventReceived(const std::string& ev) {
     if (Has(ev, HIDDENREWARDED)) {
         // Hidden without any reward message: the view did not complete.
         if (rewardCompletion) Answer(rewardCompletion, false);
+        rewardStarted = nullptr;
         Network().LoadRewardedVideo();
     }
     if (bannerCompletion && (Has(ev, LOADBANNERFAILED) || Has(ev, LOADEDBANNER))) {
@@ -102,5 +105,6 @@ void PrimaryAdUtility::OnAdEventReceived(const std::string& ev) {
 void PrimaryAdUtility::OnDestroy() {
     // The slots are the network's callers of this run; a new wrapper starts without them.
     rewardCompletion = nullptr;
+    rewardStarted = nullptr;
     bannerCompletion = nullptr;
 }

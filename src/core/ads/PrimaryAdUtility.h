@@ -30,6 +30,8 @@ public:
 
     // The caller waiting for the rewarded video now showing, and for the banner's first result.
     static inline AdCompletion rewardCompletion;
+    // Told once when that video has begun to play.
+    static inline std::function<void()> rewardStarted;
     static inline AdCompletion bannerCompletion;
 
     // The network's event messages, each text equal to its name.
@@ -68,9 +70,9 @@ public:
     // Frequency test false: nothing, completion not called. Else a preloaded interstitial
     // shows and completion(true); none ready: a preload is asked for and completion(false).
     void ShowInterstitial(AdCompletion completion);
-    // A ready video shows and completion waits for its reward message; none ready: a load
-    // is asked for and completion(false) at once.
-    void ShowRewardedInterstitial(AdCompletion completion);
+    // A ready video shows and completion waits for its reward message (started, when given,
+    // is told once it plays); none ready: a load is asked for and completion(false) at once.
+    void ShowRewardedInterstitial(AdCompletion completion, std::function<void()> started = {});
     void OnAdEventReceived(const std::string& ev);
 
     // Whether a rewarded video would show now.

@@ -78,7 +78,8 @@ void PurchaseManager::OnRetriveProductsFinisedAndroid(bool success, const std::v
 void PurchaseManager::buyItem(const std::string& productId) {
     PurchaseManager* manager = Instance();
     if (!manager) return;
-    manager->ShowLoadingDialog();
+    // No watch here: the store's own screen is up, and the player may take their time.
+    manager->ShowLoadingDialog(false);
     Store().Purchase(productId);
 }
 
@@ -90,7 +91,7 @@ void PurchaseManager::OnProductPurchasedAndroid(bool success, const platform::St
 
 void PurchaseManager::OnProcessingPurchasedProductAndroid(const platform::StorePurchase& purchase) {
     // The dialog first: the consumption result may come before anything else runs.
-    ShowLoadingDialog();
+    ShowLoadingDialog(true);
     Store().Consume(purchase.productId);
 }
 
@@ -101,6 +102,9 @@ void PurchaseManager::OnProductConsumeAndroid(bool success, const platform::Stor
 }
 
 void PurchaseManager::OnProcessingConsumeProductAndroid(const platform::StorePurchase& purchase) {
+    // The grant's message replaces a no-answer message still standing: never both.
+    if (DefaultDialog* notice = noAnswerNotice_.Get()) notice->Dismiss();
+    noAnswerNotice_.Reset();
     if (PurchaseDelegate) PurchaseDelegate(purchase.productId);
     else engine::Log::Warning("A purchase was consumed with no grant callback: " + purchase.productId);
 }
@@ -113,14 +117,14 @@ void PurchaseManager::OnOwnedPurchases(bool success, const std::vector<platform:
     }
 }
 
-void PurchaseManager::ShowLoadingDialog() {
+void PurchaseManager::ShowLoadingDialog(bool watch) {
     CloseLoadingDialog();
     DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::OK, TabulaStringLocalize::GetLocalize(Key::PleaseWait));
     if (!dialog) return;
     dialog->YesNoButton->SetActive(false);  // no button: only the store's answer closes it
     dialog->Show();
     loadingDialog = dialog;
-    answerWatch_ = StartCoroutine(WatchStoreAnswer());
+    if (watch) answerWatch_ = StartCoroutine(WatchStoreAnswer());
 }
 
 void PurchaseManager::CloseLoadingDialog() {
@@ -132,13 +136,15 @@ void PurchaseManager::CloseLoadingDialog() {
 
 engine::Routine PurchaseManager::WatchStoreAnswer() {
     co_await engine::WaitForSecondsRealtime{kStoreAnswerSeconds};
-    engine::Log::Warning("The store gave no answer; the purchase is not granted");
+    engine::Log::Warning("The store did not confirm the purchase in time; it is granted if it confirms later");
     answerWatch_ = {};
     if (DefaultDialog* dialog = loadingDialog.Get()) dialog->Dismiss();
     loadingDialog.Reset();
     if (DefaultDialog* notice =
-            DefaultDialog::Instantiate(DialogStyle::OK, TabulaStringLocalize::GetLocalize(Key::NetworkErrorMessage)))
+            DefaultDialog::Instantiate(DialogStyle::OK, TabulaStringLocalize::GetLocalize(Key::NetworkErrorMessage))) {
         notice->Show();
+        noAnswerNotice_ = notice;
+    }
 }
 
 }  // namespace Utilities::Orvell

@@ -8,8 +8,10 @@
 //   PurchaseManager::buyItem("jp.orvell....product.001");
 //
 // A purchase bought but never consumed (the run ended between the two) is found when the
-// store connects and is consumed and granted then, once. A store that gives no answer
-// within kStoreAnswerSeconds closes the please-wait dialog with a message; nothing is granted.
+// store connects and is consumed and granted then, once. While the store's own screen is
+// up the game waits as long as the player takes; once the purchase is through, a store
+// that does not confirm the consumption within kStoreAnswerSeconds closes the please-wait
+// dialog with a message. A confirmation after that still grants, and the message goes.
 // The manager lives on its own persistent object for the whole run, so the store's events
 // are hooked once however often init runs.
 #include <map>
@@ -26,7 +28,7 @@ namespace Utilities::Orvell {
 
 class PurchaseManager : public SceneSingleton<PurchaseManager> {
 public:
-    // Seconds of real time the please-wait dialog waits for a store answer.
+    // Seconds of real time the please-wait dialog waits for the consumption's answer.
     static constexpr float kStoreAnswerSeconds = 60.0f;
 
     // The please-wait dialog now shown, if any.
@@ -59,8 +61,8 @@ private:
     void OnProcessingConsumeProductAndroid(const platform::StorePurchase& purchase);
     void OnOwnedPurchases(bool success, const std::vector<platform::StorePurchase>& owned);
 
-    // Shows a new please-wait dialog (closing an older one) and starts its answer watch.
-    void ShowLoadingDialog();
+    // Shows a new please-wait dialog (closing an older one); with watch, the answer watch too.
+    void ShowLoadingDialog(bool watch);
     // Closes the please-wait dialog, if one is shown, and ends its watch.
     void CloseLoadingDialog();
     engine::Routine WatchStoreAnswer();
@@ -68,6 +70,8 @@ private:
     platform::StoreEvent<bool>::Token connectedToken_ = 0;
     platform::StoreEvent<bool, std::vector<platform::StoreProduct>>::Token detailsToken_ = 0;
     engine::RoutineHandle answerWatch_;
+    // The message of a watch that gave up; a late grant takes it away.
+    engine::WeakRef<DefaultDialog> noAnswerNotice_;
 };
 
 }  // namespace Utilities::Orvell

@@ -55,9 +55,9 @@ void SoundManager::Fill(ClipMap& map, const std::string& bundleName) {
 void SoundManager::Loading(Utilities::VoidDelegate complete) {
     SoundManager* manager = Registered();
     if (!manager) return;
-    Fill(manager->_bgmDic, "sounds/bgm");
-    Fill(manager->_seDic, "sounds/se");
-    Fill(manager->_loopSeDic, "sounds/loopse");
+    Fill(manager->_bgmDic, BundleNames[0]);
+    Fill(manager->_seDic, BundleNames[1]);
+    Fill(manager->_loopSeDic, BundleNames[2]);
     if (complete) complete();
 }
 

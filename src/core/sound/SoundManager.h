@@ -10,6 +10,7 @@
 //
 // The players: index 0 the music (looping), 1 the looping effect, 2-11 the effects.
 // The two switches and the two volumes live in the preference store.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,6 +35,9 @@ public:
     static constexpr float DefaultBGMVolume = 0.5f;
     static constexpr float DefaultSEVolume = 0.8f;
     static constexpr float BGM_FADE_SPEED_RATE_HIGH = 0.9f;  // volume units per second
+
+    // The sound bundles, in the order Loading reads them.
+    static constexpr std::array<const char*, 3> BundleNames{"sounds/bgm", "sounds/se", "sounds/loopse"};
 
     // The clips of one sound bundle, or nothing when it is not loaded (or failed).
     using ClipList = std::vector<audio::Clip>;

@@ -5,6 +5,7 @@
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/Utility.h"
 #include "core/bundles/store/BundleCache.h"
+#include "core/sound/SoundManager.h"
 #include "core/startup/StartupShell.h"
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/Log.h"
@@ -84,20 +85,26 @@ bool InitLoader::RequiredBundleFailed(const std::string& name) {
     return true;
 }
 
+engine::Routine InitLoader::WaitForBundle(std::string name, std::shared_ptr<engine::AssetBundle>* bundle) {
+    // One lookup a frame, and at least one frame, until it is in or has failed.
+    while (true) {
+        std::string error;
+        AssetBundles::LoadedAssetBundle* loaded = AssetBundleManager::GetLoadedAssetBundle(name, error);
+        co_await engine::WaitForNextFrame{};
+        if (loaded) {
+            if (bundle) *bundle = loaded->m_AssetBundle;
+            co_return;
+        }
+        if (RequiredBundleFailed(name)) co_return;
+    }
+}
+
 engine::Routine InitLoader::_LoadingAssetBundles() {
     SetMeter(0.98f);
 
     std::shared_ptr<engine::AssetBundle> products;
-    while (true) {
-        std::string error;
-        AssetBundles::LoadedAssetBundle* loaded = AssetBundleManager::GetLoadedAssetBundle(ProductsBundle, error);
-        co_await engine::WaitForNextFrame{};
-        if (loaded) {
-            products = loaded->m_AssetBundle;
-            break;
-        }
-        if (RequiredBundleFailed(ProductsBundle)) co_return;
-    }
+    co_await WaitForBundle(ProductsBundle, &products);
+    if (failed_) co_return;
     // One at a time, in table order; the pictures are decoded here and kept by the bundle.
     for (const Tabula::ProductsRow& row : Tabula::Products::Instance().Rows) {
         auto request = products->LoadAssetAsync<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png");
@@ -106,19 +113,21 @@ engine::Routine InitLoader::_LoadingAssetBundles() {
     SetMeter(1.0f);
 
     std::shared_ptr<engine::AssetBundle> sofas;
-    while (true) {
-        std::string error;
-        AssetBundles::LoadedAssetBundle* loaded = AssetBundleManager::GetLoadedAssetBundle(SofasBundle, error);
-        co_await engine::WaitForNextFrame{};
-        if (loaded) {
-            sofas = loaded->m_AssetBundle;
-            break;
-        }
-        if (RequiredBundleFailed(SofasBundle)) co_return;
-    }
+    co_await WaitForBundle(SofasBundle, &sofas);
+    if (failed_) co_return;
     const std::int32_t shop = SystemManager::IsRegistedUser() ? SystemManager::SaveData().ShopID : 1;
     auto sofa = sofas->LoadAssetAsync<engine::Sprite>("ID_" + std::to_string(shop) + ".png");
     co_await sofa;
+
+    // The sounds are taken over once, at the hand-over: a sound bundle still on its way is
+    // waited for, or the whole session would play without it.
+    const auto& manifest = AssetBundleManager::AssetBundleManifestObject();
+    const auto listed = manifest ? manifest->GetAllAssetBundles() : std::vector<std::string>{};
+    for (const char* name : SoundManager::BundleNames) {
+        if (std::find(listed.begin(), listed.end(), name) == listed.end()) continue;  // the sounds skip it too
+        co_await WaitForBundle(name, nullptr);
+        if (failed_) co_return;
+    }
 
     SetMeter(1.0f);
     SetLoadingShown(false);

@@ -2,18 +2,24 @@
 // InitLoader: brings the content in at start-up. Once the start-up signal is raised it
 // waits for the bundle cache, reads the manifest shipped with the game, downloads every
 // bundle from the content root while the meter fills, then preloads the product pictures
-// and the current shop's sofa and hands over through LoadingCompletion. Any failure (a
+// and the current shop's sofa, waits for the sound bundles (the download watcher may end
+// with one of them still on its way) and hands over through LoadingCompletion. Any failure (a
 // bundle that does not arrive, a manifest that is missing or incomplete, a bundle failing
 // after the download watcher already finished) shows the download-failure dialog, whose
 // Retry starts the whole sequence again.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "core/SystemManager.h"
 #include "engine/loop/Routine.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
+
+namespace engine {
+class AssetBundle;
+}
 
 class InitLoader : public engine::Component {
 public:
@@ -48,8 +54,11 @@ private:
     void SetLoadingShown(bool shown);
     void Failed(const std::string& why);
     void Retry();
-    // False (after the failure path) when a required bundle has failed for this attempt.
+    // True (after the failure path) when a required bundle has failed for this attempt.
     bool RequiredBundleFailed(const std::string& name);
+    // Ends once the bundle is loaded (handed out through bundle when given) or has failed
+    // (then failed_ is set).
+    engine::Routine WaitForBundle(std::string name, std::shared_ptr<engine::AssetBundle>* bundle);
 
     SystemManager::InitializeEvent::Token token_ = 0;
     int attempts_ = 0;

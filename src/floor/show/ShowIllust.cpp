@@ -231,7 +231,3 @@ void ShowIllust::Completed() {
         engine::Destroy(gameObject());
     }));
 }
-
-void ShowIllust::OnClickBackground() {
-    if (_style == Style::LevelUp) Completed();
-}

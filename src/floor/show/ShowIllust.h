@@ -31,8 +31,7 @@ public:
     engine::Button* btnIllustClose = nullptr;
     engine::GameObject* illustFrame = nullptr;
     engine::Image* imgIllust = nullptr;
-    engine::Image* imgBackground = nullptr;       // on the show's own root
-    engine::Button* btnBackground = nullptr;      // the whole screen, under everything else
+    engine::Image* imgBackground = nullptr;       // on the show's own root; it takes the taps meant for the floor
     // --- State ---
     Utilities::VoidDelegate _completed;
     Style _style = Style::LevelUp;
@@ -47,8 +46,6 @@ public:
     void Show(Style style, engine::RectTransform* parent, Utilities::VoidDelegate completed);
     void OnClickCloseText();
     void OnClickIllustClose();
-    // A tap anywhere ends the level-up message at once (it also ends by itself).
-    void OnClickBackground();
 
     void StartLevelUPTextAnimation();
     void OverTextAnimation();

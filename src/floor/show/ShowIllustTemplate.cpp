@@ -53,8 +53,6 @@ ShowIllust* BuildShowIllust() {
     auto* show = root->AddComponent<ShowIllust>();
     show->imgBackground = root->AddComponent<engine::Image>();
     show->imgBackground->color = kBackdrop;
-    show->btnBackground = root->AddComponent<engine::Button>();
-    show->btnBackground->onClick.AddListener(engine::BindWeak(show, [show] { show->OnClickBackground(); }));
 
     show->animeFlower = Decoration("Flower", root);
     show->animeBirthday = Decoration("Birthday", root);

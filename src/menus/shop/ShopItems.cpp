@@ -170,28 +170,53 @@ void ShopItems::ShopSelected(const Tabula::ShopsRow& shop) {
         return;
     }
     SoundManager::PlaySE(SE::Level_Up);
-    save.ShopID = shop._ShopID;
-    save.Money -= shop._Cost;
-    const Tabula::ShopsRow* bought = &shop;
-    OkDialog(T(Key::MessageShopRemodeled), engine::BindWeak(this, [this, bought] { RemodelDone(*bought); }));
+    const RemodelNews news = Remodel(shop);
+    // The dialog only tells: a quit or the back key meanwhile loses nothing. Its Yes
+    // still tells the rest once the menu is gone, but leaves the menu alone.
+    OkDialog(T(Key::MessageShopRemodeled), [menu = engine::WeakRef<ShopItems>(this), news] {
+        if (menu && !menu->gameObject()->IsDestroyPending()) menu->RemodelShown();
+        TellRemodel(news);
+    });
 }
 
-void ShopItems::RemodelDone(const Tabula::ShopsRow& shop) {
-    if (shopItemDetail) shopItemDetail->gameObject()->SetActive(false);
+ShopItems::RemodelNews ShopItems::Remodel(const Tabula::ShopsRow& shop) {
+    auto& save = SystemManager::SaveData();
+    save.ShopID = shop._ShopID;
+    save.Money -= shop._Cost;
     menus::link::UpdateShopStage();
     menus::link::UpdateHeader();
-    Show();
-    if (SystemManager::SpecialEventCheck(SystemManager::SpecialEvent::Birthday) == SystemManager::SpecialEvent::Birthday)
-        menus::link::ShowSpecialEffect(SystemManager::SpecialEvent::Birthday, [] { menus::link::IsActiveAdHeader(true, false); });
-    if (shop._ShopID == 3) {
-        WaiterDialogue();
-        return;
+    RemodelNews news{shop._ShopID};
+    // The birthday's card and thread are recorded now; its show comes after the dialog.
+    if (SystemManager::SpecialEventCheck(SystemManager::SpecialEvent::Birthday) == SystemManager::SpecialEvent::Birthday) {
+        RecordEvent(SystemManager::SpecialEvent::Birthday);
+        news.birthday = true;
     }
     if (shop._ShopID == 2 &&
         SystemManager::SpecialEventCheck(SystemManager::SpecialEvent::Kimono) == SystemManager::SpecialEvent::Kimono) {
-        auto& save = SystemManager::SaveData();
-        save.UnlockIllust(std::int32_t(SystemManager::SpecialEvent::Kimono), Utilities::IllustState::New);
-        save.LineData.SetItem("Event", std::int32_t(SystemManager::SpecialEvent::Kimono));
-        OkDialog(T(Key::OpenAlbumScreen), {});
+        RecordEvent(SystemManager::SpecialEvent::Kimono);
+        news.kimono = true;
     }
+    return news;
+}
+
+void ShopItems::RecordEvent(SystemManager::SpecialEvent event) {
+    auto& save = SystemManager::SaveData();
+    save.UnlockIllust(std::int32_t(event), Utilities::IllustState::New);
+    save.LineData.SetItem("Event", std::int32_t(event));
+}
+
+void ShopItems::RemodelShown() {
+    if (shopItemDetail) shopItemDetail->gameObject()->SetActive(false);
+    Show();
+}
+
+void ShopItems::TellRemodel(const RemodelNews& news) {
+    if (news.birthday)
+        menus::link::ShowSpecialEffect(SystemManager::SpecialEvent::Birthday, [] { menus::link::IsActiveAdHeader(true, false); });
+    if (news.grade == 3) {
+        WaiterDialogue();
+        return;
+    }
+    // The chat badge is left as it is: something else refreshes it.
+    if (news.kimono) OkDialog(T(Key::OpenAlbumScreen), {});
 }

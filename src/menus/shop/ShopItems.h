@@ -4,6 +4,7 @@
 // the next grade once the appeal level and the money allow it.
 #include <functional>
 
+#include "core/SystemManager.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
@@ -70,9 +71,23 @@ public:
     void ShopRowSelected(const Tabula::ShopsRow& shop);
     void ShopSelected(const Tabula::ShopsRow& shop);
 
-    // After the remodel dialog: the floor, the header, the list, then the grade's events.
-    void RemodelDone(const Tabula::ShopsRow& shop);
+    // What a bought grade brings, told after the remodel dialog.
+    struct RemodelNews {
+        std::int32_t grade = 0;
+        bool birthday = false;  // the birthday's card and thread were recorded
+        bool kimono = false;    // card 19 and its thread were unlocked
+    };
+    // Everything a grade brings, at once: the grade, the cost, the floor, the header and
+    // the event cards with their threads.
+    static RemodelNews Remodel(const Tabula::ShopsRow& shop);
+    // After the remodel dialog: the panel closed and the list rebuilt...
+    void RemodelShown();
+    // ...and, menu or not, the birthday show, the waiter's dialogue or the album notice.
+    static void TellRemodel(const RemodelNews& news);
 
 protected:
     void Start() override;
+
+private:
+    static void RecordEvent(SystemManager::SpecialEvent event);
 };

@@ -51,7 +51,9 @@ Header* BuildHeader(engine::GameObject* parent) {
     t.anchorMax = {1, 1};
     t.pivot = {0.5f, 1};
     t.sizeDelta = {0, kHeaderHeight};
-    bar->AddComponent<engine::Image>()->color = kBand;
+    auto* band = bar->AddComponent<engine::Image>();
+    band->color = kBand;
+    band->raycastTarget = false;  // a bar to read, not to tap
     auto* header = bar->AddComponent<Header>();
 
     engine::GameObject* rim = engine::GameObject::Create("Rim", bar);
@@ -60,7 +62,9 @@ Header* BuildHeader(engine::GameObject* parent) {
     rt.anchorMax = {1, 0};
     rt.pivot = {0.5f, 0};
     rt.sizeDelta = {0, 5};
-    rim->AddComponent<engine::Image>()->color = look::kGold;
+    auto* rimLine = rim->AddComponent<engine::Image>();
+    rimLine->color = look::kGold;
+    rimLine->raycastTarget = false;
 
     // Money gets the whole first row: it grows to many digits.
     engine::GameObject* money = Pill("Money", bar, {24, 20}, {1032, 86});

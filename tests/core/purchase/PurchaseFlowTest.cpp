@@ -24,6 +24,7 @@ using uitest::Key;
 
 const std::string kPack1 = "jp.orvell.game.salvora.aoveth.product.001";
 const std::string kOneTimePack = "jp.orvell.game.salvora.aoveth.product.000";
+const std::string kGranted = "granted";
 
 // Texts of the dialogs on screen and still open (a closing one no longer counts).
 std::vector<std::string> OpenDialogs() {
@@ -47,9 +48,13 @@ protected:
         platform::SetStore(std::move(store));
         return ref;
     }
+    // The grant records the pack and tells it, as the floor's does.
     PurchaseManager& Init() {
         PurchaseManager* manager = PurchaseManager::Instance();
-        manager->init([this](const std::string& id) { grants.push_back(id); });
+        manager->init([this](const std::string& id) {
+            grants.push_back(id);
+            if (DefaultDialog* told = DefaultDialog::Instantiate(DialogStyle::OK, kGranted)) told->Show();
+        });
         return *manager;
     }
     std::vector<std::string> grants;
@@ -139,7 +144,7 @@ TEST_F(PurchaseFlow, ASuccessfulPurchaseWaitsTwiceAndGrantsOnceAfterTheConsumpti
 
     store.consumed.RaiseLater(true, {kPack1, "order-1"});
     Step();
-    EXPECT_TRUE(OpenDialogs().empty());
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted));
     EXPECT_THAT(grants, ElementsAre(kPack1));
     Step(10);
     EXPECT_EQ(grants.size(), 1u);
@@ -157,15 +162,25 @@ TEST_F(PurchaseFlow, AFailedConsumptionGrantsNothing) {
     EXPECT_TRUE(grants.empty());
 }
 
-TEST_F(PurchaseFlow, AStoreThatNeverAnswersGivesUpAfterAMinuteWithAMessage) {
-    UseScriptedStore();
+// The answer watch runs only once the player has confirmed in the store's own screen.
+TEST_F(PurchaseFlow, AStoreThatDoesNotConfirmInAMinuteGetsAMessageThatALateGrantReplaces) {
+    auto& store = UseScriptedStore();
     Init();
     PurchaseManager::buyItem(kPack1);
+    Step(Frames(3 * PurchaseManager::kStoreAnswerSeconds));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait))) << "the store's screen may stay up for long";
+
+    store.purchased.RaiseLater(true, {kPack1, "order-1"});
     Step(Frames(PurchaseManager::kStoreAnswerSeconds) - 10);
     EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait))) << "still waiting just before the minute";
     Step(20);
     EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::NetworkErrorMessage)));
     EXPECT_TRUE(grants.empty());
+
+    store.consumed.RaiseLater(true, {kPack1, "order-1"});
+    Step(Frames(0.5));
+    EXPECT_THAT(grants, ElementsAre(kPack1)) << "a late confirmation still grants";
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted)) << "the grant's message, not both";
 }
 
 TEST_F(PurchaseFlow, TheSandboxStoreSellsThroughItsConfirmationPanel) {
@@ -187,12 +202,21 @@ TEST_F(PurchaseFlow, TheSandboxStoreSellsThroughItsConfirmationPanel) {
     ASSERT_TRUE(runtime.StepUntil([] { return OpenDialogs().empty(); }, 30));
     EXPECT_TRUE(grants.empty());
 
+    // The player thinks it over for longer than the answer watch, then buys: no error, ever.
     PurchaseManager::buyItem(kPack1);
-    Step();
+    const auto noError = [] {
+        const auto open = OpenDialogs();
+        return std::find(open.begin(), open.end(), uitest::Text(Key::NetworkErrorMessage)) == open.end();
+    };
+    for (int frame = 0; frame < Frames(PurchaseManager::kStoreAnswerSeconds + 5); ++frame) {
+        Step();
+        ASSERT_TRUE(noError()) << frame;
+    }
     Tap(confirmButton("Buy"));
-    ASSERT_TRUE(runtime.StepUntil([&] { return !grants.empty(); }, 60));
+    ASSERT_TRUE(runtime.StepUntil([&] { return !grants.empty() || !noError(); }, 60));
     EXPECT_THAT(grants, ElementsAre(kPack1));
-    EXPECT_TRUE(OpenDialogs().empty());
+    Step(Frames(0.5));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted));
     EXPECT_TRUE(platform::desktop::SandboxStore({}).Owned().empty()) << "consumed";
 }
 
@@ -210,9 +234,9 @@ TEST_F(PurchaseFlow, AProductBoughtButNotConsumedIsGrantedOnceAtTheNextConnectio
     EXPECT_TRUE(grants.empty());
 
     for (int launch = 0; launch < 2; ++launch) {
-        testsupport::TestRuntime relaunched;
+        testsupport::TestRuntime relaunched;  // no interface root: the grant is only counted
         platform::SetStore(sandbox());
-        Init();
+        PurchaseManager::Instance()->init([this](const std::string& id) { grants.push_back(id); });
         relaunched.Step(20);
         relaunched.End();
     }

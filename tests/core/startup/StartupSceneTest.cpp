@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "core/FadeManager.h"
@@ -16,6 +17,7 @@
 #include "core/sound/SoundTestSupport.h"
 #include "core/startup/InitLoader.h"
 #include "core/startup/InitScene.h"
+#include "core/startup/StartupShell.h"
 #include "engine/Settings.h"
 #include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
@@ -23,6 +25,7 @@
 #include "support/LoopbackServer.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
+#include "ui/footer/Footer.h"
 #include "ui/dialog/DefaultDialog.h"
 
 namespace {
@@ -46,8 +49,14 @@ protected:
             if (bundle == "sounds/bgm") return SoundManager::ClipList{soundtest::Clip(BGM::Table, 5)};
             return std::nullopt;
         });
-        engine::SceneManager::Register("intro", [this] { ++introLoads; });
-        engine::SceneManager::Register("game", [this] { ++gameLoads; });
+        engine::SceneManager::Register("intro", [this] {
+            ++introLoads;
+            atLoad = Shell();
+        });
+        engine::SceneManager::Register("game", [this] {
+            ++gameLoads;
+            atLoad = Shell();
+        });
     }
     ~Startup() override {
         runtime.End();
@@ -56,6 +65,8 @@ protected:
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
         engine::Settings::ClearOverrides();
+        startup::shell::InformationPresenter = nullptr;
+        startup::shell::TipsPresenter = nullptr;
         engine::BundleDownload::SetStallLimit(stallLimit);
         AssetBundleManager::ResetAll();
     }
@@ -84,6 +95,20 @@ protected:
             handOver();
         };
     }
+    // What the interface root shows of the start-up: the footer and the effect camera's depth.
+    struct ShellState {
+        bool footerShown = false;
+        int cameraDepth = 0;
+        bool operator==(const ShellState&) const = default;
+    };
+    static ShellState Shell() {
+        return {DefaultUI::Footer()->gameObject()->activeSelf(), int(DefaultUI::CameraSPEffect()->depth)};
+    }
+    friend std::ostream& operator<<(std::ostream& out, const ShellState& s) {
+        return out << "footer " << (s.footerShown ? "shown" : "hidden") << ", depth " << s.cameraDepth;
+    }
+    ShellState atLoad;  // at the next scene's load
+
     struct HandOver {
         float meter = -1;
         bool indicatorShown = true;
@@ -137,11 +162,13 @@ protected:
 
 TEST_F(Startup, ANewPlayerGoesToTheIntroWithTheFooterHiddenAndNoMusic) {
     Launch();
+    DefaultUI::SetActiveFooter(true);
     EXPECT_EQ(TutorialManager::GetScene(), Scene::FirstIntro);
     ASSERT_TRUE(RunUntilLeft());
     EXPECT_EQ(introLoads, 1);
     EXPECT_EQ(gameLoads, 0);
     EXPECT_EQ(TutorialManager::GetScene(), Scene::Introduction);
+    EXPECT_EQ(atLoad, (ShellState{false, 91}));
     EXPECT_TRUE(Music().empty());
     EXPECT_FLOAT_EQ(atHandOver.meter, 1.0f);
     EXPECT_FALSE(atHandOver.indicatorShown);
@@ -150,6 +177,7 @@ TEST_F(Startup, ANewPlayerGoesToTheIntroWithTheFooterHiddenAndNoMusic) {
 
 TEST_F(Startup, APlayerWhoLeftInTheFloorTutorialStartsItAgainWithAFreshGame) {
     Launch();
+    DefaultUI::SetActiveFooter(false);
     TutorialManager::SetScene(Scene::Chat);  // left during tutorial scene 20
     SystemManager::SaveData().Money = 12'345;
     SystemManager::SaveData().Dia = 7;
@@ -159,15 +187,37 @@ TEST_F(Startup, APlayerWhoLeftInTheFloorTutorialStartsItAgainWithAFreshGame) {
     EXPECT_EQ(TutorialManager::GetScene(), Scene::GameIntro);
     EXPECT_EQ(SystemManager::SaveData().Money, 0);
     EXPECT_EQ(SystemManager::SaveData().Dia, 7);  // paid currency survives the fresh game
+    EXPECT_EQ(atLoad, (ShellState{true, 91}));
     runtime.Step(2);
     EXPECT_EQ(Music(), std::vector<std::string>{BGM::Table});
 }
 
-TEST_F(Startup, AFinishedPlayerKeepsTheGameAndGoesToTheFloorWithMusic) {
+TEST_F(Startup, AFinishedPlayerSeesTheInformationAndTipsWithoutTheFooterAndThenTheFloorWithMusic) {
+    // The page and the tips draw above the effects, with the footer away; each is closed
+    // a few frames after it opened, as a player would.
+    std::vector<std::pair<std::string, ShellState>> shown;
+    std::function<void()> pendingClose;
+    startup::shell::InformationPresenter = [&](std::function<void()> close) {
+        shown.emplace_back("information", Shell());
+        pendingClose = std::move(close);
+    };
+    startup::shell::TipsPresenter = [&](std::function<void()> close) {
+        shown.emplace_back("tips", Shell());
+        pendingClose = std::move(close);
+    };
     Launch();
+    DefaultUI::SetActiveFooter(true);
     TutorialManager::SetScene(Scene::Completed);
     SystemManager::SaveData().Money = 12'345;
-    ASSERT_TRUE(RunUntilLeft());
+    ASSERT_TRUE(RunPacedUntil([&] {
+        if (pendingClose) {
+            runtime.Step(3);
+            std::exchange(pendingClose, nullptr)();
+        }
+        return Left();
+    }));
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, ShellState>>{{"information", {false, 88}}, {"tips", {false, 88}}}));
+    EXPECT_EQ(atLoad, (ShellState{true, 91}));
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(TutorialManager::GetScene(), Scene::Completed);
     EXPECT_EQ(SystemManager::SaveData().Money, 12'345);
@@ -186,6 +236,7 @@ TEST_F(Startup, WithoutNetworkTheMeterDropsAndEveryRetryIsAFullNewAttempt) {
     EXPECT_EQ(dialog->txtYes->text(), Text(Key::Retry));
     EXPECT_FLOAT_EQ(loader->Meter(), 0.0f);
     EXPECT_FALSE(loader->imgLoading->gameObject()->activeSelf());
+    EXPECT_EQ(Shell().cameraDepth, 88) << "the dialog draws above the effects";
 
     for (int attempt = 2; attempt <= 3; ++attempt) {
         PressRetry();
@@ -263,11 +314,95 @@ TEST_F(Startup, AMissingManifestFailsAndARetryReadsItAfresh) {
     Launch();
     ASSERT_TRUE(RunUntilDialog());
 
+    EXPECT_EQ(Shell().cameraDepth, 88);
     engine::Settings::ClearOverride("content.dir");
     PressRetry();
     ASSERT_TRUE(RunUntilLeft());
     EXPECT_EQ(atHandOver.attempts, 2);
+    EXPECT_EQ(atLoad.cameraDepth, 91) << "back under the effects once the dialog is gone";
 }
+
+TEST_F(Startup, TheSofaOfTheSavedShopGradeIsTheOnePreloaded) {
+    // A sofas bundle whose pictures cannot be read: each sofa that is decoded says so.
+    const std::filesystem::path staging = folder.path() / "staging";
+    std::vector<engine::BundleSpec> specs;
+    for (const auto& group : std::filesystem::directory_iterator(kContent / "staging"))
+        for (const auto& bundle : std::filesystem::directory_iterator(group.path())) {
+            const std::string name = group.path().filename().string() + "/" + bundle.path().filename().string();
+            specs.push_back({name, {}});
+            std::filesystem::create_directories(staging / group.path().filename());
+            if (name != InitLoader::SofasBundle) {
+                std::filesystem::create_directory_symlink(bundle.path(), staging / name);
+                continue;
+            }
+            std::filesystem::create_directories(staging / name);
+            for (const auto& sofa : std::filesystem::directory_iterator(bundle.path()))
+                std::ofstream(staging / name / sofa.path().filename()) << "not a picture";
+        }
+    const std::filesystem::path content = folder.path() / "content";
+    engine::WritePackedContent(engine::PackBundles(staging, specs), content, "Android");
+    std::filesystem::create_directory_symlink(kContent / "Resources", content / "Resources");
+    engine::Settings::SetOverride("content.dir", content.string());
+    engine::Settings::SetOverride("url.assetbundle", "file://" + (content / "remote/AssetBundles2/").string());
+
+    engine::LogCapture log;
+    Launch();
+    SystemManager::SaveData().ShopID = 3;
+    ASSERT_TRUE(RunUntilLeft());
+    std::vector<std::string> decoded;
+    for (const std::string& line : log.Lines())
+        for (const char* sofa : {"ID_1.png", "ID_2.png", "ID_3.png", "ID_4.png"})
+            if (line.find(InitLoader::SofasBundle) != std::string::npos && line.find(sofa) != std::string::npos)
+                decoded.push_back(sofa);
+    EXPECT_EQ(decoded, std::vector<std::string>{"ID_3.png"});
+}
+
+// The download watcher may finish with one download still on its way; when that is a sound
+// bundle the start-up waits for it too, on the first attempt and after a Retry alike.
+class LateSoundBundle : public Startup, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(LateSoundBundle, IsWaitedForSoNoSoundOfTheSessionIsMissing) {
+    const bool afterRetry = GetParam();
+    SoundManager::SetClipSource({});  // the clips of the downloaded bundles
+    testsupport::LoopbackServer server(kContent / "remote");
+    ServeFrom(server);
+    const std::string se = kBundles + "sounds/se";
+    server.SetFault(se, Fault::Hold());
+    if (afterRetry) server.SetFault(kBundles + "sprites/items", Fault::NotFound());
+    engine::LogCapture log;
+    Launch();
+    if (afterRetry) {
+        ASSERT_TRUE(RunUntilDialog());
+        ASSERT_TRUE(RunPacedUntil([] { return AssetBundleManager::PendingDownloads() <= 1; }));
+        server.ClearFault(kBundles + "sprites/items");
+        PressRetry();
+    }
+    // Everything else is in and preloaded; the start-up holds while the effects are away.
+    ASSERT_TRUE(RunPacedUntil([&] { return Left() || (AssetBundleManager::PendingDownloads() == 1 && loader->Meter() == 1.0f); }));
+    const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (std::chrono::steady_clock::now() < held) {
+        runtime.Step();
+        ASSERT_FALSE(Left()) << "went on without the sound effects";
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(loader->imgLoading->gameObject()->activeSelf());
+    server.Release(se);
+    ASSERT_TRUE(RunUntilLeft());
+    EXPECT_EQ(atHandOver.attempts, afterRetry ? 2 : 1);
+
+    // (The dialog's button sounded before any sound was in; from here on every one is.)
+    log.Clear();
+    for (const char* name : {SE::System_OK, SE::System_Cancel, SE::Text_Key_Type, SE::Level_Up, SE::Chat_Message,
+                             SE::Heart_Get, SE::Heart_Button, SE::Table_Product_Advent, SE::Table_Product_Get,
+                             SE::Table_Cheer})
+        SoundManager::PlaySE(name);
+    SoundManager::PlayLoopSE(LoopSE::Phone_Vibration);
+    SoundManager::PlayBGM(BGM::Table);
+    for (const std::string& line : log.Lines()) EXPECT_EQ(line.find("がありません"), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, LateSoundBundle, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? std::string("AfterARetry") : std::string("FirstAttempt"); });
 
 }  // namespace
 

@@ -141,14 +141,17 @@ TEST_F(ShowIllustTest, LevelUpCompletesByItselfWithTheCardHidden) {
     EXPECT_EQ(ShowsLeft(), 0u);
 }
 
-TEST_F(ShowIllustTest, ATapEndsTheLevelUpAtOnceAndOnlyOnce) {
-    Start(Style::LevelUp);
-    Step(Frames(0.5));
-    runtime.Click({540, 1500});
-    EXPECT_EQ(completions, 1);
-    runtime.Click({540, 1500});
-    Step(Frames(3.0));
-    EXPECT_EQ(completions, 1);
+TEST_F(ShowIllustTest, TapsDoNotCutTheLevelUpShort) {
+    ShowIllust* show = Start(Style::LevelUp);
+    for (const engine::Vec2 where : {engine::Vec2{540, 1500}, engine::Vec2{540, 960}, engine::Vec2{100, 200}}) {
+        Step(Frames(0.5));
+        runtime.Click(where);
+        TapNode(show->txtLevelUpMessage);
+    }
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(show->txtLevelUpMessage->gameObject()->activeSelf());
+    ASSERT_TRUE(runtime.StepUntil([&] { return completions > 0; }, Frames(1.6)));
+    EXPECT_EQ(completions, 1) << "by itself, about 3 s after it began";
 }
 
 TEST_F(ShowIllustTest, TheCompletionMayStartTheNextShowAtOnce) {
