@@ -60,12 +60,7 @@ TEST_P(MenusTour, EveryScreenIsReachedAndTheMeterStaysBehindTheInformationCard) 
                              script.string(), "--data-dir", folder.path().string()},
                             folder.path() / "output.txt", {}, folder.path());
     const int exitCode = Wait(p);
-    const auto kept = testsupport::BinaryDir() / "menus-tour" / GetParam();
-    std::filesystem::remove_all(kept);
-    std::filesystem::create_directories(kept);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        if (entry.path().extension() == ".png" || entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), kept / entry.path().filename());
+    KeepFrames(folder.path(), testsupport::BinaryDir() / "menus-tour" / GetParam());
     ASSERT_EQ(exitCode, 0) << Output(p);
 
     const auto card = DumpedRect(folder.path() / "information.json", "WebViewPanel/Frame");

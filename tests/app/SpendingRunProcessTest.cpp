@@ -58,12 +58,7 @@ TEST(SpendingRun, ItemProductAndShopGradeBoughtThroughTheMenusReachTheSave) {
                             folder.path() / "output.txt", {}, folder.path());
     const int exitCode = Wait(p);
     // The run's shots and dumps stay for a look: <build>/spending-run/.
-    const auto kept = testsupport::BinaryDir() / "spending-run";
-    std::filesystem::remove_all(kept);
-    std::filesystem::create_directories(kept);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        if (entry.path().extension() == ".png" || entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), kept / entry.path().filename());
+    KeepFrames(folder.path(), testsupport::BinaryDir() / "spending-run");
     ASSERT_EQ(exitCode, 0) << Output(p);
 
     const auto save = SavedFile(folder.path());

@@ -68,6 +68,13 @@ protected:
         ASSERT_NE(node, nullptr) << screen;
         EXPECT_TRUE(testsupport::TextsFit(*node->gameObject())) << screen;
     }
+    // Opens a menu through its opener and answers it once its first frame has run.
+    template <class Menu>
+    Menu* Open(void (*opener)()) {
+        opener();
+        Step();
+        return menus::OpenMenu<Menu>();
+    }
     void Close() {
         DefaultUI::CloseMenus();
         Step(2);
@@ -78,9 +85,7 @@ TEST_F(MenuTextFit, ItemShopTabsAndDetails) {
     const auto& items = Tabula::Items::Instance().Rows;
     for (const auto& [language, code] : kLanguages) {
         testsupport::ScopedLanguage scoped(language);
-        DefaultUI::ShowItems();
-        Step();
-        auto* menu = menus::OpenMenu<ShoppingItems>();
+        auto* menu = Open<ShoppingItems>(DefaultUI::ShowItems);
         ASSERT_NE(menu, nullptr);
         for (int tab = 0; tab < 3; ++tab) {
             menu->toggleTabs[tab]->SetIsOn(true);
@@ -98,9 +103,7 @@ TEST_F(MenuTextFit, ProductMenuAndDetails) {
     const auto& products = Tabula::Products::Instance().Rows;
     for (const auto& [language, code] : kLanguages) {
         testsupport::ScopedLanguage scoped(language);
-        DefaultUI::ShowProductMenu();
-        Step();
-        auto* menu = menus::OpenMenu<ProductMenuItems>();
+        auto* menu = Open<ProductMenuItems>(DefaultUI::ShowProductMenu);
         ExpectFits(menu, std::string("product menu, ") + code);
         // Rank 30, a middle rank, and a product not stocked.
         for (int row : {0, 1, 10}) {
@@ -114,9 +117,7 @@ TEST_F(MenuTextFit, ProductMenuAndDetails) {
 TEST_F(MenuTextFit, ShopRemodelAndDetail) {
     for (const auto& [language, code] : kLanguages) {
         testsupport::ScopedLanguage scoped(language);
-        DefaultUI::ShowShop();
-        Step();
-        auto* menu = menus::OpenMenu<ShopItems>();
+        auto* menu = Open<ShopItems>(DefaultUI::ShowShop);
         ExpectFits(menu, std::string("shop remodel, ") + code);
         menu->ShopRowSelected(Tabula::Shops::Instance().Rows[3]);
         ExpectFits(menu->shopItemDetail, std::string("shop remodel detail, ") + code);
@@ -127,9 +128,7 @@ TEST_F(MenuTextFit, ShopRemodelAndDetail) {
 TEST_F(MenuTextFit, CustomerListAndDetails) {
     for (const auto& [language, code] : kLanguages) {
         testsupport::ScopedLanguage scoped(language);
-        DefaultUI::ShowCustomer();
-        Step();
-        auto* list = engine::FindObjectOfType<CustomerItems>();
+        auto* list = Open<CustomerItems>(DefaultUI::ShowCustomer);
         ExpectFits(list, std::string("customer list, ") + code);
         // One who came, one who has not (some of its stock arrived), the sibling title's heroine.
         for (const char* id : {"ID_1", "ID_3", "ID_10"}) {
