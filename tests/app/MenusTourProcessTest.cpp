@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "app/FinishedPlayer.h"
+#include "app/KeptFrames.h"
 #include "app/ProcessSupport.h"
 #include "engine/render/Math.h"
 #include "support/TempDataFolder.h"

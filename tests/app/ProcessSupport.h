@@ -62,15 +62,6 @@ inline std::string Output(const Process& p) { return engine::ReadWholeFile(p.out
 
 inline const std::string kGame = SALVORA2_EXECUTABLE;
 
-// Copies a run's shots and dumps from its folder into `kept` (emptied first), for a look.
-inline void KeepFrames(const std::filesystem::path& folder, const std::filesystem::path& kept) {
-    std::filesystem::remove_all(kept);
-    std::filesystem::create_directories(kept);
-    for (const auto& entry : std::filesystem::directory_iterator(folder))
-        if (entry.path().extension() == ".png" || entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), kept / entry.path().filename());
-}
-
 inline bool HasXvfbRun() {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "";

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "app/FinishedPlayer.h"
+#include "app/KeptFrames.h"
 #include "app/ProcessSupport.h"
 #include "core/Json/JsonMapper.h"
 #include "core/SystemManager.h"
