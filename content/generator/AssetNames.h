@@ -7,6 +7,7 @@ namespace content::names {
 
 inline std::string Numbered(const char* prefix, int id) { return prefix + std::to_string(id) + ".png"; }
 inline std::string ProductSprite(int productId) { return Numbered("ID_", productId); }
+inline std::string ProductShadowSprite(int productId) { return "ID_" + std::to_string(productId) + "_Shadow.png"; }
 inline std::string SofaSprite(int shopId) { return Numbered("ID_", shopId); }
 inline std::string ShopSprite(int shopId) { return Numbered("id_", shopId); }
 inline std::string ItemSprite(int itemId) { return Numbered("id_", itemId); }

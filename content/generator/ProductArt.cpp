@@ -1,5 +1,7 @@
 // Product pictures: a glass for each drink, a covered plate for each food, with the
-// product's number and name.
+// product's number. No name: a product not yet stocked shows as "???", and names are the
+// game's texts, shown in the player's language. Each picture has a white silhouette of
+// the same shape beside it, which the screens tint to show a product not stocked.
 #include <cmath>
 
 #include "generator/AssetNames.h"
@@ -42,9 +44,9 @@ void GenerateProducts(GeneratorContext& context) {
         else DrawFood(canvas, Mix(palette::kGold, palette::Accent(row._ProductID), 0.35f));
         canvas.FillRoundedRect(84, 8, 88, 40, 20, palette::kNight);
         canvas.Text(context.fonts(), std::to_string(row._ProductID), 128, 28, 28, palette::kWhite);
-        canvas.FillRoundedRect(8, 214, 240, 36, 18, {30, 36, 64, 220});
-        canvas.Text(context.fonts(), row._Name, 128, 232, 22, palette::kWhite, 228);
         context.Stage("sprites/products", names::ProductSprite(row._ProductID), canvas.EncodePng());
+        canvas.Silhouette(palette::kWhite);
+        context.Stage("sprites/products", names::ProductShadowSprite(row._ProductID), canvas.EncodePng());
     }
 }
 

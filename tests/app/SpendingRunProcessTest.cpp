@@ -6,6 +6,8 @@
 
 #include <fstream>
 
+#include "app/FinishedPlayer.h"
+#include "app/KeptFrames.h"
 #include "app/ProcessSupport.h"
 #include "core/Json/JsonMapper.h"
 #include "core/SystemManager.h"
@@ -28,26 +30,12 @@ constexpr const char* kClock = "2026-06-01 21:00:00";
 constexpr std::int64_t kMoney = 1'000'000;
 
 // A player past the tutorial with money in hand, who has seen today's notices and bonus.
-void SeedFinishedPlayer() {
-    engine::WallClock::Set(engine::DateTime(2026, 6, 1, 21, 0, 0));
-    {
-        testsupport::TestRuntime runtime;
-        engine::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
-        runtime.Step();  // a new player registered
-        SaveData& save = SystemManager::SaveData();
-        save.Money = kMoney;
-        save.AddAppealPoint(100);  // level 2
-        save.LoginData.LastLoginDateTime = engine::WallClock::Now();
-        save.LastMovieIntersTime = engine::WallClock::Now();
-        save.LastCustomerEventTime = engine::WallClock::Now();
-        save.CanPurchaseItemIDs = {1, 2};
-        TutorialManager::SetScene(TutorialManager::Scene::Completed);
-        SystemManager::SetInformation(true);
-        SystemManager::SetTipsCheck(true);
-        ASSERT_TRUE(SystemManager::SetSaveData());
-        engine::PlayerPrefs::Flush();
-    }
-    engine::WallClock::UseSystemClock();
+void SeedPlayer() {
+    SeedFinishedPlayer({engine::DateTime(2026, 6, 1, 21, 0, 0), [](SaveData& save) {
+                            save.Money = kMoney;
+                            save.AddAppealPoint(100);  // level 2
+                            save.CanPurchaseItemIDs = {1, 2};
+                        }});
 }
 
 std::optional<SaveData> SavedFile(const std::filesystem::path& folder) {
@@ -65,18 +53,13 @@ int RankOf(const SaveData& save, int product) {
 
 TEST(SpendingRun, ItemProductAndShopGradeBoughtThroughTheMenusReachTheSave) {
     testsupport::TempDataFolder folder;
-    SeedFinishedPlayer();
+    SeedPlayer();
     const auto script = testsupport::SourceDir() / "tests" / "app" / "scripts" / "spending.play";
     const Process p = Start({kGame, "--headless", "--clock", kClock, "--play", script.string(), "--data-dir", folder.path().string()},
                             folder.path() / "output.txt", {}, folder.path());
     const int exitCode = Wait(p);
     // The run's shots and dumps stay for a look: <build>/spending-run/.
-    const auto kept = testsupport::BinaryDir() / "spending-run";
-    std::filesystem::remove_all(kept);
-    std::filesystem::create_directories(kept);
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
-        if (entry.path().extension() == ".png" || entry.path().extension() == ".json")
-            std::filesystem::copy_file(entry.path(), kept / entry.path().filename());
+    KeepFrames(folder.path(), testsupport::BinaryDir() / "spending-run");
     ASSERT_EQ(exitCode, 0) << Output(p);
 
     const auto save = SavedFile(folder.path());

@@ -81,6 +81,19 @@ TEST_F(MenuGoldens, ItemShop) {
         DefaultUI::CloseMenus();
         Step(2);
     }
+    {
+        // The paid and the special items, whose names and two prices are the longest in English.
+        testsupport::ScopedLanguage english(Language::English);
+        DefaultUI::ShowItems();
+        Step();
+        auto* menu = menus::OpenMenu<ShoppingItems>();
+        menu->toggleTabs[1]->SetIsOn(true);
+        EXPECT_TRUE(Matches("menus_items_en_tab2"));
+        menu->toggleTabs[2]->SetIsOn(true);
+        EXPECT_TRUE(Matches("menus_items_en_tab3"));
+        DefaultUI::CloseMenus();
+        Step(2);
+    }
     testsupport::ScopedLanguage japanese(Language::Japanase);
     DefaultUI::ShowItems();
     Step();

@@ -1,6 +1,7 @@
 // The story screens with the content's pictures, in Japanese and English, compared with
-// the goldens: the chat with a picture and a sticker, the album grid and its carousel, the
-// customer list and a customer's detail.
+// the goldens: the chat with a picture and a sticker and while it reveals a new thread, the
+// album grid and its carousel, the customer list and the detail of a customer who came and
+// of one who has not.
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
@@ -50,6 +51,25 @@ TEST_F(StoryScreens, TheChatWithAPictureAndASticker) {
     }
 }
 
+TEST_F(StoryScreens, TheChatRevealingANewThreadWithBothSpeakers) {
+    Save().LineData.Items.push_back(LineItem{"Level", 3, true});
+    for (const auto& [language, suffix] : kLanguages) {
+        testsupport::ScopedLanguage scoped(language);
+        Save().LineData.Items.back().IsNew = true;
+        DefaultUI::ShowChat();
+        auto* chat = engine::FindObjectOfType<ChatItems>();
+        ASSERT_NE(chat, nullptr);
+        for (int line = 0; line < 5; ++line) {  // up to the player's answer
+            Step(2);
+            chat->OnClickSkip();
+        }
+        Step(110);  // two seconds after opening: the blinking prompt is at its full colour
+        Expect((std::string("menus_chat_reveal_") + suffix).c_str());
+        DefaultUI::CloseMenus();
+        Step(2);
+    }
+}
+
 TEST_F(StoryScreens, TheAlbumGridAndItsCarousel) {
     for (const auto& [language, suffix] : kLanguages) {
         testsupport::ScopedLanguage scoped(language);
@@ -79,6 +99,10 @@ TEST_F(StoryScreens, TheCustomerListAndADetail) {
         list->ShowCustomerDetail(*Tabula::Customers::Instance().GetRow("ID_1"));
         Step(30);
         Expect((std::string("menus_customer_detail_") + suffix).c_str());
+        // Not come yet: what is stocked is marked arrived, what is not is greyed.
+        list->ShowCustomerDetail(*Tabula::Customers::Instance().GetRow("ID_3"));
+        Step(30);
+        Expect((std::string("menus_customer_detail_not_come_") + suffix).c_str());
         DefaultUI::CloseMenus();
         Step(2);
     }

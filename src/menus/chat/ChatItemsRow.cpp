@@ -58,11 +58,12 @@ void ChatItemsRow::EventLine(const Tabula::EventLinesRow& row) {
     _eventLine = &row;
     if (row._Type != "Send" && row._Type != "Reply") return;
     if (engine::Text* text = txtChat.Get()) text->SetText(TabulaStringLocalize::Value(row));
-    FitHeight();
-    if (row._Type != "Send") return;
-    menus::SetShown(imgIcon.Get(), true);
-    if (const Tabula::CustomersRow* customer = Tabula::Customers::Instance().GetRow("ID_" + std::to_string(row._CustomerID)))
-        menus::SetBundleSprite(imgIcon.Get(), "sprites/customers", customer->_Object + ".png");
+    if (row._Type == "Send") {
+        menus::SetShown(imgIcon.Get(), true);
+        if (const Tabula::CustomersRow* customer = Tabula::Customers::Instance().GetRow("ID_" + std::to_string(row._CustomerID)))
+            menus::SetBundleSprite(imgIcon.Get(), "sprites/customers", customer->_Object + ".png");
+    }
+    FitHeight();  // beside the icon, when it shows
 }
 
 void ChatItemsRow::OnClickIllust() {

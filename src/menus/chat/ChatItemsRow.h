@@ -28,7 +28,10 @@ public:
     const Tabula::LinesRow* line() const { return _line; }
     const Tabula::EventLinesRow* eventLine() const { return _eventLine; }
 
-    // Sizes the row to what it shows.
+    // The side the bubble stands on: the heroine's left, the player's (and the visitor's) right.
+    bool rightSide = false;
+
+    // Sizes the balloon to its text, on its side of the list, and the row to what it shows.
     void FitHeight();
 
     void OnClickIllust();

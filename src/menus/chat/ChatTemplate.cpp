@@ -1,5 +1,7 @@
 // The chat's screen: the shared menu frame, the album button in the title bar, the blinking
 // advance button at the bottom, and the bubble and spacer templates.
+#include <algorithm>
+
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/widgets/Widgets.h"
 #include "menus/chat/ChatItems.h"
@@ -13,8 +15,16 @@ namespace {
 
 using Key = Tabula::Languages::rowIds;
 
-constexpr float kBalloonWidth = 640;
+// A balloon hugs its text up to this width, so the two speakers' columns stand apart.
+constexpr float kBalloonMaxWidth = 640;
+constexpr float kBalloonMinWidth = 120;
 constexpr float kTextInset = 34;
+constexpr float kSideInset = 16;
+// The advance button over the list's foot, from the frame's bottom edge; the list leaves
+// room under its last bubble up to the button's top (the list starts 30 above the frame's edge).
+constexpr float kAdvanceButtonBottom = 40;
+constexpr float kAdvanceButtonHeight = 110;
+constexpr float kAdvanceButtonTop = kAdvanceButtonBottom + kAdvanceButtonHeight + 20 - 30;
 constexpr engine::Vec2 kIllustSize{480, 480};
 constexpr engine::Vec2 kStampSize{280, 280};
 constexpr float kIconSize = 120;
@@ -24,15 +34,19 @@ constexpr engine::Color kBalloonText = engine::Color::FromBytes(0x33, 0x22, 0x33
 
 engine::GameObject* Node(const char* name, engine::GameObject* parent) { return engine::GameObject::Create(name, parent); }
 
-// A node hung from the row's top edge, on the heroine's side (left) or the player's (right).
-engine::GameObject* SideNode(const char* name, engine::GameObject* row, bool right, engine::Vec2 size, float inset) {
-    engine::GameObject* node = Node(name, row);
+// Hangs a node from the row's top edge, inset from the heroine's side (left) or the player's (right).
+void PlaceOnSide(engine::GameObject* node, bool right, float inset) {
     auto& t = node->transform();
     const float x = right ? 1.0f : 0.0f;
     t.anchorMin = t.anchorMax = {x, 1};
     t.pivot = {x, 1};
-    t.sizeDelta = size;
     t.anchoredPosition = {right ? -inset : inset, -10};
+}
+
+engine::GameObject* SideNode(const char* name, engine::GameObject* row, bool right, engine::Vec2 size, float inset) {
+    engine::GameObject* node = Node(name, row);
+    node->transform().sizeDelta = size;
+    PlaceOnSide(node, right, inset);
     return node;
 }
 
@@ -48,6 +62,7 @@ ChatItemsRow* MakeBubble(bool right) {
     engine::GameObject* row = Node(right ? "ChatItemsSelfRow" : "ChatItemsPlayerRow", nullptr);
     row->AddComponent<engine::LayoutElement>()->preferredHeight = 160;
     auto* bubble = row->AddComponent<ChatItemsRow>();
+    bubble->rightSide = right;
 
     engine::GameObject* icon = SideNode("Icon", row, right, {kIconSize, kIconSize}, 0);
     auto* iconImage = icon->AddComponent<engine::Image>();
@@ -58,8 +73,7 @@ ChatItemsRow* MakeBubble(bool right) {
     // Shown only for the visitor's lines of the visit chat, which set its picture.
     icon->SetActive(false);
 
-    const float side = kIconSize + 20;
-    engine::GameObject* balloon = SideNode("FrameMessage", row, right, {kBalloonWidth, 120}, side);
+    engine::GameObject* balloon = SideNode("FrameMessage", row, right, {kBalloonMaxWidth, 120}, kSideInset);
     auto* face = balloon->AddComponent<ui::RoundedPanel>();
     face->SetLook({right ? kSelfBalloon : kHeroineBalloon, engine::Color::clear(), 36, 0});
     face->raycastTarget = false;
@@ -74,7 +88,7 @@ ChatItemsRow* MakeBubble(bool right) {
     text->raycastTarget = false;
     bubble->txtChat = text;
 
-    engine::GameObject* illust = SideNode("FrameIllust", row, right, kIllustSize, side);
+    engine::GameObject* illust = SideNode("FrameIllust", row, right, kIllustSize, kSideInset);
     illust->AddComponent<ui::RoundedPanel>()->SetLook({ui::look::kDeepViolet, ui::look::kGold, 16, 4});
     bubble->imgIllust = Picture(illust);
     auto* illustButton = illust->AddComponent<engine::Button>();
@@ -82,7 +96,7 @@ ChatItemsRow* MakeBubble(bool right) {
     illust->SetActive(false);
     bubble->frameIllust = illust;
 
-    engine::GameObject* stamp = SideNode("FrameStamp", row, right, kStampSize, side);
+    engine::GameObject* stamp = SideNode("FrameStamp", row, right, kStampSize, kSideInset);
     auto* catcher = stamp->AddComponent<engine::Image>();
     catcher->color = engine::Color::clear();
     bubble->imgStamp = Picture(stamp);
@@ -115,8 +129,14 @@ void ChatItemsRow::FitHeight() {
     if (engine::GameObject* frame = frameIllust.Get(); frame && frame->activeSelf()) height = kIllustSize.y + 30;
     else if (engine::GameObject* stamp = frameStamp.Get(); stamp && stamp->activeSelf()) height = kStampSize.y + 30;
     else if (engine::GameObject* balloon = frameMessage.Get(); balloon && balloon->activeSelf()) {
+        const bool besideIcon = imgIcon.Get() && imgIcon.Get()->gameObject()->activeSelf();
+        PlaceOnSide(balloon, rightSide, besideIcon ? kIconSize + 20 : kSideInset);
         engine::Text* text = txtChat.Get();
-        const float lines = text ? text->PreferredLayoutSize().y : 0;
+        // A little more than the line's width: measured whole, a line can come out narrower
+        // than the breaker's character by character sum, which would wrap its last character.
+        const float textWidth = text ? text->PreferredLayoutSize().x + 0.5f * float(text->fontSize) : 0;
+        balloon->transform().sizeDelta.x = std::clamp(textWidth + 2 * kTextInset, kBalloonMinWidth, kBalloonMaxWidth);
+        const float lines = text ? text->PreferredLayoutSize().y : 0;  // wrapped at the balloon's width
         const float balloonHeight = std::max(lines + 60, 120.0f);
         balloon->transform().sizeDelta.y = balloonHeight;
         height = std::max(height, balloonHeight + 30);
@@ -131,7 +151,10 @@ ChatItems* ChatItems::Instantiate(bool eventMode) {
     chat->IsEventMode = eventMode;
     ui::MenuFrame frame = ui::BuildMenuFrame(*chat, "");
     chat->btnClose = frame.btnClose;
-    frame.content->GetComponent<engine::VerticalLayoutGroup>()->spacing = 16;
+    auto* column = frame.content->GetComponent<engine::VerticalLayoutGroup>();
+    column->spacing = 16;
+    // The newest bubble stays above the advance button that floats over the list's foot.
+    column->padding.bottom = kAdvanceButtonTop;
 
     // The album button on the left of the title bar.
     auto* album = ui::look::LabelledButton("BtnAlbum", frame.frame, {40, 0, 300, 110}, ui::look::kThirdButton,
@@ -149,8 +172,8 @@ ChatItems* ChatItems::Instantiate(bool eventMode) {
     auto& st = skipNode->transform();
     st.anchorMin = st.anchorMax = {0.5f, 0};
     st.pivot = {0.5f, 0};
-    st.sizeDelta = {640, 110};
-    st.anchoredPosition = {0, 40};
+    st.sizeDelta = {640, kAdvanceButtonHeight};
+    st.anchoredPosition = {0, kAdvanceButtonBottom};
     skipNode->AddComponent<ui::RoundedPanel>()->SetLook({ui::look::kRose, engine::Color::clear(), 55, 0});
     auto* skip = skipNode->AddComponent<engine::Button>();
     engine::GameObject* labelText = Node("TxtSkip", skipNode);

@@ -50,7 +50,10 @@ engine::GameObject* DetailSheet(engine::GameObject* menuRoot, const char* name, 
                                 engine::GameObject** sheetOut) {
     engine::GameObject* panel = Fill(name, menuRoot);
     Fill("Backdrop", panel)->AddComponent<engine::Image>()->color = ui::look::kDim;
-    *sheetOut = Panel("Sheet", panel, 70, y, 940, h, ui::look::kWindow);
+    // Opaque: the list's texts must not show through the detail's.
+    ui::PanelLook sheet = ui::look::kWindow;
+    sheet.fill.a = 1;
+    *sheetOut = Panel("Sheet", panel, 70, y, 940, h, sheet);
     panel->SetActive(false);
     return panel;
 }

@@ -10,6 +10,8 @@ void CustomerItems::ShowMenu() {
         CustomerItemsRow* row = CustomerItemsRowPrefab();
         if (!row) continue;
         engine::GameObject* node = row->gameObject();
+        // Named by customer, so a script finds a customer's row.
+        node->SetName("Customer_" + std::to_string(customer->_CustomerID));
         node->SetParent(list, false);
         node->transform().localScale = {1, 1};
         node->transform().anchoredPosition = {0, 0};

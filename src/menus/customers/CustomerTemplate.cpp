@@ -18,17 +18,15 @@ const std::string& T(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 constexpr ui::PanelLook kRowLook{engine::Color::FromBytes(0x3a, 0x26, 0x52), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 24, 3};
 constexpr ui::PanelLook kPortrait{engine::Color::FromBytes(0x24, 0x18, 0x36), ui::look::kGold, 20, 3};
-constexpr engine::Vec2 kProductCell{236, 320};
 constexpr float kRowWidth = kSheetW - 60;
 constexpr float kRowHeight = 250;
 
-// A grid of product cells drawn at a fraction of their size, hung from (x, y).
-engine::GameObject* CellStrip(engine::GameObject* parent, float x, float y, float scale, int columns, float spacing) {
-    engine::GameObject* strip = Box("Contents", parent, x, y, columns * (kProductCell.x + spacing), 2 * (kProductCell.y + spacing));
-    strip->transform().localScale = {scale, scale};
+// A grid of product cells of one kind, hung from (x, y).
+engine::GameObject* CellStrip(engine::GameObject* parent, float x, float y, engine::Vec2 cell, int columns, engine::Vec2 spacing) {
+    engine::GameObject* strip = Box("Contents", parent, x, y, columns * (cell.x + spacing.x), 2 * (cell.y + spacing.y));
     auto* grid = strip->AddComponent<engine::GridLayoutGroup>();
-    grid->cellSize = kProductCell;
-    grid->spacing = {spacing, spacing};
+    grid->cellSize = cell;
+    grid->spacing = spacing;
     grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
     grid->constraintCount = columns;
     return strip;
@@ -58,8 +56,8 @@ CustomerItemsRow* MakeRow() {
 
     row->txtName = Label("txtName", node, 245, 14, kRowWidth - 270, 64, 40, engine::TextAnchor::MiddleLeft, true);
     row->txtName.Get()->raycastTarget = false;
-    row->contentsParent = CellStrip(node, 245, 88, 0.3f, 9, 30);
-    row->ProductMenuItemsRowPrefab = menus::BuildProductCell;
+    row->contentsParent = CellStrip(node, 245, 110, menus::CustomerListCellSize(), 9, {7, 7});
+    row->ProductMenuItemsRowPrefab = menus::BuildCustomerListCell;
     node->SetActive(true);
     return row;
 }
@@ -72,16 +70,16 @@ CustomerDetail* BuildDetail(engine::GameObject* root) {
     detail->btnClose.Get()->onClick.AddListener(engine::BindWeak(detail, [detail] { detail->OnClickClose(); }));
     detail->txtName = Label("txtName", sheet, 40, 30, 760, 90, 54, engine::TextAnchor::MiddleLeft, true);
 
-    engine::GameObject* stage = Panel("Stage", sheet, 40, 140, 400, 560, kPortrait);
-    detail->customerParent = Box("customerParent", stage, 0, 0, 400, 560);
+    // The figure's frame is the holder itself: no empty frame for a customer not yet come.
+    detail->customerParent = Panel("customerParent", sheet, 40, 140, 400, 560, kPortrait);
     detail->modelScale = 0.55f;
     detail->txtDescription = Label("txtDescription", sheet, 470, 150, 430, 540, 34, engine::TextAnchor::UpperLeft);
 
-    engine::GameObject* area = Box("ProductArea", sheet, 40, 730, 860, 540);
+    engine::GameObject* area = Box("ProductArea", sheet, 40, 720, 860, 640);
     detail->txtMenuDescription = Label("txtMenuDescription", area, 0, 0, 860, 70, 38, engine::TextAnchor::MiddleLeft, true);
     detail->txtMenuDescription.Get()->color = ui::look::kGold;
-    detail->contentsParent = CellStrip(area, 30, 80, 0.6f, 5, 40);
-    detail->ProductMenuItemsRowPrefab = menus::BuildProductCell;
+    detail->contentsParent = CellStrip(area, 0, 80, menus::CustomerDetailCellSize(), 5, {10, 20});
+    detail->ProductMenuItemsRowPrefab = menus::BuildCustomerDetailCell;
 
     engine::GameObject* tevri = Box("contentsTevriParent", sheet, 40, 760, 860, 420);
     engine::Text* appLabel = nullptr;
@@ -91,7 +89,7 @@ CustomerDetail* BuildDetail(engine::GameObject* root) {
     tevri->SetActive(false);
     detail->contentsTevriParent = tevri;
 
-    ShareItems* share = ui::BuildShareItems(sheet, {640, 130});
+    ShareItems* share = ui::BuildShareItems(sheet, {860, 130});
     auto& st = share->gameObject()->transform();
     st.anchorMin = st.anchorMax = {0.5f, 0};
     st.pivot = {0.5f, 0};

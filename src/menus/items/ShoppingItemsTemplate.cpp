@@ -8,6 +8,7 @@
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/look/Pictures.h"
 #include "ui/look/ShellLook.h"
+#include "ui/look/ShrinkText.h"
 
 namespace menus {
 namespace {
@@ -111,11 +112,16 @@ ShoppingItems* BuildShoppingItems() {
     const Key captions[3] = {Key::CharmUpItemTitle, Key::PrivilegeItem, Key::Special};
     for (int i = 0; i < 3; ++i) {
         // A white face, so the tab colours tint it as they are.
-        engine::GameObject* tab = Panel("Tab", group->gameObject(), float(i) * 322, 0, 308, 100, {engine::Color::white(), engine::Color::clear(), 26, 0});
+        // Named by tab, so a script finds each.
+        const std::string name = "Tab" + std::to_string(i + 1);
+        engine::GameObject* tab = Panel(name.c_str(), group->gameObject(), float(i) * 322, 0, 308, 100, {engine::Color::white(), engine::Color::clear(), 26, 0});
         auto* toggle = tab->AddComponent<engine::Toggle>();
         toggle->SetGroup(group);
         toggle->SetIsOnWithoutNotify(i == 0);
-        Label("Label", tab, 8, 0, 292, 100, 32, engine::TextAnchor::MiddleCenter, true)->SetText(T(captions[i]));
+        engine::Text* caption = Label("Label", tab, 20, 0, 268, 100, 32, engine::TextAnchor::MiddleCenter, true);
+        caption->SetText(T(captions[i]));
+        caption->wrap = false;
+        ui::look::ShrinkToWidth(*caption, 32);
         toggle->onValueChanged.AddListener(engine::BindWeak(menu, [menu, toggle](bool on) {
             if (on) menu->OnClickChange(toggle);
         }));
@@ -129,19 +135,21 @@ ShoppingItems* BuildShoppingItems() {
     menu->txtHeartBadge = Label("txtHeartBadge", badge, 0, 0, 64, 64, 30, engine::TextAnchor::MiddleCenter, true);
     badge->SetActive(false);
 
-    menu->txtDescription = Label("txtDescription", sheet, 40, 440, 952, 70, 32, engine::TextAnchor::MiddleCenter);
-    menu->txtDescriptionSP = Label("txtDescriptionSP", sheet, 40, 440, 952, 90, 30, engine::TextAnchor::MiddleCenter);
+    // Room for the special tab's three-line note; the other tabs' one line sits in its middle.
+    menu->txtDescription = Label("txtDescription", sheet, 40, 432, 952, 176, 32, engine::TextAnchor::MiddleCenter);
+    menu->txtDescriptionSP = Label("txtDescriptionSP", sheet, 40, 432, 952, 176, 30, engine::TextAnchor::MiddleCenter);
     menu->txtDescriptionSP->SetText(T(Key::ShopSpecialDescription));
     menu->txtDescriptionSP->color = ui::look::kSoftText;
 
-    engine::GameObject* contents = ScrollGrid(sheet, 30, 540, kSheetW - 60, kSheetH - 570, {960, 170}, 1, 16);
+    engine::GameObject* contents = ScrollGrid(sheet, 30, 620, kSheetW - 60, kSheetH - 650, {960, 170}, 1, 16);
     if (auto* grid = contents->GetComponent<engine::GridLayoutGroup>()) grid->constraint = engine::GridLayoutGroup::Constraint::Flexible;
     menu->contentsParent = engine::WeakRef<engine::GameObject>(contents);
-    menu->toggleGridSize = {{960, 170}, {470, 230}, {470, 230}};
+    // One item a row on every tab: the long names and both prices of the paid items need the width.
+    menu->toggleGridSize = {{960, 170}, {960, 190}, {960, 190}};
     menu->togglePrefabs = {
         [](engine::GameObject* p) { return BuildRow(p, 960, 170, false, false); },
-        [](engine::GameObject* p) { return BuildRow(p, 470, 230, true, false); },
-        [](engine::GameObject* p) { return BuildRow(p, 470, 230, true, true); },
+        [](engine::GameObject* p) { return BuildRow(p, 960, 190, true, false); },
+        [](engine::GameObject* p) { return BuildRow(p, 960, 190, true, true); },
     };
     menu->itemDetail = BuildDetail(frame.root);
     frame.root->SetActive(true);

@@ -37,8 +37,8 @@ engine::Text* TextAt(const char* name, engine::GameObject* parent, engine::Vec2 
     return text;
 }
 
-engine::Text* Stamp(const char* name, engine::GameObject* parent, engine::Vec2 position, int fontSize) {
-    engine::Text* stamp = TextAt(name, parent, position, {200, 90}, fontSize, kStamp);
+engine::Text* Stamp(const char* name, engine::GameObject* parent, engine::Vec2 position, int fontSize, float width = 200) {
+    engine::Text* stamp = TextAt(name, parent, position, {width, 90}, fontSize, kStamp);
     stamp->fontStyle = engine::text::FontStyle::Bold;
     stamp->wrap = false;
     stamp->gameObject()->transform().localRotation = 12;
@@ -73,7 +73,7 @@ engine::GameObject* FirstBonusBox(const char* name, engine::GameObject* parent, 
     box->AddComponent<ui::RoundedPanel>()->SetLook(kCell);
     *label = TextAt("txtFirstBonus", box, {-60, 0}, {760, 100}, 36);
     (*label)->wrap = false;
-    *stamp = Stamp("txtFirstBonusGet", box, {330, 0}, 48);
+    *stamp = Stamp("txtFirstBonusGet", box, {330, 0}, 48, 270);  // the longest of the four "Get" texts
     (*stamp)->SetText(TabulaStringLocalize::GetLocalize(Key::Get));
     (*stamp)->gameObject()->SetActive(false);
     return box;

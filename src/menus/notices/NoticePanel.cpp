@@ -22,9 +22,7 @@ void NoticePanel::Place() {
 void NoticePanel::OnClickCheckBox() {
     isOnCheck = !isOnCheck;
     SoundManager::PlaySE(isOnCheck ? SE::System_OK : SE::System_Cancel);
-    const engine::Color colour = isOnCheck ? ColorOn : ColorOff;
-    txtCheckbox->color = colour;
-    imgCheckbox->color = colour;
+    ui::look::ShowCheckBox(*imgCheckbox, *txtCheckbox, isOnCheck, isOnCheck ? ColorOn : ColorOff);
     StoreCheck(isOnCheck);
 }
 

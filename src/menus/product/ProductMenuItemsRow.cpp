@@ -6,6 +6,7 @@
 #include "menus/common/MenuWidgets.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Products.h"
+#include "ui/look/ShrinkText.h"
 
 using Key = Tabula::Languages::rowIds;
 
@@ -18,8 +19,9 @@ void ShowProductPicture(const Tabula::ProductsRow& product, std::int32_t rank, e
     engine::Image* shadow = isDrink ? drinkShadow : foodShadow;
     if (shadow) shadow->gameObject()->SetActive(rank <= 0);
     engine::Image* picture = isDrink ? drink : food;
-    menus::widgets::LoadSprite(picture, "sprites/products", "ID_" + std::to_string(product._ProductID) + ".png");
-    if (shadow) menus::widgets::LoadSprite(shadow, "sprites/products", "ID_" + std::to_string(product._ProductID) + ".png");
+    const std::string id = "ID_" + std::to_string(product._ProductID);
+    menus::widgets::LoadSprite(picture, "sprites/products", id + ".png");
+    if (shadow) menus::widgets::LoadSprite(shadow, "sprites/products", id + "_Shadow.png");
 }
 
 void ProductMenuItemsRow::Product(const Tabula::ProductsRow& row) {
@@ -27,7 +29,10 @@ void ProductMenuItemsRow::Product(const Tabula::ProductsRow& row) {
     const std::int32_t rank = Utilities::ExtendObject::GetCurrentLevel(row);
     const bool stocked = rank > 0;
     ShowProductPicture(row, rank, imgDrinkProduct, imgDrinkProductShadow, imgFoodProduct, imgFoodProductShadow);
-    if (txtName) txtName->SetText(stocked ? row._Name : "???");
+    if (txtName) {
+        txtName->SetText(stocked ? row._Name : "???");
+        if (nameFitSize > 0) ui::look::ShrinkToWidth(*txtName, nameFitSize);
+    }
     if (txtLevel) {
         txtLevel->gameObject()->SetActive(stocked);
         txtLevel->SetText("Rank " + std::to_string(rank));

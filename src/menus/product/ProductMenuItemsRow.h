@@ -6,7 +6,6 @@
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/RawImage.h"
 #include "engine/widgets/Text.h"
 #include "menus/common/MenuDelegates.h"
 
@@ -20,7 +19,8 @@ public:
     engine::Text* txtLevel = nullptr;  // may be absent
     engine::Text* txtPrice = nullptr;  // may be absent
     engine::Text* txtStatus = nullptr;
-    engine::RawImage* rawImage = nullptr;  // the cell's ground
+    engine::Graphic* rawImage = nullptr;   // the cell's ground
+    int nameFitSize = 0;                   // a one-line name's largest size, lowered to fit; 0: it wraps
     engine::Button* button = nullptr;      // the cell's tap
     const Tabula::ProductsRow* product = nullptr;
     ProductDelegate Selected;
@@ -36,6 +36,7 @@ public:
 };
 
 // Shared by the cell and the detail panel: the picture of the product's kind shown, its
-// silhouette while not stocked, the picture loaded.
+// silhouette while not stocked (the product's shape in white, tinted by the image), the
+// pictures loaded.
 void ShowProductPicture(const Tabula::ProductsRow& product, std::int32_t rank, engine::Image* drink,
                         engine::Image* drinkShadow, engine::Image* food, engine::Image* foodShadow);

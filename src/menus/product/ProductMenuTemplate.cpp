@@ -1,5 +1,7 @@
 #include "menus/product/ProductMenuTemplate.h"
 
+#include <algorithm>
+
 #include "engine/widgets/Widgets.h"
 #include "menus/common/MenuFrame.h"
 #include "menus/common/MenuWidgets.h"
@@ -16,6 +18,7 @@ const std::string& T(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 constexpr engine::Color kSilhouette{0.03f, 0.02f, 0.05f, 1};
 constexpr ui::PanelLook kCell{engine::Color::FromBytes(0x45, 0x2e, 0x60), engine::Color::FromBytes(0x8a, 0x5c, 0x9e), 24, 3};
+constexpr engine::Color kStatusBand = engine::Color::FromBytes(0xb8, 0x3a, 0x68, 0xe0);
 
 // The picture pair of one kind: the product and its silhouette over it.
 void PicturePair(engine::GameObject* parent, float x, float y, float size, engine::Image** picture, engine::Image** shadow) {
@@ -23,25 +26,70 @@ void PicturePair(engine::GameObject* parent, float x, float y, float size, engin
     *shadow = Picture("Shadow", (*picture)->gameObject(), 0, 0, size, size, kSilhouette);
 }
 
-}  // namespace
+// Where a kind of cell puts its parts, from its top-left corner (y down). A text of size 0
+// is not carried.
+struct CellLayout {
+    engine::Vec2 size;
+    float picture;        // side of the square picture, centred
+    float pictureTop;
+    int nameSize;         // a one-line name shrinks to its box; a two-line one wraps
+    float nameTop, nameHeight;
+    bool nameWraps;
+    int levelSize;
+    float levelTop;
+    int priceSize;
+    float priceTop;
+    float statusTop;      // the arrived band across the picture's foot
+    int statusSize;
+};
 
-ProductMenuItemsRow* BuildProductCell(engine::GameObject* parent) {
-    engine::GameObject* cell = Panel("ProductMenuItemsRow", parent, 0, 0, 236, 320, kCell);
+constexpr CellLayout kMenuCell{{236, 320}, 180, 16, 26, 196, 44, false, 24, 238, 26, 274, 150, 26};
+constexpr CellLayout kDetailCell{{164, 264}, 116, 8, 22, 126, 64, true, 22, 192, 22, 224, 84, 22};
+constexpr CellLayout kListCell{{72, 72}, 64, 4, 0, 0, 0, false, 0, 0, 0, 0, 0, 0};
+
+ProductMenuItemsRow* BuildCell(engine::GameObject* parent, const CellLayout& layout) {
+    const float w = layout.size.x, h = layout.size.y;
+    engine::GameObject* cell = Panel("ProductMenuItemsRow", parent, 0, 0, w, h, kCell);
     auto* row = cell->AddComponent<ProductMenuItemsRow>();
+    // The cell's own ground, which a customer screen greys for a product not stocked.
+    row->rawImage = cell->GetComponent<ui::RoundedPanel>();
     row->button = cell->AddComponent<engine::Button>();
     row->button->onClick.AddListener(engine::BindWeak(row, [row] { row->OnClickProductMenu(); }));
-    engine::GameObject* drink = Box("Drink", cell, 0, 0, 236, 200);
-    PicturePair(drink, 28, 16, 180, &row->imgDrinkProduct, &row->imgDrinkProductShadow);
-    engine::GameObject* food = Box("Food", cell, 0, 0, 236, 200);
-    PicturePair(food, 28, 16, 180, &row->imgFoodProduct, &row->imgFoodProductShadow);
-    row->txtName = Label("txtName", cell, 8, 196, 220, 44, 26, engine::TextAnchor::MiddleCenter, true);
-    row->txtLevel = Label("txtLevel", cell, 8, 238, 220, 36, 24);
-    row->txtLevel->color = ui::look::kGold;
-    row->txtPrice = Label("txtPrice", cell, 8, 274, 220, 38, 26);
-    row->txtStatus = Label("txtStatus", cell, 8, 274, 220, 38, 26);
-    row->txtStatus->gameObject()->SetActive(false);
+    const float x = (w - layout.picture) / 2;
+    engine::GameObject* drink = Box("Drink", cell, 0, 0, w, layout.pictureTop + layout.picture);
+    PicturePair(drink, x, layout.pictureTop, layout.picture, &row->imgDrinkProduct, &row->imgDrinkProductShadow);
+    engine::GameObject* food = Box("Food", cell, 0, 0, w, layout.pictureTop + layout.picture);
+    PicturePair(food, x, layout.pictureTop, layout.picture, &row->imgFoodProduct, &row->imgFoodProductShadow);
+    if (layout.nameSize) {
+        row->txtName = Label("txtName", cell, 4, layout.nameTop, w - 8, layout.nameHeight, layout.nameSize,
+                             engine::TextAnchor::MiddleCenter, true);
+        row->txtName->wrap = layout.nameWraps;
+        row->nameFitSize = layout.nameWraps ? 0 : layout.nameSize;
+    }
+    if (layout.levelSize) {
+        row->txtLevel = Label("txtLevel", cell, 4, layout.levelTop, w - 8, layout.levelSize * 1.5f, layout.levelSize);
+        row->txtLevel->color = ui::look::kGold;
+    }
+    if (layout.priceSize) row->txtPrice = Label("txtPrice", cell, 4, layout.priceTop, w - 8, layout.priceSize * 1.5f, layout.priceSize);
+    // The status line shows on a band of its own, over the picture, never over the price.
+    engine::GameObject* status = Box("txtStatus", cell, 0, layout.statusTop, w, std::max(layout.statusSize * 1.6f, 1.0f));
+    status->AddComponent<engine::Image>()->color = kStatusBand;
+    row->txtStatus = status->AddComponent<engine::Text>();
+    row->txtStatus->fontSize = std::max(layout.statusSize, 1);
+    row->txtStatus->fontStyle = engine::text::FontStyle::Bold;
+    row->txtStatus->alignment = engine::TextAnchor::MiddleCenter;
+    row->txtStatus->color = ui::look::kText;
+    status->SetActive(false);
     return row;
 }
+
+}  // namespace
+
+ProductMenuItemsRow* BuildProductCell(engine::GameObject* parent) { return BuildCell(parent, kMenuCell); }
+ProductMenuItemsRow* BuildCustomerDetailCell(engine::GameObject* parent) { return BuildCell(parent, kDetailCell); }
+ProductMenuItemsRow* BuildCustomerListCell(engine::GameObject* parent) { return BuildCell(parent, kListCell); }
+engine::Vec2 CustomerDetailCellSize() { return kDetailCell.size; }
+engine::Vec2 CustomerListCellSize() { return kListCell.size; }
 
 namespace {
 

@@ -20,6 +20,8 @@ using Key = Tabula::Languages::rowIds;
 
 // The page area in reference units: 900 x 750, its top 485 below the top of the screen.
 constexpr engine::Rect kPageArea{90, 1920 - 485 - 750, 900, 750};
+// The card's foot, under the check box and the Close button.
+constexpr float kFrameBottom = 340;
 
 }  // namespace
 
@@ -37,21 +39,23 @@ WebViewPanel* WebViewPanel::BuildWebViewPanel() {
     auto* panel = root->AddComponent<WebViewPanel>();
     ui::look::Backdrop(root);
 
-    const engine::Rect frame{kPageArea.x - 30, kPageArea.y - 150, kPageArea.width + 60, kPageArea.height + 180};
+    // One opaque card holds the page, the check box and the button, so nothing of the screen
+    // behind (the start-up's meter) shows between them.
+    const engine::Rect frame{kPageArea.x - 30, kFrameBottom, kPageArea.width + 60, kPageArea.yMax() + 30 - kFrameBottom};
     engine::GameObject* frameNode = ui::look::PlacedNode("Frame", root, frame);
-    frameNode->AddComponent<ui::RoundedPanel>()->SetLook(ui::look::kFrame);
+    frameNode->AddComponent<ui::RoundedPanel>()->SetLook({ui::look::kPlum.WithAlpha(1), ui::look::kGold, 40, 5});
 
     engine::GameObject* page = ui::look::PlacedNode("WebView", root, kPageArea);
     panel->_webView = page->AddComponent<platform::web::WebView>();
 
-    auto row = ui::look::MakeCheckBoxRow(root, {kPageArea.x + 60, kPageArea.y - 125, kPageArea.width - 120, 100},
+    auto row = ui::look::MakeCheckBoxRow(root, {kPageArea.x + 60, kPageArea.y - 115, kPageArea.width - 120, 100},
                                          TabulaStringLocalize::GetLocalize(Key::DontDisplayToday), panel->ColorOff);
     panel->Toggle = row.row;
     panel->imgCheckbox = row.box;
     panel->txtCheckbox = row.label;
     row.button->onClick.AddListener(engine::BindWeak(panel, [panel] { panel->OnClickCheckbox(); }));
 
-    panel->btnClose = ui::look::LabelledButton("CloseButton", root, {340, frame.y - 170, 400, 130}, ui::look::kCancelButton,
+    panel->btnClose = ui::look::LabelledButton("CloseButton", root, {340, kFrameBottom + 50, 400, 130}, ui::look::kCancelButton,
                                                TabulaStringLocalize::GetLocalize(Key::Close));
     panel->btnClose->onClick.AddListener(engine::BindWeak(panel, [panel] { panel->OnClickWebClose(); }));
     return panel;
@@ -126,9 +130,7 @@ void WebViewPanel::CloseNow(bool withSound) {
 void WebViewPanel::OnClickCheckbox() {
     isOnCheck = !isOnCheck;
     SoundManager::PlaySE(isOnCheck ? SE::System_OK : SE::System_Cancel);
-    const engine::Color colour = isOnCheck ? ColorOn : ColorOff;
-    txtCheckbox->color = colour;
-    imgCheckbox->color = colour;
+    ui::look::ShowCheckBox(*imgCheckbox, *txtCheckbox, isOnCheck, isOnCheck ? ColorOn : ColorOff);
     SystemManager::SetInformation(isOnCheck);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/look/PanelParts.h"
 
+#include "ui/look/Pictures.h"
 #include "ui/look/ShellLook.h"
 
 namespace ui::look {
@@ -50,12 +51,18 @@ CheckBoxRow MakeCheckBoxRow(engine::GameObject* parent, engine::Rect rect, const
     const float side = rect.height * 0.7f;
     engine::GameObject* box = PlacedNode("Checkbox", parts.row, {0, (rect.height - side) / 2, side, side});
     parts.box = box->AddComponent<engine::Image>();
-    parts.box->color = off;
     parts.box->raycastTarget = false;
     engine::GameObject* labelNode = PlacedNode("CheckboxLabel", parts.row, {side + 24, 0, rect.width - side - 24, rect.height});
     parts.label = Label(labelNode, text, 40, engine::TextAnchor::MiddleLeft);
-    parts.label->color = off;
+    ShowCheckBox(*parts.box, *parts.label, false, off);
     return parts;
+}
+
+void ShowCheckBox(engine::Image& box, engine::Text& label, bool ticked, engine::Color colour) {
+    // An empty outline while it can be ticked, never a flat square that reads as switched off.
+    box.sprite = engine::Sprite::Create(CheckBoxPicture(ticked));
+    box.color = colour;
+    label.color = colour;
 }
 
 }  // namespace ui::look

@@ -26,8 +26,10 @@ struct CheckBoxRow {
     engine::Text* label = nullptr;
     engine::Button* button = nullptr;
 };
-// A box and its label in one tappable row, first drawn in `off`.
+// A box and its label in one tappable row, first drawn unticked in `off`.
 CheckBoxRow MakeCheckBoxRow(engine::GameObject* parent, engine::Rect rect, const std::string& text, engine::Color off);
+// The box ticked or not, box and label in the state's colour.
+void ShowCheckBox(engine::Image& box, engine::Text& label, bool ticked, engine::Color colour);
 
 // The check-box colours of the notice panels.
 inline constexpr engine::Color kCheckOn{1.0f, 0.9098039f, 0.0f, 1.0f};

@@ -75,4 +75,34 @@ std::shared_ptr<engine::Texture> SparkPicture() {
     return picture;
 }
 
+namespace {
+
+// Signed distance to a rounded square of half-side `half` and corner radius `radius`.
+float RoundedSquareDistance(float x, float y, float half, float radius) {
+    const float qx = std::max(std::abs(x) - (half - radius), 0.0f), qy = std::max(std::abs(y) - (half - radius), 0.0f);
+    const float inside = std::min(std::max(std::abs(x), std::abs(y)) - (half - radius), 0.0f);
+    return std::hypot(qx, qy) + inside - radius;
+}
+
+float SegmentDistance(float x, float y, float ax, float ay, float bx, float by) {
+    const float dx = bx - ax, dy = by - ay;
+    const float t = std::clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy), 0.0f, 1.0f);
+    return std::hypot(x - (ax + t * dx), y - (ay + t * dy));
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Texture> CheckBoxPicture(bool ticked) {
+    static auto empty = Paint("check box", [](float x, float y) {
+        const float d = RoundedSquareDistance(x, y, 0.92f, 0.3f);
+        return d <= 0 && d >= -0.16f ? engine::Color::white() : engine::Color::clear();
+    });
+    static auto full = Paint("check box ticked", [](float x, float y) {
+        if (RoundedSquareDistance(x, y, 0.92f, 0.3f) > 0) return engine::Color::clear();
+        const float tick = std::min(SegmentDistance(x, y, -0.5f, 0.02f, -0.14f, -0.36f), SegmentDistance(x, y, -0.14f, -0.36f, 0.52f, 0.4f));
+        return tick <= 0.1f ? engine::Color::FromBytes(0x2b, 0x1a, 0x3f) : engine::Color::white();
+    });
+    return ticked ? full : empty;
+}
+
 }  // namespace ui::look

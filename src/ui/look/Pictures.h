@@ -1,6 +1,6 @@
 #pragma once
 // Small pictures the shell draws itself, made once per run: the heart (the heart button,
-// floating hearts and their sparkles) and the ring of the heart meter.
+// floating hearts and their sparkles), the ring of the heart meter and the check box.
 #include <memory>
 
 #include "engine/render/Texture.h"
@@ -13,5 +13,8 @@ std::shared_ptr<engine::Texture> HeartPicture();
 std::shared_ptr<engine::Texture> RingPicture();
 // A soft round spark, white, for particles.
 std::shared_ptr<engine::Texture> SparkPicture();
+// A check box, white, tinted by its image: an empty rounded square outline, or, ticked,
+// the square filled with a dark tick inside.
+std::shared_ptr<engine::Texture> CheckBoxPicture(bool ticked);
 
 }  // namespace ui::look

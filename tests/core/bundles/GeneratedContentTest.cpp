@@ -2,6 +2,7 @@
 // the manifest describes the shipped bundles, and generating again gives the same bytes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -12,6 +13,7 @@
 #include "core/bundles/store/BundlePacker.h"
 #include "core/bundles/store/Sha256.h"
 #include "engine/AtomicFile.h"
+#include "engine/render/Texture.h"
 #include "support/TempDataFolder.h"
 #include "tables/sheets/Customers.h"
 #include "tables/sheets/Illusts.h"
@@ -79,6 +81,7 @@ TEST_F(GeneratedContent, EveryPictureTheTablesNameExists) {
     std::vector<std::string> products, productsLower, sofas, shops, items, illusts, stamps, customers;
     for (const auto& row : Tabula::Products::Instance().Rows) {
         products.push_back(Numbered("ID_", row._ProductID));
+        products.push_back("ID_" + std::to_string(row._ProductID) + "_Shadow.png");  // the silhouette
         productsLower.push_back(Numbered("id_", row._ProductID));  // the start-up preload's spelling
     }
     for (const auto& row : Tabula::Shops::Instance().Rows) {
@@ -108,6 +111,35 @@ TEST_F(GeneratedContent, EveryPictureTheTablesNameExists) {
     EXPECT_EQ(Missing("sprites/illusts", illusts), std::vector<std::string>{});
     EXPECT_EQ(Missing("sprites/stamps", stamps), std::vector<std::string>{});
     EXPECT_EQ(Missing("sprites/customers", customers), std::vector<std::string>{});
+}
+
+TEST_F(GeneratedContent, ProductPicturesCarryNoNameAndTheirSilhouettesAreWhite) {
+    const engine::BundleArchive& bundle = bundles_->at("sprites/products");
+    const auto picture = [&](const std::string& name) {
+        const auto* asset = bundle.Find(name);
+        EXPECT_NE(asset, nullptr) << name;
+        const std::string_view bytes = asset ? bundle.Bytes(*asset) : std::string_view{};
+        auto texture = engine::Texture::LoadMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        return texture ? texture->ReadPixels() : engine::PixelBuffer{};
+    };
+    for (const auto& row : Tabula::Products::Instance().Rows) {
+        const std::string id = "ID_" + std::to_string(row._ProductID);
+        const engine::PixelBuffer product = picture(id + ".png");
+        const engine::PixelBuffer shadow = picture(id + "_Shadow.png");
+        ASSERT_FALSE(product.empty() || shadow.empty()) << id;
+        // Below the glass and the plate, where a name band would stand, the picture is clear.
+        float below = 0;
+        for (int y = product.height * 232 / 256; y < product.height; ++y)
+            for (int x = 0; x < product.width; ++x) below = std::max(below, product.At(x, y).a);
+        EXPECT_LT(below, 0.02f) << id << " has something drawn under the product";
+        bool white = true;
+        for (int y = 0; y < shadow.height; ++y)
+            for (int x = 0; x < shadow.width; ++x) {
+                const engine::Color c = shadow.At(x, y);
+                white = white && (c.a < 0.02f || (c.r > 0.98f && c.g > 0.98f && c.b > 0.98f));
+            }
+        EXPECT_TRUE(white) << id << "_Shadow.png";
+    }
 }
 
 TEST_F(GeneratedContent, EverySoundNameExistsAsAClipOfItsBundle) {

@@ -100,6 +100,37 @@ TEST_F(ChatTest, ANewThreadAfterSeenOnesRevealsOneMessagePerTap) {
     EXPECT_TRUE(Usable(chat->btnAlbum));
 }
 
+// Where a bubble's balloon is drawn, in reference units.
+engine::Rect Balloon(const ChatItemsRow* bubble) { return bubble->frameMessage.Get()->transform().GetWorldRect(); }
+
+TEST_F(ChatTest, TheHeroineSpeaksFromTheLeftAndThePlayerAnswersFromTheRight) {
+    Thread(2, false);
+    ChatItems* chat = OpenChat();
+    Step(5);
+    const engine::Rect list = chat->contentsParent.Get()->transform().GetWorldRect();
+    const engine::Rect heroine = Balloon(Bubble(chat, 3)), heroineShort = Balloon(Bubble(chat, 4)), player = Balloon(Bubble(chat, 5));
+    for (const engine::Rect& line : {heroine, heroineShort}) {
+        EXPECT_LT(line.xMin() - list.xMin(), 40) << "the heroine's lines start at the left edge";
+        EXPECT_GT(list.xMax() - line.xMax(), 200) << "and leave the right side free";
+    }
+    EXPECT_LT(list.xMax() - player.xMax(), 40) << "the player's answer ends at the right edge";
+    EXPECT_GT(player.xMin() - list.xMin(), 200) << "and leaves the left side free";
+}
+
+TEST_F(ChatTest, TheNewestBubbleStaysAboveTheTapPrompt) {
+    Thread(2, false);
+    Thread(3, true);
+    ChatItems* chat = OpenChat();
+    for (int id = 7; id <= 11; ++id) {
+        Step(2);
+        Advance(chat);
+    }
+    Step(5);
+    ASSERT_TRUE(SkipShown(chat));
+    const engine::Rect prompt = chat->btnSkip.Get()->transform().GetWorldRect();
+    EXPECT_GT(Balloon(Bubble(chat, 11)).yMin(), prompt.yMax()) << "\"Tap to show\" covers the newest line";
+}
+
 TEST_F(ChatTest, BetweenTwoNewThreadsASpacerAndASecondPass) {
     Thread(2, true);
     Thread(3, true);

@@ -2,6 +2,8 @@
 // is stocked, the sibling title's heroine before and after she came, and the tutorial step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/Utilities/ExtendObject.h"
 #include "engine/loop/Application.h"
 #include "menus/customers/CustomerItems.h"
@@ -89,6 +91,35 @@ TEST_F(CustomerListTest, FiveWantedProductsThenFourOliveEmptyCells) {
         EXPECT_FALSE(cells[i]->imgDrinkProduct->gameObject()->activeSelf());
         EXPECT_FALSE(cells[i]->imgFoodProduct->gameObject()->activeSelf());
     }
+}
+
+// How far a colour is from grey: its largest channel less its smallest.
+float Saturation(engine::Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); }
+
+TEST_F(CustomerListTest, ProductsNotStockedShowGreyOnAGreyedCell) {
+    LoadContent();
+    CustomerItems* list = OpenList();
+    Step(3);
+    const auto cells = Cells(RowOf(list, 3)->contentsParent.Get());
+    ProductMenuItemsRow* stocked = cells[0];    // product 1
+    ProductMenuItemsRow* missing = cells[2];    // product 3
+    ASSERT_NE(missing->rawImage, nullptr) << "the cell has a ground to grey";
+    EXPECT_EQ(missing->rawImage->color, (engine::Color{0.6f, 0.6f, 0.6f, 1})) << "the cell's own ground is greyed";
+    EXPECT_EQ(stocked->rawImage->color, engine::Color::white());
+    ASSERT_TRUE(missing->imgDrinkProductShadow->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(stocked->imgDrinkProductShadow->gameObject()->activeInHierarchy());
+
+    const auto pixels = runtime->ReadPixels();
+    ASSERT_TRUE(pixels);
+    const auto middle = [&](engine::Image* image) {
+        const engine::Vec2 c = image->transform().GetWorldRect().center();
+        return pixels->At(int(c.x), int(engine::kReferenceSize.y - c.y));
+    };
+    // The glass's middle: the drink's colour when stocked, an even light grey when not.
+    EXPECT_GT(Saturation(middle(stocked->imgDrinkProduct)), 0.2f);
+    const engine::Color grey = middle(missing->imgDrinkProduct);
+    EXPECT_LT(Saturation(grey), 0.05f) << "a product not stocked shows in its colours";
+    EXPECT_GT(grey.r, 0.5f);
 }
 
 TEST_F(CustomerListTest, StockingTheLastProductShowsTheCustomerAtTheNextOpening) {

@@ -1,6 +1,6 @@
 // The information page as a player sees it at start-up: the generated offline document
-// and page, drawn in the in-app web view over a stand-in floor, in Japanese and English,
-// compared with the goldens in tests/goldens/.
+// and page, drawn in the in-app web view over a stand-in floor, in Japanese and English
+// compared with the goldens in tests/goldens/, and its texts fitted in all four languages.
 #include <gtest/gtest.h>
 
 #include "engine/WallClock.h"
@@ -8,6 +8,7 @@
 #include "engine/widgets/Canvas.h"
 #include "support/GoldenImage.h"
 #include "support/ScopedLanguage.h"
+#include "support/TextFit.h"
 #include "ui/UiFixture.h"
 #include "ui/info/WebViewPanel.h"
 
@@ -28,7 +29,9 @@ protected:
 
 TEST_F(InformationScreens, TheGeneratedPageInItsPanel) {
     for (const auto& [language, golden] : {std::pair{uitest::Language::Japanase, "ui_information_ja"},
-                                           std::pair{uitest::Language::English, "ui_information_en"}}) {
+                                           std::pair{uitest::Language::English, "ui_information_en"},
+                                           std::pair{uitest::Language::ChineseSimplified, ""},
+                                           std::pair{uitest::Language::ChineseTraditional, ""}}) {
         testsupport::ScopedLanguage scoped(language);
         int closes = 0;
         DefaultUI::ShowInformation(true, [&] { ++closes; });
@@ -39,10 +42,14 @@ TEST_F(InformationScreens, TheGeneratedPageInItsPanel) {
         Step(Frames(0.5) + 2);  // the please-wait dialog has closed
         const auto pixels = runtime->ReadPixels();
         ASSERT_TRUE(pixels);
-        testsupport::GoldenTolerance tolerance;
-        tolerance.textRegions = testsupport::TextRegions();
-        EXPECT_TRUE(testsupport::MatchesGolden(*pixels, golden, tolerance)) << golden;
-        engine::FindObjectOfType<WebViewPanel>()->OnClickWebClose();
+        auto* panel = engine::FindObjectOfType<WebViewPanel>();
+        EXPECT_TRUE(testsupport::TextsFit(*panel->gameObject())) << int(language);
+        if (*golden) {
+            testsupport::GoldenTolerance tolerance;
+            tolerance.textRegions = testsupport::TextRegions();
+            EXPECT_TRUE(testsupport::MatchesGolden(*pixels, golden, tolerance)) << golden;
+        }
+        panel->OnClickWebClose();
         Step(3);
         EXPECT_EQ(closes, 1);
     }

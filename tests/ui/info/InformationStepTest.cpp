@@ -226,9 +226,16 @@ TEST_F(InformationStep, TheCheckBoxKeepsThePageAwayForTheRestOfTheDay) {
     WebViewPanel* panel = Panel();
     ASSERT_NE(panel, nullptr);
     ClearSounds();
+    // Unticked, the box is an empty outline one can tick, not a flat grey square.
+    const auto middle = [&] {
+        const auto pixels = panel->imgCheckbox->sprite->texture->ReadPixels();
+        return pixels.At(pixels.width / 2, pixels.height / 2).a;
+    };
+    EXPECT_EQ(middle(), 0.0f);
     Tap(panel->Toggle);
     Step();
     EXPECT_TRUE(panel->isOnCheck);
+    EXPECT_EQ(middle(), 1.0f) << "ticked, the box is filled";
     EXPECT_EQ(panel->txtCheckbox->color, panel->ColorOn);
     EXPECT_EQ(panel->imgCheckbox->color, panel->ColorOn);
     EXPECT_FALSE(SystemManager::CanShowInformation());
