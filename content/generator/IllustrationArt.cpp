@@ -1,4 +1,5 @@
-// Illustration cards: a portrait card with a frame, the card's number and its name. The
+// Illustration cards: a portrait card with a frame and the card's number. The card's name
+// is a text of the game, shown by the screens in the player's language, never drawn in. The
 // same picture is packaged with the application ("Sprites/Illusts/ID_" + id) so the
 // album has something to show before the bundle is at hand.
 #include "generator/AssetNames.h"
@@ -20,8 +21,6 @@ void GenerateIllustrations(GeneratorContext& context) {
         canvas.FillEllipse(270, 700, 210, 150, Mix(accent, palette::kInk, 0.2f));
         canvas.FillEllipse(270, 360, 90, 100, palette::kCream);
         canvas.Text(context.fonts(), std::to_string(row._IllustsID), 270, 150, 120, palette::kWhite);
-        canvas.FillRoundedRect(90, 820, 360, 64, 32, palette::kNight);
-        canvas.Text(context.fonts(), row._Name, 270, 852, 32, palette::kGold, 330);
         const std::string png = canvas.EncodePng();
         context.Stage("sprites/illusts", names::IllustSprite(row._IllustsID), png);
         context.Resource("Sprites/Illusts/" + names::IllustSprite(row._IllustsID), png);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -64,6 +65,16 @@ protected:
         return missing;
     }
 
+    // One picture of a bundle, decoded; empty when it is missing.
+    static engine::PixelBuffer Picture(const std::string& bundleName, const std::string& name) {
+        const engine::BundleArchive& bundle = bundles_->at(bundleName);
+        const auto* asset = bundle.Find(name);
+        EXPECT_NE(asset, nullptr) << name;
+        const std::string_view bytes = asset ? bundle.Bytes(*asset) : std::string_view{};
+        auto texture = engine::Texture::LoadMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+        return texture ? texture->ReadPixels() : engine::PixelBuffer{};
+    }
+
     static std::string Numbered(const char* prefix, int id) { return prefix + std::to_string(id) + ".png"; }
 
     static inline engine::AssetBundleManifest* manifest_ = nullptr;
@@ -114,14 +125,7 @@ TEST_F(GeneratedContent, EveryPictureTheTablesNameExists) {
 }
 
 TEST_F(GeneratedContent, ProductPicturesCarryNoNameAndTheirSilhouettesAreWhite) {
-    const engine::BundleArchive& bundle = bundles_->at("sprites/products");
-    const auto picture = [&](const std::string& name) {
-        const auto* asset = bundle.Find(name);
-        EXPECT_NE(asset, nullptr) << name;
-        const std::string_view bytes = asset ? bundle.Bytes(*asset) : std::string_view{};
-        auto texture = engine::Texture::LoadMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
-        return texture ? texture->ReadPixels() : engine::PixelBuffer{};
-    };
+    const auto picture = [](const std::string& name) { return Picture("sprites/products", name); };
     for (const auto& row : Tabula::Products::Instance().Rows) {
         const std::string id = "ID_" + std::to_string(row._ProductID);
         const engine::PixelBuffer product = picture(id + ".png");
@@ -139,6 +143,24 @@ TEST_F(GeneratedContent, ProductPicturesCarryNoNameAndTheirSilhouettesAreWhite) 
                 white = white && (c.a < 0.02f || (c.r > 0.98f && c.g > 0.98f && c.b > 0.98f));
             }
         EXPECT_TRUE(white) << id << "_Shadow.png";
+    }
+}
+
+TEST_F(GeneratedContent, CardPicturesCarryNoName) {
+    // A locked card is shown as "???" and the screens write the name in the player's language,
+    // so the picture's foot, under the figure, holds nothing but the card's own shading.
+    for (const auto& row : Tabula::Illusts::Instance().Rows) {
+        const engine::PixelBuffer card = Picture("sprites/illusts", Numbered("ID_", row._IllustsID));
+        ASSERT_FALSE(card.empty()) << row._IllustsID;
+        float spread = 0;
+        for (int y = card.height * 860 / 960; y < card.height * 884 / 960; ++y) {
+            const engine::Color first = card.At(card.width / 5, y);
+            for (int x = card.width / 5; x < card.width * 4 / 5; ++x) {
+                const engine::Color c = card.At(x, y);
+                spread = std::max({spread, std::abs(c.r - first.r), std::abs(c.g - first.g), std::abs(c.b - first.b)});
+            }
+        }
+        EXPECT_LT(spread, 0.03f) << "card " << row._IllustsID << " has something written across its foot";
     }
 }
 
