@@ -18,6 +18,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/StandIns.h"
 
 namespace app {
 
@@ -61,6 +62,8 @@ int RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.openPreferences = true;
     runtimeOptions.logToFile = true;
     runtimeOptions.handleSignals = true;
+    // The test-mode banner gets a band of its own below the game's frame.
+    runtimeOptions.surface = platform::StandInSurfaceLayout();
 
     // The local clock starts at --clock; under a fixed step it moves on with the stepped
     // time, so an hour of simulated play is an hour on the clock.

@@ -45,20 +45,29 @@ bool WaitUntilItCatches(pid_t pid, int signal) {
 
 }  // namespace
 
+// The surface is the game's 1080 x 1920 frame, with the test-mode banner's band below it
+// (the default stand-in) or without one when the ads are off.
 TEST(Runner, HeadlessRunWritesAFullSizeScreenshotThatIsNotBlank) {
-    testsupport::TempDataFolder folder;
-    const auto shot = folder.path() / "out.png";
-    const auto data = folder.path() / "data";
-    const Process p = Start({kGame, "--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir",
-                             data.string()},
-                            folder.path() / "output.txt");
-    ASSERT_EQ(Wait(p), 0) << Output(p);
-    const auto image = engine::LoadPng(shot);
-    ASSERT_TRUE(image) << Output(p);
-    EXPECT_EQ(image->width, 1080);
-    EXPECT_EQ(image->height, 1920);
-    EXPECT_GT(image->CountColors(), 3u) << "the title card has several colours";
-    EXPECT_TRUE(std::filesystem::exists(data / "salvora2.log")) << "the log lives in the data folder";
+    struct Case {
+        const char* ads;
+        int height;
+    };
+    for (const Case& c : {Case{"test", 1920 + 110}, Case{"none", 1920}}) {
+        SCOPED_TRACE(c.ads);
+        testsupport::TempDataFolder folder;
+        const auto shot = folder.path() / "out.png";
+        const auto data = folder.path() / "data";
+        const Process p = Start({kGame, "--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir",
+                                 data.string()},
+                                folder.path() / "output.txt", {std::string("SALVORA2_PLATFORM_ADS=") + c.ads});
+        ASSERT_EQ(Wait(p), 0) << Output(p);
+        const auto image = engine::LoadPng(shot);
+        ASSERT_TRUE(image) << Output(p);
+        EXPECT_EQ(image->width, 1080);
+        EXPECT_EQ(image->height, c.height);
+        EXPECT_GT(image->CountColors(), 3u) << "the title card has several colours";
+        EXPECT_TRUE(std::filesystem::exists(data / "salvora2.log")) << "the log lives in the data folder";
+    }
 }
 
 TEST(Runner, BadArgumentsPrintTheProblemAndTheUsage) {
@@ -102,7 +111,8 @@ TEST(Runner, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
                             // the process; the headless runs above still check our own leaks.
                             {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(Wait(p), 0) << Output(p);
-    EXPECT_NE(Output(p).find("Window opened at 540 x 960"), std::string::npos) << Output(p);
+    // The window keeps the surface's shape: the frame and the test banner's band below it.
+    EXPECT_NE(Output(p).find("Window opened at 540 x 1015"), std::string::npos) << Output(p);
     const auto image = engine::LoadPng(shot);
     ASSERT_TRUE(image) << Output(p);
     EXPECT_EQ(image->width, 1080);
