@@ -25,6 +25,7 @@
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
 #include "engine/scene/SceneManager.h"
+#include "platform/StandIns.h"
 
 namespace app {
 
@@ -98,6 +99,8 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.logToFile = true;
     runtimeOptions.handleSignals = true;
     runtimeOptions.window.icon = Utilities::PlayerSettingsValue::ContentFolder() / "Resources/Icons/salvora2-256.png";
+    // The test-mode banner gets a band of its own below the game's frame.
+    runtimeOptions.surface = platform::StandInSurfaceLayout();
 
     // The local clock starts at --clock; under a fixed step it moves on with the stepped
     // time, so an hour of simulated play is an hour on the clock.

@@ -22,13 +22,14 @@ void ShowBadge(engine::GameObject* frame, engine::Text* value, std::int32_t coun
 
 }  // namespace
 
+// Only the button's face is greyed: its symbol and its badge stay readable.
 void GameLogic::EnableButtons(bool isEnable) {
     for (engine::Button* button : uiButtons)
-        if (button) button->SetInteractableLook(isEnable);
+        if (button) button->SetOwnGraphicLook(isEnable);
 }
 
 void GameLogic::EnableButton(bool isEnable, ButtonIndex index) {
-    if (engine::Button* button = Button(index)) button->SetInteractableLook(isEnable);
+    if (engine::Button* button = Button(index)) button->SetOwnGraphicLook(isEnable);
 }
 
 void GameLogic::UpdateLineBadge() {

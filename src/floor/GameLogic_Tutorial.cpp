@@ -35,25 +35,12 @@ void Lift(engine::GameObject* object, const std::string& text, bool isTop, bool 
     else engine::Log::Warning("Tutorial: nothing to light up in scene " + std::string(TutorialManager::SceneName(TutorialManager::GetScene())));
 }
 
-// A row sized by its list's layout keeps its drawn place and size once it leaves the list.
-void FreezeLayout(engine::GameObject& row) {
-    auto& t = row.transform();
-    const auto corners = t.GetWorldCorners();
-    const engine::Vec2 scale = t.lossyScale();
-    if (scale.x <= 0 || scale.y <= 0) return;
-    const engine::Vec2 size{(corners[2].x - corners[0].x) / scale.x, (corners[2].y - corners[0].y) / scale.y};
-    t.anchorMin = t.anchorMax = t.pivot = {0.5f, 0.5f};
-    t.sizeDelta = size;
-    t.SetPosition((corners[0] + corners[2]) * 0.5f);
-}
-
 // A menu row stands in the spotlight by itself, still; the menu then rebuilds its other
 // rows under it.
 void LiftRowAndShowMenuAgain(Row row, int id, ui::MenuClass menu) {
     engine::GameObject* found = shopfloor::tutorial::MenuRow(row, id);
     if (!found) return;
     engine::Tweens::Kill(found);
-    FreezeLayout(*found);
     Lift(found, L(Key::TapHere), false, false);
     if (engine::GameObject* open = ui::OpenMenuTag::Find(menu))
         if (auto* popup = open->GetComponent<PopupMenuBase>()) popup->Show();
@@ -144,13 +131,15 @@ void GameLogic::FinishTutorial() {
             RandomSetProduct();
             break;
         }
+        // The guide goes first where it goes, so the label takes its side on the screen
+        // the player will see.
         case Scene::Heart:
-            Lift(FooterButton(Footer::kHeart), L(Key::TapHeart), true, true);
             DefaultUI::CloseTutorial();
+            Lift(FooterButton(Footer::kHeart), L(Key::TapHeart), true, true);
             break;
         case Scene::HeartTap:
-            Lift(FooterButton(Footer::kHeart), L(Key::HitHeartRepeatedly), true, true);
             DefaultUI::CloseTutorial();
+            Lift(FooterButton(Footer::kHeart), L(Key::HitHeartRepeatedly), true, true);
             break;
         case Scene::EffectHeart:
             shopfloor::shell::EnableFooterButtons(false);
@@ -215,9 +204,9 @@ void GameLogic::FinishTutorial() {
             break;
         case Scene::Sales: {
             EnableButton(true, ButtonIndex::Sales);
+            DefaultUI::CloseTutorial();
             engine::Button* sales = Button(ButtonIndex::Sales);
             Lift(sales ? sales->gameObject() : nullptr, L(Key::TapHere), false, true);
-            DefaultUI::CloseTutorial();
             DefaultUI::SetActiveBlack(true);
             break;
         }

@@ -45,13 +45,18 @@ engine::SkeletonAnimation* Figure(const char* name, engine::GameObject* parent, 
     return figure;
 }
 
+// The table's areas: 7 a row, 144 apart, and rows 114 apart. An order is a little smaller
+// than a row, so no row covers the name tags of the row in front of it.
+constexpr engine::Vec2 kAreaPitch{144, 114};
+constexpr float kOrderSize = 108;
+
 // One order's item: the drink and food pictures, the rising price, and the trigger that
 // collects the order when the finger slides off the picture.
 ProductItem* MakeProductItem(engine::GameObject* parent) {
-    engine::GameObject* root = Node("ProductItem", parent, {0, 0}, {128, 128});
+    engine::GameObject* root = Node("ProductItem", parent, {0, 0}, {kOrderSize, kOrderSize});
     auto* item = root->AddComponent<ProductItem>();
-    item->imgDrinkProduct = Box("Drink", root, {0, 0}, {128, 128}, engine::Color::white());
-    item->imgFoodProduct = Box("Food", root, {0, 0}, {128, 128}, engine::Color::white());
+    item->imgDrinkProduct = Box("Drink", root, {0, 0}, {kOrderSize, kOrderSize}, engine::Color::white());
+    item->imgFoodProduct = Box("Food", root, {0, 0}, {kOrderSize, kOrderSize}, engine::Color::white());
     item->imgDrinkProduct->preserveAspect = item->imgFoodProduct->preserveAspect = true;
 
     engine::GameObject* price = Node("PopupPrice", root, {0, 40}, {420, 70});
@@ -64,7 +69,7 @@ ProductItem* MakeProductItem(engine::GameObject* parent) {
     item->txtPopupPrice->raycastTarget = false;  // it rises over the orders behind it
     price->SetActive(false);
 
-    auto* trigger = Node("SwipeArea", root, {0, 0}, {112, 100})->AddComponent<engine::EventTrigger>();
+    auto* trigger = Node("SwipeArea", root, {0, 0}, {kOrderSize - 16, kOrderSize - 28})->AddComponent<engine::EventTrigger>();
     trigger->gameObject()->AddComponent<engine::Image>()->color = engine::Color::clear();
     trigger->onPointerExit.AddListener(
         engine::BindWeak(item, [item](engine::PointerEventData&) { item->PointerExitProduct(); }));
@@ -129,9 +134,9 @@ GameLogic* BuildGameScene() {
     Box("TableRim", table, {0, 0}, {1040, 580}, kTableRim);
     Box("TableTop", table, {0, 0}, {1024, 564}, kTableTop);
     for (int area = 0; area < kAreaAnchors; ++area) {
-        const float x = -432.0f + 144.0f * float(area % 7);
-        const float y = -224.0f + 112.0f * float(area / 7);
-        logic->adventAreas.push_back(Node("Area", table, {x, y}, {128, 128}));
+        const float x = -3 * kAreaPitch.x + kAreaPitch.x * float(area % 7);
+        const float y = -2 * kAreaPitch.y + kAreaPitch.y * float(area / 7);
+        logic->adventAreas.push_back(Node("Area", table, {x, y}, {kOrderSize, kOrderSize}));
     }
     logic->ProductItemPrefab = MakeProductItem;
 
@@ -164,7 +169,8 @@ GameLogic* BuildGameScene() {
     };
     for (const auto& [index, handler] : handlers) {
         engine::GameObject* node = Node(FloorButtonName(index), root, {475, 640 - 125.0f * float(index)}, {100, 100});
-        node->AddComponent<engine::Image>()->color = kRose;
+        // The colour is the face's own, so the grey of a disabled button darkens it.
+        node->AddComponent<ui::RoundedPanel>()->SetLook({kRose, engine::Color::clear(), 18, 0});
         auto* button = node->AddComponent<engine::Button>();
         button->onClick.AddListener(engine::BindWeak(logic, [logic, handler = handler] { (logic->*handler)(); }));
         FloorButtonLabel(node, index);

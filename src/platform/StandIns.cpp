@@ -31,6 +31,12 @@ void InstallDesktopStandIns(std::vector<StoreProduct> storeCatalogue) {
     else SetShareSheet(nullptr);
 }
 
+engine::SurfaceLayout StandInSurfaceLayout() {
+    // Quietly: the install step logs an unknown value once.
+    const bool testAds = engine::Settings::Get("platform.ads", "test") == "test";
+    return {.bandBelow = testAds ? desktop::kBannerBand : 0.0f};
+}
+
 bool IsStandInPanelOpen() { return desktop::IsModalOpen(); }
 
 }  // namespace platform

@@ -28,6 +28,12 @@ engine::RectTransform* DefaultUI::MenuCanvas() {
     return canvas ? &canvas->transform() : nullptr;
 }
 
+engine::RectTransform* DefaultUI::NoticeCanvas() {
+    DefaultUI* root = _instance.Get();
+    engine::GameObject* canvas = root ? root->noticeCanvas.Get() : nullptr;
+    return canvas ? &canvas->transform() : nullptr;
+}
+
 Footer* DefaultUI::Footer() {
     DefaultUI* root = _instance.Get();
     return root ? root->mFooter.Get() : nullptr;

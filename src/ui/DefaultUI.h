@@ -3,12 +3,14 @@
 // outlives every scene load, and owns the layers the rest of the game draws into:
 //
 //   footer canvas    the footer bar (Footer)                                  order 10
-//   menu canvas      pop-up menus, panels, floating hearts                    order 20
-//   curtain canvas   the stage curtain and the change caption                 order 24
+//   change canvas    the change caption of a customer change                  order 15
+//   menu canvas      pop-up menus, floating hearts                            order 20
+//   curtain canvas   the stage curtain                                        order 24
+//   notice canvas    the information page, tips and text ads                  order 26
 //   black canvas     the black panel (tutorial dimming, the black fade)       order 28
 //   default canvas   dialogs, illustration shows, the login-bonus panel       order 30
-//   spotlight canvas tutorial highlights, on the "Spotlight" layer            order 50
-//   guide canvas     the guide figure with its message window                 order 52
+//   guide canvas     the guide figure with its message window                 order 50
+//   spotlight canvas tutorial highlights, on the "Spotlight" layer            order 52
 //   effect canvas    special-event effects, on the "Effect" layer          order 56 or 46
 //
 // The guide and spotlight canvases draw only while the spotlight camera is on. The
@@ -48,12 +50,16 @@ class DefaultUI : public engine::Component {
 public:
     // Overlay canvases draw by sorting order (see the table above).
     static constexpr int kFooterCanvasSortingOrder = 10;
+    static constexpr int kChangeCanvasSortingOrder = 15;
     static constexpr int kMenuCanvasSortingOrder = 20;
     static constexpr int kCurtainCanvasSortingOrder = 24;
+    // The notices open over the closed curtain at the tutorial's end.
+    static constexpr int kNoticeCanvasSortingOrder = 26;
     static constexpr int kBlackCanvasSortingOrder = 28;
     static constexpr int kDefaultCanvasSortingOrder = 30;
-    static constexpr int kSpotlightCanvasSortingOrder = 50;
-    static constexpr int kGuideCanvasSortingOrder = 52;
+    // A highlight and its label stay in sight over the guide that talks about them.
+    static constexpr int kGuideCanvasSortingOrder = 50;
+    static constexpr int kSpotlightCanvasSortingOrder = 52;
     // The special-effect camera: below the guide's camera while a message must stay on top.
     static constexpr float kEffectDepthBelowGuide = 88;
     static constexpr float kEffectDepth = 91;
@@ -64,6 +70,7 @@ public:
     engine::WeakRef<::Footer> mFooter;
     engine::WeakRef<engine::GameObject> blackPanel;   // carries an engine::Image
     engine::WeakRef<engine::GameObject> menuCanvas;
+    engine::WeakRef<engine::GameObject> noticeCanvas;
     engine::WeakRef<engine::GameObject> boyCanvas;
     engine::WeakRef<engine::SkeletonAnimation> boyAnimation;
     engine::WeakRef<MessageBox> messageBox;
@@ -87,6 +94,8 @@ public:
     static DefaultUI* Instance() { return _instance.Get(); }
     static engine::RectTransform* DefaultCanvas();
     static engine::RectTransform* MenuCanvas();
+    // Where the information page, the tips and the text ads open (see the layer table).
+    static engine::RectTransform* NoticeCanvas();
     static ::Footer* Footer();
     static engine::GameObject* BoyCanvas();
     static engine::Camera* CameraSPEffect();
@@ -196,6 +205,8 @@ private:
     void PlayCurtain(const char* animation, float timeScale, Utilities::VoidDelegate finish);
     void GuideFinished(Utilities::VoidDelegate finish);
     void RemoveHighlight(engine::GameObject* target);
+    // Where the guide stands on screen while it is shown: its window and its figure.
+    std::vector<engine::Rect> GuideAreas() const;
 
     static inline engine::WeakRef<DefaultUI> _instance;
     // What each highlight was lifted from (itself, or the original of a copy).

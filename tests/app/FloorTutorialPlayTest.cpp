@@ -1,6 +1,7 @@
-// The floor tutorial played from a fresh data folder through the real game, headless: the
-// opening story, every floor step and the outro, by taps and swipes on what is drawn; then
-// a second launch in the same folder the next day, which must be the normal game as left.
+// The floor tutorial played from a fresh data folder through the real game, headless, in
+// each language: the opening story, every floor step and the outro, by taps and swipes on
+// what is drawn; then a second launch in the same folder the next day, which must be the
+// normal game as left.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -38,7 +39,7 @@ std::vector<std::string> TextsAt(const nlohmann::json& dump, const std::string& 
 // The header's money figure (the caption above it shares the node name).
 std::string MoneyShown(const nlohmann::json& dump) {
     for (const auto& text : TextsAt(dump, "Header/Money/Text"))
-        if (text.ends_with("円")) return text;
+        if (text.find_first_of("0123456789") != std::string::npos) return text;
     return {};
 }
 
@@ -51,14 +52,55 @@ std::string ScriptPath(const std::string& name) {
     return (testsupport::SourceDir() / "tests" / "app" / "scripts" / name).string();
 }
 
-TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame) {
+// Each highlight lies on the control it was copied from, at its size.
+void ExpectOnItsOriginal(const nlohmann::json& dump, const std::string& copy, const std::string& original) {
+    SCOPED_TRACE(copy);
+    const nlohmann::json* lit = NodeAt(dump, copy);
+    const nlohmann::json* under = NodeAt(dump, original);
+    ASSERT_TRUE(lit && under) << dump.dump();
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR((*lit)["rect"][i].get<double>(), (*under)["rect"][i].get<double>(), 0.5) << i;
+}
+
+// The rectangle of the nth node (in draw order) whose path ends with the suffix.
+const nlohmann::json* NthAt(const nlohmann::json& dump, const std::string& suffix, int n) {
+    for (const auto& node : dump["nodes"])
+        if (node["path"].get<std::string>().ends_with(suffix) && n-- == 0) return &node;
+    return nullptr;
+}
+
+class FloorTutorialPlay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame) {
     testsupport::TempDataFolder folder;
     const auto data = folder.path() / "data";
     // Fixed clocks put the two launches on consecutive days of the login bonus.
-    const Process first = Start({kGame, "--headless", "--clock", "2026-01-10 10:00:00", "--play",
+    const Process first = Start({kGame, "--headless", "--lang", GetParam(), "--clock", "2026-01-10 10:00:00", "--play",
                                  ScriptPath("floor_tutorial_new_player.play"), "--data-dir", data.string()},
                                 folder.path() / "output.txt", {}, folder.path());
     ASSERT_EQ(Wait(first), 0) << Output(first);
+    EXPECT_NE(TextAt(ReadDump(folder.path() / "named.json"), "PanelInput/MessageWindow/Message").find("Kaito"), std::string::npos)
+        << "the typed name is in the owner's answer";
+
+    // The lit copies of the heart, the phone, the footer with its items button and a
+    // customer's wanted product lie on their originals.
+    ExpectOnItsOriginal(ReadDump(folder.path() / "lit_heart.json"), "SpotlightCanvas/Heart", "FooterCanvas/Footer/Heart");
+    ExpectOnItsOriginal(ReadDump(folder.path() / "lit_phone.json"), "SpotlightCanvas/BtnPhone", "GameCanvas/BtnPhone");
+    const auto footer = ReadDump(folder.path() / "lit_footer.json");
+    ExpectOnItsOriginal(footer, "SpotlightCanvas/Footer", "FooterCanvas/Footer");
+    ExpectOnItsOriginal(footer, "SpotlightCanvas/Items", "FooterCanvas/Footer/Items");
+    const auto detail = ReadDump(folder.path() / "lit_detail_product.json");
+    const nlohmann::json* cell = NodeAt(detail, "SpotlightCanvas/ProductMenuItemsRow");
+    const nlohmann::json* third = NthAt(detail, "CustomerDetail/Sheet/ProductArea/Contents/ProductMenuItemsRow", 2);
+    ASSERT_TRUE(cell && third) << detail.dump();
+    EXPECT_EQ((*cell)["rect"], (*third)["rect"]) << "product 3's cell";
+    ExpectOnItsOriginal(ReadDump(folder.path() / "sales.json"), "SpotlightCanvas/BtnSales", "GameCanvas/BtnSales");
+    for (const char* shot : {"lit_phone.png", "lit_footer.png", "lit_detail_product.png", "lit_sales.png",
+                             "outro_information.png", "outro_tips.png", "normal_game.png"})
+        EXPECT_TRUE(std::filesystem::exists(folder.path() / shot)) << shot;
+    // The outro's information page opens over the closed curtain.
+    const auto outro = ReadDump(folder.path() / "outro_information.json");
+    EXPECT_TRUE(NodeAt(outro, "NoticeCanvas/WebViewPanel/WebView")) << outro.dump();
+    EXPECT_TRUE(NodeAt(outro, "CurtainCanvas/Curtain"));
     // Scene 18: item 1's row stands lit where the list drew it, with its label.
     const auto lit = ReadDump(folder.path() / "lit_item.json");
     const nlohmann::json* row = NodeAt(lit, "SpotlightCanvas/1");
@@ -88,7 +130,7 @@ TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame) {
     const std::string money = MoneyShown(left);
     ASSERT_FALSE(money.empty()) << left.dump();
 
-    const Process second = Start({kGame, "--headless", "--clock", "2026-01-11 10:00:00", "--play",
+    const Process second = Start({kGame, "--headless", "--lang", GetParam(), "--clock", "2026-01-11 10:00:00", "--play",
                                   ScriptPath("floor_tutorial_next_day.play"), "--data-dir", data.string()},
                                  folder.path() / "output2.txt", {}, folder.path());
     ASSERT_EQ(Wait(second), 0) << Output(second);
@@ -108,5 +150,8 @@ TEST(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame) {
     EXPECT_EQ(TextAt(products, "Content/Product_3/txtLevel"), "Rank 1");
     EXPECT_FALSE(NodeAt(products, "Content/Product_4/txtLevel"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, FloorTutorialPlay, ::testing::Values("ja", "en", "zh_CN", "zh_TW"),
+                         [](const auto& info) { return std::string(info.param); });
 
 }  // namespace

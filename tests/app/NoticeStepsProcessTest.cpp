@@ -63,7 +63,7 @@ TEST_F(NoticeSteps, ThePageAndATipComeBeforeTheFloorAndStayAwayOnceTicked) {
            "until GameCanvas/Header 10\n");
     const Process first = Run({"--play", "first.play"}, "run1.txt");
     ASSERT_EQ(Wait(first), 0) << Output(first);
-    EXPECT_TRUE(HasNode(folder.path() / "page.json", "DefaultUI/MenuCanvas/WebViewPanel/WebView"));
+    EXPECT_TRUE(HasNode(folder.path() / "page.json", "DefaultUI/NoticeCanvas/WebViewPanel/WebView"));
 
     // The same day: straight to the floor.
     Script("again.play",

@@ -45,20 +45,29 @@ bool WaitUntilItCatches(pid_t pid, int signal) {
 
 }  // namespace
 
+// The surface is the game's 1080 x 1920 frame, with the test-mode banner's band below it
+// (the default stand-in) or without one when the ads are off.
 TEST(Runner, HeadlessRunWritesAFullSizeScreenshotThatIsNotBlank) {
-    testsupport::TempDataFolder folder;
-    const auto shot = folder.path() / "out.png";
-    const auto data = folder.path() / "data";
-    const Process p = Start({kGame, "--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir",
-                             data.string()},
-                            folder.path() / "output.txt");
-    ASSERT_EQ(Wait(p), 0) << Output(p);
-    const auto image = engine::LoadPng(shot);
-    ASSERT_TRUE(image) << Output(p);
-    EXPECT_EQ(image->width, 1080);
-    EXPECT_EQ(image->height, 1920);
-    EXPECT_GT(image->CountColors(), 3u) << "the title card has several colours";
-    EXPECT_TRUE(std::filesystem::exists(data / "salvora2.log")) << "the log lives in the data folder";
+    struct Case {
+        const char* ads;
+        int height;
+    };
+    for (const Case& c : {Case{"test", 1920 + 110}, Case{"none", 1920}}) {
+        SCOPED_TRACE(c.ads);
+        testsupport::TempDataFolder folder;
+        const auto shot = folder.path() / "out.png";
+        const auto data = folder.path() / "data";
+        const Process p = Start({kGame, "--headless", "--frames", "30", "--screenshot", shot.string(), "--data-dir",
+                                 data.string()},
+                                folder.path() / "output.txt", {std::string("SALVORA2_PLATFORM_ADS=") + c.ads});
+        ASSERT_EQ(Wait(p), 0) << Output(p);
+        const auto image = engine::LoadPng(shot);
+        ASSERT_TRUE(image) << Output(p);
+        EXPECT_EQ(image->width, 1080);
+        EXPECT_EQ(image->height, c.height);
+        EXPECT_GT(image->CountColors(), 3u) << "the title card has several colours";
+        EXPECT_TRUE(std::filesystem::exists(data / "salvora2.log")) << "the log lives in the data folder";
+    }
 }
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {
@@ -133,15 +142,20 @@ TEST(Runner, QuitSignalsEndTheRunThroughTheQuitPathAndReportTheSignal) {
     }
 }
 
-// The window opens as large as fits the screen (whole, with room for a title bar), at the
-// frame's 9:16, and closes cleanly.
+// The window opens as large as fits the screen (whole, with room for a title bar), in the
+// surface's shape, and closes cleanly.
 TEST(Runner, OpensAWindowThatFitsTheVirtualDisplayAndClosesCleanly) {
     if (!HasXvfbRun()) GTEST_SKIP() << "xvfb-run is not installed";
     struct Case {
         const char* screen;
+        const char* ads;
         const char* opened;
     };
-    for (const Case c : {Case{"1280x1024x24", "Window opened at 540 x 960"}, Case{"1366x768x24", "Window opened at 405 x 720"}}) {
+    // With the test-mode banner the frame has its band below it (1080 x 2030).
+    for (const Case c : {Case{"1280x1024x24", "none", "Window opened at 540 x 960"},
+                         Case{"1366x768x24", "none", "Window opened at 405 x 720"},
+                         Case{"1280x1024x24", "test", "Window opened at 510 x 960"},
+                         Case{"1366x768x24", "test", "Window opened at 383 x 720"}}) {
         testsupport::TempDataFolder folder;
         const auto shot = folder.path() / "window.png";
         const Process p = Start({"xvfb-run", "-a", "-s", std::string("-screen 0 ") + c.screen, kGame, "--frames", "20",
@@ -149,7 +163,8 @@ TEST(Runner, OpensAWindowThatFitsTheVirtualDisplayAndClosesCleanly) {
                                 folder.path() / "output.txt",
                                 // The display and bus libraries keep a few allocations to the end of
                                 // the process; the headless runs above still check our own leaks.
-                                {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
+                                {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0",
+                                 std::string("SALVORA2_PLATFORM_ADS=") + c.ads});
         ASSERT_EQ(Wait(p), 0) << Output(p);
         EXPECT_NE(Output(p).find(c.opened), std::string::npos) << c.screen << "\n" << Output(p);
         const auto image = engine::LoadPng(shot);

@@ -12,6 +12,32 @@ namespace {
 
 class Orders : public FloorTest {};
 
+// On the largest table every order stands clear of its neighbours, so no row covers the
+// name tags of the row in front of it, and all of them stay on the table.
+TEST_F(Orders, OrdersOnAFullTableCoverNoneOfEachOther) {
+    Save().ShopID = 4;
+    OpenFloor();
+    const int size = Save().CurrentShop()->_TableSize;
+    ASSERT_EQ(size, 35);
+    for (int i = 0; i < size; ++i) floor->RandomSetProduct();
+    std::vector<engine::Rect> orders;
+    for (auto* item : engine::FindObjectsOfType<ProductItem>()) orders.push_back(item->gameObject()->transform().GetWorldRect());
+    ASSERT_EQ(int(orders.size()), size);
+    const engine::GameObject* top = engine::GameObject::Find("TableTop");
+    ASSERT_TRUE(top);
+    const engine::Rect table = top->transform().GetWorldRect();
+    for (std::size_t a = 0; a < orders.size(); ++a) {
+        EXPECT_TRUE(orders[a].xMin() >= table.xMin() && orders[a].xMax() <= table.xMax() &&
+                    orders[a].yMin() >= table.yMin() && orders[a].yMax() <= table.yMax())
+            << "order " << a << " on the table";
+        for (std::size_t b = a + 1; b < orders.size(); ++b) {
+            const bool apart = orders[a].xMax() <= orders[b].xMin() || orders[b].xMax() <= orders[a].xMin() ||
+                               orders[a].yMax() <= orders[b].yMin() || orders[b].yMax() <= orders[a].yMin();
+            EXPECT_TRUE(apart) << "orders " << a << " and " << b;
+        }
+    }
+}
+
 TEST_F(Orders, AFullTableDropsTheOrderAndTheFirstCollectFreesTheLowestArea) {
     OpenFloor();
     const int size = Save().CurrentShop()->_TableSize;

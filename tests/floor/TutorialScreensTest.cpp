@@ -1,7 +1,9 @@
-// Spotlit tutorial steps drawn headless in Japanese and English: the lit phone under the
-// guide's page (scene 15) after the lit heart button with its label above (scene 12).
-// Compared with tests/goldens/.
+// Tutorial steps drawn headless in Japanese and English: the lit phone under the guide's
+// page (scene 15) after the lit heart button with its label above (scene 12), and the
+// outro's information page over the closed curtain. Compared with tests/goldens/.
 #include "engine/Random.h"
+#include "engine/WallClock.h"
+#include "ui/info/WebViewPanel.h"
 #include "floor/FloorScreenFixture.h"
 #include "support/ScopedLanguage.h"
 #include "tables/sheets/Tutorials.h"
@@ -42,6 +44,21 @@ TEST_P(TutorialScreens, LitHeartThenLitPhoneUnderTheGuide) {
     ReadPages();
     Step(Frames(1.5));
     Shot("tutorial_phone");
+}
+
+TEST_P(TutorialScreens, TheOutroShowsTheInformationPageOverTheClosedCurtain) {
+    testsupport::ScopedLanguage language(GetParam().language);
+    engine::WallClock::Set(engine::DateTime(2026, 12, 29, 9, 0, 0));
+    LoadContent();
+    TutorialManager::SetScene(Scene::Outro);
+    OpenFloor();
+    ReadPages();
+    ASSERT_TRUE(runtime.StepUntil([] {
+        auto* panel = engine::FindObjectOfType<WebViewPanel>();
+        return panel && panel->_webView->isShown();
+    }, 60 * 10)) << "the generated page did not load";
+    Step(Frames(0.5) + 2);  // the please-wait dialog has closed
+    Shot("tutorial_outro_information");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TutorialScreens, JapaneseAndEnglish(), SuffixName);

@@ -120,6 +120,37 @@ TEST_F(Tutorial, PhoneSceneGrantsOneTicketThatSeatsTheEventCustomer) {
     EXPECT_EQ(floor->customerMode, Mode::Event_Ticket);
 }
 
+// Disabled for the tutorial, a floor button greys only its face: its symbol and badge keep
+// their colours, and the lit phone (enabled, and its copy) shows its symbol on its face.
+TEST_F(Tutorial, FloorButtonsKeepTheirSymbolsEnabledOrNot) {
+    const auto colours = [](engine::Button* button) {
+        std::vector<engine::Color> seen;
+        for (auto* graphic : button->gameObject()->GetComponentsInChildren<engine::Graphic>(true)) seen.push_back(graphic->color);
+        return seen;
+    };
+    std::vector<std::vector<engine::Color>> built;
+    OpenIn(Scene::Phone);
+    Save().EventTicket = 0;
+    floor->EnableButtons(true);
+    for (engine::Button* button : floor->uiButtons) built.push_back(colours(button));
+    floor->EnableButtons(false);
+    ReadPages();  // the phone is enabled and lit
+    for (std::size_t i = 0; i < floor->uiButtons.size(); ++i) {
+        engine::Button* button = floor->uiButtons[i];
+        const bool phone = i == std::size_t(GameLogic::ButtonIndex::Phone);
+        SCOPED_TRACE(button->gameObject()->name());
+        EXPECT_EQ(button->interactable, phone);
+        const auto now = colours(button);
+        ASSERT_EQ(now.size(), built[i].size());
+        EXPECT_EQ(now[0], phone ? engine::Color::white() : engine::Button::kDisabledGrey) << "the face";
+        for (std::size_t g = 1; g < now.size(); ++g) EXPECT_EQ(now[g], built[i][g]) << "graphic " << g;
+    }
+    ASSERT_EQ(Lit().size(), 1u);
+    const auto* symbol = Lit()[0]->FindChild("Symbol");
+    ASSERT_NE(symbol, nullptr);
+    EXPECT_EQ(symbol->GetComponent<engine::Text>()->color, engine::Color::white());
+}
+
 // Scene 16 is reached through the phone; the event customer is held until 30,000.
 class MafiaScene : public Tutorial, public ::testing::WithParamInterface<std::int64_t> {};
 

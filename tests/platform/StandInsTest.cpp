@@ -5,6 +5,8 @@
 
 #include "engine/Settings.h"
 #include "engine/loop/Application.h"
+#include "engine/render/Image.h"
+#include "platform/desktop/Overlay.h"
 #include "platform/Ads.h"
 #include "platform/Analytics.h"
 #include "platform/ShareSheet.h"
@@ -24,9 +26,19 @@ using testing::IsEmpty;
 // An object that owns the networks' receivers and writes what they hear.
 class Listener final : public engine::Component {};
 
+// The surface as the game lays it out with the test-mode ads: a band below the frame.
+engine::RuntimeOptions WithBannerBand() {
+    engine::RuntimeOptions options = testsupport::TestRuntime::DefaultOptions();
+    options.surface = {platform::desktop::kBannerBand};
+    return options;
+}
+
 class StandIns : public testsupport::EngineTest {
 protected:
-    StandIns() { owner = engine::GameObject::Create("Listener")->AddComponent<Listener>(); }
+    explicit StandIns(engine::RuntimeOptions options = testsupport::TestRuntime::DefaultOptions())
+        : EngineTest(std::move(options)) {
+        owner = engine::GameObject::Create("Listener")->AddComponent<Listener>();
+    }
     ~StandIns() override {
         runtime.End();
         platform::SetAds(nullptr);
@@ -53,6 +65,12 @@ protected:
 
     Listener* owner = nullptr;
     std::vector<std::string> messages;
+};
+
+// The surface as the game lays it out with the test-mode ads: a band below the frame.
+class StandInsWithBand : public StandIns {
+protected:
+    StandInsWithBand() : StandIns(WithBannerBand()) {}
 };
 
 TEST_F(StandIns, TestModeFillsARewardedVideoAndRewardsOnlyAViewThatRanToTheEnd) {
@@ -85,7 +103,7 @@ TEST_F(StandIns, TestModeFillsARewardedVideoAndRewardsOnlyAViewThatRanToTheEnd) 
     EXPECT_FALSE(engine::GameObject::Find("TestRewardedVideo"));
 }
 
-TEST_F(StandIns, TheTestRewardedVideoPanelShowsItsCountdownAndClose) {
+TEST_F(StandInsWithBand, TheTestRewardedVideoPanelShowsItsCountdownAndClose) {
     platform::desktop::TestModeAds ads;
     platform::PrimaryAdNetwork& primary = Primary(ads);
     primary.ShowBanner();
@@ -96,6 +114,36 @@ TEST_F(StandIns, TheTestRewardedVideoPanelShowsItsCountdownAndClose) {
     const auto pixels = runtime->ReadPixels();
     ASSERT_TRUE(pixels);
     EXPECT_TRUE(testsupport::MatchesGolden(*pixels, "platform_test_rewarded_video"));
+}
+
+// The bottom test banner fills the band below the game's frame and covers none of it;
+// the band stays dark whether the banner shows or not, even where the game draws past
+// its frame's edge.
+TEST_F(StandInsWithBand, TheTestBannerHasTheBandBelowTheFrameToItself) {
+    engine::GameObject* game = engine::GameObject::Create("Game");
+    game->transform().anchoredPosition = {0, -100};   // 100 units past the frame's foot
+    game->transform().sizeDelta = {1080, 1920};
+    game->AddComponent<engine::Image>()->color = engine::Color::red();
+    platform::desktop::TestModeAds ads;
+    platform::PrimaryAdNetwork& primary = Primary(ads);
+    const auto row = [&](float y) {   // the colour at the middle of a reference row
+        const auto pixels = runtime->ReadPixels();
+        return pixels->At(540, pixels->height - 1 - int(y + platform::desktop::kBannerBand));
+    };
+    EXPECT_LT(row(-50).r, 0.2f) << "an empty band before any banner";
+    primary.ShowBanner();
+    Step(platform::desktop::TestModeAds::kFillFrames + 1);
+    engine::GameObject* strip = engine::GameObject::Find("TestBannerPrimary");
+    ASSERT_TRUE(strip);
+    const engine::Rect placed = strip->transform().GetWorldRect();
+    EXPECT_EQ(placed.yMax(), 0.0f);
+    EXPECT_EQ(placed.height, platform::desktop::kBannerBand);
+    EXPECT_EQ(placed.width, 1080.0f);
+    EXPECT_EQ(row(5).r, 1.0f) << "the frame's foot is the game's";
+    EXPECT_LT(row(-5).r, 0.2f) << "the band is the banner's";
+    primary.HideBanner();
+    Step();
+    EXPECT_LT(row(-50).r, 0.2f) << "and dark again without it";
 }
 
 TEST_F(StandIns, TestModeInterstitialsShowOnceLoadedAndReloadAfterClose) {
@@ -157,6 +205,7 @@ TEST_F(StandIns, SettingsSwitchEachStandInToNone) {
         EXPECT_EQ(dynamic_cast<platform::NoAds*>(&platform::CurrentAds()) == nullptr, c.standIns) << c.value;
         EXPECT_EQ(dynamic_cast<platform::NoStore*>(&platform::CurrentStore()) == nullptr, c.standIns) << c.value;
         EXPECT_EQ(dynamic_cast<platform::NoShareSheet*>(&platform::CurrentShareSheet()) == nullptr, c.standIns) << c.value;
+        EXPECT_EQ(platform::StandInSurfaceLayout().bandBelow, c.standIns ? platform::desktop::kBannerBand : 0) << c.value;
     }
 
     // "none": no banner fill, no store, no share.

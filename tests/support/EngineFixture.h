@@ -57,6 +57,9 @@ engine::GameObject* MakeBox(const char* name, engine::Vec2 center, engine::Vec2 
 
 class EngineTest : public ::testing::Test {
 protected:
+    EngineTest() = default;
+    explicit EngineTest(engine::RuntimeOptions options) : runtime(std::move(options)) {}
+
     TempDataFolder folder;
     // Declared before the runtime, so components that write to it while the runtime ends
     // (OnDestroy) still find it.

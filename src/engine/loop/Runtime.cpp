@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <deque>
 #include <thread>
@@ -147,7 +148,9 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
     SDL_SetHintWithPriority(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1", SDL_HINT_OVERRIDE);
     if (m.options.display == RuntimeOptions::Display::Window) {
         const bool hadVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
-        auto window = detail::WindowRenderer::Create(m.options.window);
+        WindowOptions shape = m.options.window;
+        shape.height += int(std::lround(float(shape.height) * m.options.surface.bandBelow / kReferenceSize.y));
+        auto window = detail::WindowRenderer::Create(shape, m.options.surface);
         m.startedVideo = !hadVideo && SDL_WasInit(SDL_INIT_VIDEO) != 0;
         if (window) {
             m.window = window.get();
@@ -159,7 +162,7 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
             m.options.display = RuntimeOptions::Display::Software;
         }
     }
-    if (m.options.display == RuntimeOptions::Display::Software) m.renderer = CreateSoftwareRenderer();
+    if (m.options.display == RuntimeOptions::Display::Software) m.renderer = CreateSoftwareRenderer(m.options.surface);
     if (m.options.handleSignals) detail::InstallQuitSignalHandlers();
 }
 

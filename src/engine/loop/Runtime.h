@@ -23,7 +23,7 @@ class FrameCache;
 struct RuntimeOptions {
     enum class Display {
         None,      // no drawing at all (fastest; screenshots fail)
-        Software,  // headless 1080 x 1920 surface, drawn only when its pixels are asked for
+        Software,  // headless 1080 x 1920 surface (and band), drawn only when its pixels are asked for
         Window,    // SDL window (falls back to Software, with a log line, when none opens)
     };
     Display display = Display::Software;
@@ -42,6 +42,9 @@ struct RuntimeOptions {
     // SIGINT and SIGTERM ask to quit (main only: handlers are process-wide).
     bool handleSignals = false;
     WindowOptions window;
+    // The frame alone, or with a band of its own below it for a stand-in (the window
+    // then opens that much taller at its scale).
+    SurfaceLayout surface;
     Color clearColor = Color::black();
 };
 

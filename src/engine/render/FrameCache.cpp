@@ -30,7 +30,7 @@ void FrameCache::Recording::Clear() {
 // target keeps its fast path for upright ones.
 class FrameCache::Recorder final : public Renderer {
 public:
-    Recorder(FrameCache& cache, Renderer& target) : cache_(cache), target_(target) {}
+    Recorder(FrameCache& cache, Renderer& target) : cache_(cache), target_(target) { view_ = target.view(); }
 
     int width() const override { return target_.width(); }
     int height() const override { return target_.height(); }
@@ -75,7 +75,7 @@ public:
         cache_.current_.commands.push_back(command);
     }
     bool ClipsAway(Rect bounds) const override {
-        const Rect screen{0, 0, kReferenceSize.x, kReferenceSize.y};
+        const Rect screen = view_;
         const Rect visible = clips_.empty() ? screen : Intersect(clips_.back(), screen);
         return bounds.xMax() <= visible.xMin() || bounds.xMin() >= visible.xMax() || bounds.yMax() <= visible.yMin() ||
                bounds.yMin() >= visible.yMax();
@@ -145,8 +145,8 @@ bool FrameCache::Draw(Renderer& target, Color clearColor, const std::function<vo
 }
 
 namespace {
-// An opaque plain fill over the whole screen hides everything drawn before it.
-bool HidesEverythingBelow(const std::vector<Vertex>& vertices, std::uint32_t first, Color color) {
+// An opaque plain fill over the whole surface hides everything drawn before it.
+bool HidesEverythingBelow(const std::vector<Vertex>& vertices, std::uint32_t first, Color color, Rect view) {
     if (color.A8() != 255) return false;
     float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
     for (std::uint32_t i = first; i < first + 4; ++i) {
@@ -156,7 +156,7 @@ bool HidesEverythingBelow(const std::vector<Vertex>& vertices, std::uint32_t fir
     const Vec2* v = &vertices[first].position;
     const bool upright = v[0].x == vertices[first + 1].position.x && vertices[first + 2].position.x == vertices[first + 3].position.x &&
                          v[0].y == vertices[first + 3].position.y && vertices[first + 1].position.y == vertices[first + 2].position.y;
-    return upright && x0 <= 0 && y0 <= 0 && x1 >= kReferenceSize.x && y1 >= kReferenceSize.y;
+    return upright && x0 <= view.xMin() && y0 <= view.yMin() && x1 >= view.xMax() && y1 >= view.yMax();
 }
 }  // namespace
 
@@ -168,7 +168,7 @@ void FrameCache::Replay(Renderer& target, const Recording& recording) {
         if (c.kind == Command::Kind::PushClip) ++depth;
         if (c.kind == Command::Kind::PopClip) depth = std::max(0, depth - 1);
         if (c.kind == Command::Kind::Quad && !c.texture && depth == 0 &&
-            HidesEverythingBelow(recording.vertices, c.firstVertex, c.color))
+            HidesEverythingBelow(recording.vertices, c.firstVertex, c.color, target.view()))
             start = i;
     }
     for (std::size_t i = start; i < recording.commands.size(); ++i) {

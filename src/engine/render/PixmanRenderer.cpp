@@ -108,7 +108,8 @@ void ForgetPixmanTexture(std::uint64_t textureId) {
     for (PixmanRenderer* renderer : LivePixmanRenderers()) renderer->Forget(textureId);
 }
 
-std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(int width, int height) {
+std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(SurfaceLayout layout) {
+    const int width = layout.pixelWidth(), height = layout.pixelHeight();
     // Fills take 16-bit rectangles.
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         Log::Error("Cannot create a drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
@@ -119,11 +120,12 @@ std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(int width, int height) {
         Log::Error("Cannot create the drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
         return nullptr;
     }
-    return std::unique_ptr<PixmanRenderer>(new PixmanRenderer(target, width, height));
+    return std::unique_ptr<PixmanRenderer>(new PixmanRenderer(target, width, height, layout.view()));
 }
 
-PixmanRenderer::PixmanRenderer(pixman_image_t* target, int width, int height)
+PixmanRenderer::PixmanRenderer(pixman_image_t* target, int width, int height, Rect view)
     : target_(target), width_(width), height_(height) {
+    view_ = view;
     LivePixmanRenderers().push_back(this);
 }
 
@@ -370,7 +372,7 @@ pixman_image_t* PixmanRenderer::Tinted(const Texture& texture, const Picture& pi
 }
 
 Vec2 PixmanRenderer::ToPixels(Vec2 p) const {
-    return {p.x * float(width_) / kReferenceSize.x, (kReferenceSize.y - p.y) * float(height_) / kReferenceSize.y};
+    return {(p.x - view_.x) * float(width_) / view_.width, (view_.yMax() - p.y) * float(height_) / view_.height};
 }
 
 PixmanRenderer::Box PixmanRenderer::Clipped(Box box) const {

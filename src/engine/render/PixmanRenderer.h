@@ -1,5 +1,6 @@
 #pragma once
-// The headless backend: a 1080 x 1920 surface composited with pixman, in premultiplied
+// The headless backend: a 1080 x 1920 surface (and the band below the frame, when the
+// layout has one) composited with pixman, in premultiplied
 // a8r8g8b8 (pixman's native format, where its SIMD paths are). Engine-internal: callers
 // use engine/render/Renderer.h.
 //
@@ -27,7 +28,7 @@ namespace engine::detail {
 
 class PixmanRenderer final : public Renderer {
 public:
-    static std::unique_ptr<PixmanRenderer> Create(int width, int height);
+    static std::unique_ptr<PixmanRenderer> Create(SurfaceLayout layout = {});
     ~PixmanRenderer() override;
 
     int width() const override { return width_; }
@@ -55,7 +56,7 @@ public:
     };
 
 private:
-    PixmanRenderer(pixman_image_t* target, int width, int height);
+    PixmanRenderer(pixman_image_t* target, int width, int height, Rect view);
 
     struct Picture {
         pixman_image_t* image = nullptr;   // a8r8g8b8 / x8r8g8b8, or a8 when white

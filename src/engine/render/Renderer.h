@@ -2,9 +2,10 @@
 // The drawing backend. Callers draw in reference units (1080 x 1920, origin bottom-left,
 // y up); a backend maps them onto its target. Two backends exist:
 //   CreateWindowRenderer   an SDL window (540 x 960 by default, resizable) whose renderer
-//                          letterboxes the reference area
+//                          letterboxes the surface
 //   CreateSoftwareRenderer a 1080 x 1920 surface composited with pixman, for headless
 //                          runs, tests and benchmarks
+// Both show the reference area and, when the SurfaceLayout has one, a band below it.
 // Triangles carry a colour per vertex that tints the texture (or is the colour itself
 // without a texture), blended with straight alpha.
 #include <cstdint>
@@ -16,6 +17,7 @@
 
 #include "engine/render/Math.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/SurfaceLayout.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -34,10 +36,13 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Pixels of the drawing target (1080 x 1920 for both backends: the window backend
-    // draws into a logical area of that size).
+    // Pixels of the drawing target (1080 x 1920 for both backends, plus the band below
+    // the frame when there is one: the window backend draws into a logical area of that
+    // size).
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // The reference rectangle the target shows (SurfaceLayout::view()).
+    Rect view() const { return view_; }
 
     virtual void BeginFrame(Color clearColor) = 0;
     // Ends the frame (the window backend shows it).
@@ -71,6 +76,7 @@ public:
 
 protected:
     std::uint64_t beganFrames_ = 0;
+    Rect view_ = SurfaceLayout{}.view();
 };
 
 struct WindowOptions {
@@ -84,7 +90,7 @@ struct WindowOptions {
 };
 
 // Nothing (and a log line) when SDL cannot open a window.
-std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options);
-std::unique_ptr<Renderer> CreateSoftwareRenderer(int width = 1080, int height = 1920);
+std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options, SurfaceLayout layout = {});
+std::unique_ptr<Renderer> CreateSoftwareRenderer(SurfaceLayout layout = {});
 
 }  // namespace engine

@@ -51,8 +51,9 @@ void ForgetTexture(std::uint64_t textureId) {
     for (SdlRenderer* renderer : LiveRenderers()) renderer->Forget(textureId);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, int width, int height, Rect view)
     : renderer_(renderer), width_(width), height_(height) {
+    view_ = view;
     EnsureImageLoader();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     LiveRenderers().push_back(this);
@@ -99,12 +100,12 @@ void SdlRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<cons
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* sdlTexture = texture ? Upload(*texture) : nullptr;
     if (texture && !sdlTexture) return;
-    const float sx = float(width_) / kReferenceSize.x;
-    const float sy = float(height_) / kReferenceSize.y;
+    const float sx = float(width_) / view_.width;
+    const float sy = float(height_) / view_.height;
     scratch_.resize(vertices.size());
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
-        scratch_[i] = SDL_Vertex{{v.position.x * sx, (kReferenceSize.y - v.position.y) * sy},
+        scratch_[i] = SDL_Vertex{{(v.position.x - view_.x) * sx, (view_.yMax() - v.position.y) * sy},
                                  ToSdl(v.color),
                                  {v.uv.x, v.uv.y}};
     }
@@ -142,9 +143,9 @@ void SdlRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Texture*
 }
 
 SDL_FRect SdlRenderer::ToPixels(Rect rect) const {
-    const float sx = float(width_) / kReferenceSize.x;
-    const float sy = float(height_) / kReferenceSize.y;
-    return {rect.xMin() * sx, (kReferenceSize.y - rect.yMax()) * sy, rect.width * sx, rect.height * sy};
+    const float sx = float(width_) / view_.width;
+    const float sy = float(height_) / view_.height;
+    return {(rect.xMin() - view_.x) * sx, (view_.yMax() - rect.yMax()) * sy, rect.width * sx, rect.height * sy};
 }
 
 void SdlRenderer::PushClip(Rect rect) {
@@ -221,16 +222,18 @@ std::optional<PixelBuffer> SoftwareRenderer::ReadPixels() {
 // --- Window ---
 
 namespace {
-// The size asked for, or one that fits the first display's usable area.
-ScreenRect InitialPlacement(const WindowOptions& options) {
+// The size asked for, or one of the surface's shape that fits the first display's usable area.
+ScreenRect InitialPlacement(const WindowOptions& options, const SurfaceLayout& layout) {
     if (options.width > 0 && options.height > 0)
         return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height};
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        Log::Warning(std::string("Cannot tell the display's size (") + SDL_GetError() + "); the window opens at 540 x 960");
-        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 540, 960};
+        const int height = 540 * layout.pixelHeight() / layout.pixelWidth();
+        Log::Warning(std::string("Cannot tell the display's size (") + SDL_GetError() + "); the window opens at 540 x " +
+                     std::to_string(height));
+        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 540, height};
     }
-    return PlaceWindow({usable.x, usable.y, usable.w, usable.h}, int(kReferenceSize.x), int(kReferenceSize.y));
+    return PlaceWindow({usable.x, usable.y, usable.w, usable.h}, layout.pixelWidth(), layout.pixelHeight());
 }
 
 void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
@@ -250,12 +253,12 @@ void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
 }
 }  // namespace
 
-std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options) {
+std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options, SurfaceLayout layout) {
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
         return nullptr;
     }
-    const ScreenRect place = InitialPlacement(options);
+    const ScreenRect place = InitialPlacement(options, layout);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
     if (!window) {
@@ -272,7 +275,7 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
         return nullptr;
     }
     SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            int(kReferenceSize.x), int(kReferenceSize.y));
+                                            layout.pixelWidth(), layout.pixelHeight());
     if (!target) {
         Log::Error(std::string("Cannot create the drawing target: ") + SDL_GetError());
         SDL_DestroyRenderer(renderer);
@@ -283,11 +286,14 @@ std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& opti
     int w = 0, h = 0;
     SDL_GetWindowSize(window, &w, &h);
     Log::Info("Window opened at " + std::to_string(w) + " x " + std::to_string(h) + " (" + SDL_GetCurrentVideoDriver() + ")");
-    return std::unique_ptr<WindowRenderer>(new WindowRenderer(window, renderer, target));
+    return std::unique_ptr<WindowRenderer>(new WindowRenderer(window, renderer, target, layout));
 }
 
-WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target)
-    : SdlRenderer(renderer, int(kReferenceSize.x), int(kReferenceSize.y)), window_(window), target_(target) {}
+WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target, SurfaceLayout layout)
+    : SdlRenderer(renderer, layout.pixelWidth(), layout.pixelHeight(), layout.view()),
+      window_(window),
+      target_(target),
+      layout_(layout) {}
 
 WindowRenderer::~WindowRenderer() {
     ReleaseTextures();
@@ -305,14 +311,11 @@ void WindowRenderer::BeginFrame(Color clearColor) {
     SDL_RenderClear(renderer_);
 }
 
-namespace {
-// Where the reference area sits in an output of this size (letterboxed, centred).
-SDL_FRect Letterbox(float outputWidth, float outputHeight) {
-    const float scale = std::min(outputWidth / kReferenceSize.x, outputHeight / kReferenceSize.y);
-    const float w = kReferenceSize.x * scale, h = kReferenceSize.y * scale;
-    return {(outputWidth - w) * 0.5f, (outputHeight - h) * 0.5f, w, h};
+Vec2 WindowRenderer::WindowSize() const {
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    return {float(w), float(h)};
 }
-}  // namespace
 
 void WindowRenderer::EndFrame() {
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -321,7 +324,8 @@ void WindowRenderer::EndFrame() {
     SDL_RenderClear(renderer_);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const SDL_FRect destination = Letterbox(float(w), float(h));
+    const Rect area = layout_.PlacementIn({float(w), float(h)});
+    const SDL_FRect destination{area.x, area.y, area.width, area.height};
     SDL_RenderCopyF(renderer_, target_, nullptr, &destination);
     SDL_RenderPresent(renderer_);
 }
@@ -329,7 +333,7 @@ void WindowRenderer::EndFrame() {
 std::optional<PixelBuffer> WindowRenderer::ReadPixels() {
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_SetRenderTarget(renderer_, target_);
-    PixelBuffer pixels(int(kReferenceSize.x), int(kReferenceSize.y));
+    PixelBuffer pixels(width_, height_);
     const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
                                          pixels.width * 4) == 0;
     SDL_SetRenderTarget(renderer_, previous);
@@ -340,32 +344,21 @@ std::optional<PixelBuffer> WindowRenderer::ReadPixels() {
     return pixels;
 }
 
-Vec2 WindowRenderer::WindowToReference(float x, float y) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const SDL_FRect area = Letterbox(float(w), float(h));
-    const float scale = area.w / kReferenceSize.x;
-    if (scale <= 0.0f) return {};
-    return {(x - area.x) / scale, kReferenceSize.y - (y - area.y) / scale};
-}
+Vec2 WindowRenderer::WindowToReference(float x, float y) const { return layout_.WindowToReference(WindowSize(), {x, y}); }
 
 SDL_Rect WindowRenderer::ReferenceToWindow(Rect reference) const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    const SDL_FRect area = Letterbox(float(w), float(h));
-    const float scale = area.w / kReferenceSize.x;
-    return SDL_Rect{int(area.x + reference.x * scale), int(area.y + (kReferenceSize.y - reference.yMax()) * scale),
-                    int(reference.width * scale), int(reference.height * scale)};
+    const Rect r = layout_.ReferenceToWindow(WindowSize(), reference);
+    return SDL_Rect{int(r.x), int(r.y), int(r.width), int(r.height)};
 }
 
 }  // namespace detail
 
-std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options) {
-    return detail::WindowRenderer::Create(options);
+std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options, SurfaceLayout layout) {
+    return detail::WindowRenderer::Create(options, layout);
 }
 
-std::unique_ptr<Renderer> CreateSoftwareRenderer(int width, int height) {
-    return detail::PixmanRenderer::Create(width, height);
+std::unique_ptr<Renderer> CreateSoftwareRenderer(SurfaceLayout layout) {
+    return detail::PixmanRenderer::Create(layout);
 }
 
 std::unique_ptr<Renderer> detail::CreateSdlSoftwareRenderer(int width, int height) {

@@ -13,7 +13,7 @@ namespace engine::detail {
 // Shared code: reference-space triangles into an SDL_Renderer, GPU copies of textures.
 class SdlRenderer : public Renderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, int width, int height);
+    SdlRenderer(SDL_Renderer* renderer, int width, int height, Rect view = SurfaceLayout{}.view());
     ~SdlRenderer() override;
 
     int width() const override { return width_; }
@@ -64,10 +64,11 @@ private:
     SDL_Surface* surface_;
 };
 
-// Draws into a 1080 x 1920 target texture, then letterboxes it into the window.
+// Draws into a target texture of the surface's shape (1080 x 1920 and the band below the
+// frame), then letterboxes it into the window.
 class WindowRenderer final : public SdlRenderer {
 public:
-    static std::unique_ptr<WindowRenderer> Create(const WindowOptions& options);
+    static std::unique_ptr<WindowRenderer> Create(const WindowOptions& options, SurfaceLayout layout = {});
     ~WindowRenderer() override;
     void BeginFrame(Color clearColor) override;
     void EndFrame() override;
@@ -80,9 +81,11 @@ public:
     SDL_Rect ReferenceToWindow(Rect reference) const;
 
 private:
-    WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target);
+    WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target, SurfaceLayout layout);
+    Vec2 WindowSize() const;
     SDL_Window* window_;
     SDL_Texture* target_;
+    SurfaceLayout layout_;
 };
 
 void ForgetTexture(std::uint64_t textureId);

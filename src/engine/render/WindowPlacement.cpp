@@ -16,12 +16,20 @@ ScreenRect PlaceWindow(ScreenRect usable, int frameWidth, int frameHeight) {
         height = frameHeight / 2;
     }
     if (!fits(width, height)) {
-        // The largest whole multiple of the aspect (9:16), so the frame fills it exactly.
+        // The largest whole multiple of the aspect (9:16), so the frame fills it exactly, when
+        // its steps are fine enough; an aspect of large terms (a band below the game) is scaled
+        // to the room instead and letterboxed by a pixel or so.
         const int unit = std::gcd(frameWidth, frameHeight);
         const int aspectWidth = frameWidth / unit, aspectHeight = frameHeight / unit;
-        const int times = std::min(roomWidth / aspectWidth, roomHeight / aspectHeight);
-        width = aspectWidth * times;
-        height = aspectHeight * times;
+        if (aspectHeight <= roomHeight / 32) {
+            const int times = std::min(roomWidth / aspectWidth, roomHeight / aspectHeight);
+            width = aspectWidth * times;
+            height = aspectHeight * times;
+        } else {
+            const double scale = std::min(double(roomWidth) / frameWidth, double(roomHeight) / frameHeight);
+            width = int(frameWidth * scale);
+            height = int(frameHeight * scale);
+        }
     }
     width = std::max(width, 1);
     height = std::max(height, 1);

@@ -16,4 +16,9 @@ void Button::SetInteractableLook(bool enabled) {
         if (graphic->enabled()) graphic->color = enabled ? Color::white() : kDisabledGrey;
 }
 
+void Button::SetOwnGraphicLook(bool enabled) {
+    interactable = enabled;
+    if (auto* graphic = GetComponent<Graphic>()) graphic->color = enabled ? Color::white() : kDisabledGrey;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 //
 //   button->onClick.AddListener(engine::BindWeak(this, [this] { OnClickClose(); }));
 //   button->SetInteractableLook(false);   // no clicks, every graphic grey (0.5, 0.5, 0.5)
+//   button->SetOwnGraphicLook(false);     // no clicks, only the button's own graphic grey
 #include "engine/input/PointerEvents.h"
 #include "engine/widgets/Event.h"
 #include "engine/widgets/Selectable.h"
@@ -21,6 +22,9 @@ public:
     // The look of an enabled or disabled button: sets interactable and colours every
     // active graphic of the button and its children opaque white or grey 0.5.
     void SetInteractableLook(bool enabled);
+    // The same with only the button's own graphic coloured, so a symbol or a badge on it
+    // keeps its colours in both states.
+    void SetOwnGraphicLook(bool enabled);
     static constexpr Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.0f};
 };
 

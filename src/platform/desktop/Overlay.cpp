@@ -8,6 +8,15 @@
 namespace platform::desktop {
 namespace {
 
+constexpr engine::Color kBandColor = engine::Color::FromBytes(0x0e, 0x0c, 0x12);
+
+// The band the surface has below the game's frame, 0 without one.
+float BandBelow() {
+    const engine::Runtime* runtime = engine::Runtime::Current();
+    const engine::Renderer* renderer = runtime ? runtime->renderer() : nullptr;
+    return renderer ? -renderer->view().yMin() : 0.0f;
+}
+
 engine::WeakRef<engine::GameObject>& Canvas() {
     static engine::WeakRef<engine::GameObject> canvas;
     return canvas;
@@ -37,7 +46,17 @@ engine::GameObject* OverlayCanvas() {
     engine::DontDestroyOnLoad(root);
     engine::GameObject* canvas = engine::Canvas::Create("StandInCanvas", root, kOverlaySortingOrder)->gameObject();
     Canvas() = canvas;
+    if (const float band = BandBelow(); band > 0) BandNode("BannerBand", canvas, band, kBandColor)->GetComponent<engine::Image>()->raycastTarget = false;
     return canvas;
+}
+
+engine::GameObject* BandNode(const std::string& name, engine::GameObject* parent, float height, engine::Color color) {
+    engine::GameObject* node = Box(name, parent, {0, 0}, {0, height}, color);
+    auto& t = node->transform();
+    t.anchorMin = {0, 0};
+    t.anchorMax = {1, 0};
+    t.pivot = {0.5f, 1.0f};
+    return node;
 }
 
 engine::GameObject* Box(const std::string& name, engine::GameObject* parent, engine::Vec2 center, engine::Vec2 size,
@@ -54,9 +73,13 @@ engine::GameObject* ModalWindow(const std::string& name, engine::Vec2 windowSize
     if (!canvas) return nullptr;
     engine::GameObject* dim = engine::GameObject::Create(name, canvas);
     dim->transform().StretchToParent();
+    // A system screen covers the whole surface, the banner's band too.
+    const float band = BandBelow();
+    dim->transform().sizeDelta.y = band;
+    dim->transform().anchoredPosition.y = -band / 2;
     dim->AddComponent<engine::Image>()->color = {0, 0, 0, 0.7f};
     dim->AddComponent<Modal>();
-    return Box("Window", dim, {0, 0}, windowSize, windowColor);
+    return Box("Window", dim, {0, band / 2}, windowSize, windowColor);  // centred on the frame
 }
 
 void SetBackKeyButton(engine::GameObject* window, engine::Button* button) {

@@ -15,9 +15,16 @@ namespace platform::desktop {
 
 // Above the game's dialogs and curtain.
 inline constexpr int kOverlaySortingOrder = 200;
+// The band below the game's frame that a bottom banner has to itself (reference units).
+inline constexpr float kBannerBand = 110;
 
-// The overlay canvas, made on first use; nullptr without a running engine.
+// The overlay canvas, made on first use; nullptr without a running engine. It covers the
+// game's frame; when the surface has a band below the frame, the band is dark under
+// whatever a stand-in puts there, so nothing of the game shows through it.
 engine::GameObject* OverlayCanvas();
+// A node of the overlay filling the band below the frame (nothing there without a band):
+// height 0 puts it under the frame's bottom edge, anchored there.
+engine::GameObject* BandNode(const std::string& name, engine::GameObject* parent, float height, engine::Color color);
 
 // A node with a plain coloured rectangle of this size, centred at `center` relative to the
 // parent's centre.

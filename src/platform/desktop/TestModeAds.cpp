@@ -12,11 +12,12 @@
 namespace platform::desktop {
 namespace {
 
-// Translucent and thin: the strip lies over the game's own bottom bar and must not hide it.
+// The bottom strip fills the band below the game's frame; the header strip lies over
+// the top of the frame, translucent, as the header banner of an open menu does.
 constexpr engine::Color kStripColor = engine::Color::FromBytes(0x20, 0x20, 0x24, 0xb0);
 constexpr engine::Color kPanelColor = engine::Color::FromBytes(0x24, 0x28, 0x33);
 constexpr engine::Color kTestYellow = engine::Color::FromBytes(0xff, 0xd4, 0x4a);
-constexpr float kStripHeight = 110;
+constexpr float kStripHeight = kBannerBand;
 
 // Runs fn `frames` frames from now, unless life has ended by then.
 void Later(std::weak_ptr<void> life, int frames, std::function<void()> fn) {
@@ -77,10 +78,13 @@ engine::GameObject* ShowBannerStrip(const std::string& name, const std::string& 
         existing->SetActive(true);
         return existing;
     }
-    engine::GameObject* strip = Box(name, canvas, {0, 0}, {0, kStripHeight}, kStripColor);
-    strip->transform().anchorMin = {0, atTop ? 1.0f : 0.0f};
-    strip->transform().anchorMax = {1, atTop ? 1.0f : 0.0f};
-    strip->transform().pivot = {0.5f, atTop ? 1.0f : 0.0f};
+    engine::GameObject* strip = atTop ? Box(name, canvas, {0, 0}, {0, kStripHeight}, kStripColor)
+                                      : BandNode(name, canvas, kStripHeight, kStripColor);
+    if (atTop) {
+        strip->transform().anchorMin = {0, 1};
+        strip->transform().anchorMax = {1, 1};
+        strip->transform().pivot = {0.5f, 1};
+    }
     strip->GetComponent<engine::Image>()->raycastTarget = false;
     engine::GameObject* badge = Box("TestBadge", strip, {-440, 0}, {130, 64}, kTestYellow);
     badge->GetComponent<engine::Image>()->raycastTarget = false;
@@ -296,7 +300,9 @@ private:
 TestModeAds::TestModeAds()
     : primary_(std::make_unique<PrimaryNetwork>()),
       secondary_(std::make_unique<SecondaryNetwork>()),
-      tertiary_(std::make_unique<TertiaryNetwork>()) {}
+      tertiary_(std::make_unique<TertiaryNetwork>()) {
+    OverlayCanvas();  // the banner's band is dark from the first frame
+}
 TestModeAds::~TestModeAds() = default;
 
 PrimaryAdNetwork& TestModeAds::Primary() { return *primary_; }

@@ -4,6 +4,6 @@
 
 namespace ui {
 
-engine::RectTransform* PanelCanvas() { return DefaultUI::MenuCanvas(); }
+engine::RectTransform* PanelCanvas() { return DefaultUI::NoticeCanvas(); }
 
 }  // namespace ui

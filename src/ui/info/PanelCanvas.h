@@ -1,5 +1,6 @@
 #pragma once
-// The canvas the notice panels (information page, tips, text ads) open on: the menu canvas.
+// The canvas the notice panels (information page, tips, text ads) open on: above the
+// curtain, which stands closed while the tutorial's end shows them.
 #include "engine/render/RectTransform.h"
 
 namespace ui {

@@ -40,7 +40,12 @@ void BuildCurtain(engine::GameObject* root, DefaultUI& ui) {
     auto* figure = curtain->AddComponent<engine::SkeletonAnimation>();
     figure->Load(Character("Curtain"));
     ui.animeCurtain = figure;
+}
 
+// The change caption pops over the floor, under whatever menu is open.
+void BuildChangeCaption(engine::GameObject* root, DefaultUI& ui) {
+    auto* canvas = engine::Canvas::Create("ChangeCanvas", root, DefaultUI::kChangeCanvasSortingOrder);
+    canvas->GetComponent<engine::GraphicRaycaster>()->SetEnabled(false);
     engine::GameObject* caption = engine::GameObject::Create("TxtChange", canvas->gameObject());
     caption->transform().anchoredPosition = {0, 180};
     caption->transform().sizeDelta = {1000, 260};
@@ -129,8 +134,10 @@ void BuildRootLayers(engine::GameObject* root, DefaultUI& ui) {
     // The shop floor shows it when its scene starts.
     footer->gameObject()->SetActive(false);
     ui.mFooter = footer;
+    BuildChangeCaption(root, ui);
     ui.menuCanvas = engine::Canvas::Create("MenuCanvas", root, DefaultUI::kMenuCanvasSortingOrder)->gameObject();
     BuildCurtain(root, ui);
+    ui.noticeCanvas = engine::Canvas::Create("NoticeCanvas", root, DefaultUI::kNoticeCanvasSortingOrder)->gameObject();
     BuildBlackPanel(root, ui);
 
     auto* canvas = engine::Canvas::Create("DefaultCanvas", root, DefaultUI::kDefaultCanvasSortingOrder);

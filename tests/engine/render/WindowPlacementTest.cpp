@@ -44,3 +44,14 @@ TEST(WindowPlacement, TakesTheFramesAspect) {
     EXPECT_EQ(got.height, 720);
     EXPECT_EQ(got.width, 360);
 }
+
+// The frame with the test banner's band (1080 x 2030) has no fine whole multiples: it takes the
+// largest size of its shape that fits.
+TEST(WindowPlacement, AnAspectOfLargeTermsFillsTheRoom) {
+    const engine::ScreenRect got = engine::PlaceWindow({0, 0, 1280, 1024}, 1080, 2030);
+    EXPECT_EQ(got.height, 960);
+    EXPECT_EQ(got.width, 510);
+    const engine::ScreenRect small = engine::PlaceWindow({0, 0, 1366, 768}, 1080, 2030);
+    EXPECT_EQ(small.height, 720);
+    EXPECT_EQ(small.width, 383);
+}

@@ -78,11 +78,11 @@ TEST_F(NoticePanels, AStoredPositionBeyondTheTableShowsTheFirstTip) {
     }
 }
 
-TEST_F(NoticePanels, TheTipPanelFillsTheMenuCanvasAndClosesOnce) {
+TEST_F(NoticePanels, TheTipPanelFillsTheNoticeCanvasAndClosesOnce) {
     DefaultUI::ShowTips([this] { ++closes; });
     TipsViewPanel* panel = Shown<TipsViewPanel>();
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->gameObject()->transform().parent(), DefaultUI::MenuCanvas());
+    EXPECT_EQ(panel->gameObject()->transform().parent(), DefaultUI::NoticeCanvas());
     EXPECT_EQ(closes, 0);
     ClearSounds();
     panel->OnClickClose();

@@ -102,7 +102,7 @@ TEST_F(InformationStep, APlainSchemePageWithAQueryOpensSecureWithoutCloseButton)
     EXPECT_FALSE(panel->btnClose->gameObject()->activeSelf());
     EXPECT_TRUE(panel->Toggle->activeSelf());
     EXPECT_TRUE(panel->_webView->isShown());
-    EXPECT_EQ(panel->gameObject()->transform().parent(), DefaultUI::MenuCanvas());
+    EXPECT_EQ(panel->gameObject()->transform().parent(), DefaultUI::NoticeCanvas());
     EXPECT_EQ(OpenDialogs(), 0u);
 
     // A tapped link leaves the game through the browser instead of loading; the panel stays.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Image.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/scene/SceneManager.h"
 #include "ui/UiFixture.h"
 #include "ui/footer/Footer.h"
@@ -134,6 +135,33 @@ TEST_F(CurtainAndFade, TheChangeCaptionGrowsForTwoSecondsThenHidesAndCompletesOn
     EXPECT_FALSE(caption->gameObject()->activeSelf());
 }
 
+// The caption pops over the floor, but an open menu stays whole above it.
+TEST_F(CurtainAndFade, TheChangeCaptionShowsOverTheFloorAndUnderAnOpenMenu) {
+    engine::GameObject* floor = engine::Canvas::Create("Floor", nullptr, 0)->gameObject();
+    auto* ground = engine::GameObject::Create("Ground", floor);
+    ground->transform().StretchToParent();
+    ground->AddComponent<engine::Image>()->color = engine::Color::red();
+    engine::GameObject* menu = engine::GameObject::Create("Menu", DefaultUI::MenuCanvas()->gameObject());
+    menu->transform().StretchToParent();
+    menu->AddComponent<engine::Image>()->color = engine::Color::blue();
+    DefaultUI::ChangeCall({});
+    Step(Frames(1.5));
+    const engine::Rect area = Root().txtChange->gameObject()->transform().GetWorldRect();
+    const auto whitePixels = [&] {
+        const auto pixels = runtime->ReadPixels();
+        int count = 0;
+        for (int y = int(area.yMin()); y < int(area.yMax()); y += 2)
+            for (int x = int(area.xMin()); x < int(area.xMax()); x += 2) {
+                const engine::Color c = pixels->At(x, pixels->height - 1 - y);
+                count += c.r > 0.9f && c.g > 0.9f && c.b > 0.9f;
+            }
+        return count;
+    };
+    EXPECT_EQ(whitePixels(), 0) << "under the menu";
+    menu->SetActive(false);
+    EXPECT_GT(whitePixels(), 500) << "over the floor";
+}
+
 TEST_F(CurtainAndFade, TheFooterIsShownAndHiddenThroughTheRoot) {
     engine::GameObject* bar = DefaultUI::Footer()->gameObject();
     EXPECT_FALSE(bar->activeSelf());  // until the shop floor shows it
@@ -178,6 +206,7 @@ TEST_F(NoRoot, ARootMadeInASceneBuildHasEveryLayer) {
     ASSERT_NE(DefaultUI::Instance(), nullptr);
     EXPECT_NE(DefaultUI::DefaultCanvas(), nullptr);
     EXPECT_NE(DefaultUI::MenuCanvas(), nullptr);
+    EXPECT_NE(DefaultUI::NoticeCanvas(), nullptr);
     EXPECT_NE(DefaultUI::Footer(), nullptr);
     EXPECT_NE(DefaultUI::BoyCanvas(), nullptr);
     EXPECT_TRUE(DefaultUI::Instance()->animeCurtain);

@@ -9,6 +9,7 @@
 #include "engine/render/Image.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Layers.h"
+#include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
 #include "ui/UiFixture.h"
 #include "ui/message/MessageBox.h"
@@ -124,6 +125,92 @@ TEST_F(Guide, ACopyIsLiftedOntoTheSpotlightLayerAndTheOriginalStays) {
     EXPECT_EQ(lifted->FindChild("SpotlightUI_TEXT"), nullptr);  // no text, no label
     EXPECT_TRUE(SpotlightShown());
     EXPECT_TRUE(CameraOn());
+}
+
+// What a highlight must cover, for every way a control is placed: a bar stretched along
+// the screen's foot with its pivot at its bottom edge (the footer), a button inside it,
+// a cell sized by a grid in a list drawn at 0.6 (a customer's product), and a row of a
+// list lifted itself.
+TEST_F(Guide, EveryHighlightLiesExactlyOnItsOriginal) {
+    engine::GameObject* canvas = engine::Canvas::Create("Scene", nullptr, 0)->gameObject();
+    engine::GameObject* bar = engine::GameObject::Create("Bar", canvas);
+    bar->transform().anchorMin = {0, 0};
+    bar->transform().anchorMax = {1, 0};
+    bar->transform().pivot = {0.5f, 0};
+    bar->transform().sizeDelta = {0, 210};
+    bar->AddComponent<engine::Image>();
+    engine::GameObject* button = engine::GameObject::Create("Button", bar);
+    button->transform().anchorMin = button->transform().anchorMax = {0.5f, 0};
+    button->transform().anchoredPosition = {238, 105};
+    button->transform().sizeDelta = {184, 150};
+    button->AddComponent<engine::Image>();
+
+    engine::GameObject* strip = engine::GameObject::Create("Strip", canvas);
+    strip->transform().anchoredPosition = {0, 300};
+    strip->transform().sizeDelta = {5 * 276, 2 * 360};
+    strip->transform().localScale = {0.6f, 0.6f};
+    auto* grid = strip->AddComponent<engine::GridLayoutGroup>();
+    grid->cellSize = {236, 320};
+    grid->spacing = {40, 40};
+    grid->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+    grid->constraintCount = 5;
+    std::vector<engine::GameObject*> cells;
+    for (int i = 0; i < 7; ++i) {
+        engine::GameObject* cell = engine::GameObject::Create("Cell", strip);
+        cell->AddComponent<engine::Image>();
+        cells.push_back(cell);
+    }
+    engine::LayoutRebuilder::Rebuild(canvas);
+
+    const struct {
+        const char* what;
+        engine::GameObject* object;
+        bool isCopy;
+    } cases[] = {{"bar", bar, true}, {"button", button, true}, {"cell", cells[2], true}, {"row", cells[6], false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const engine::Rect original = c.object->transform().GetWorldRect();
+        DefaultUI::SpotlightUI(c.object, "Tap", true, c.isCopy);
+        engine::GameObject* lifted = DefaultUI::spotLightObjects.back().Get();
+        const engine::Rect seen = lifted->transform().GetWorldRect();
+        EXPECT_NEAR(seen.x, original.x, 0.01);
+        EXPECT_NEAR(seen.y, original.y, 0.01);
+        EXPECT_NEAR(seen.width, original.width, 0.01);
+        EXPECT_NEAR(seen.height, original.height, 0.01);
+        // Its label reads at the template's size, however small the object is drawn.
+        const engine::GameObject* label = lifted->FindChild("SpotlightUI_TEXT");
+        ASSERT_NE(label, nullptr);
+        EXPECT_NEAR(label->transform().lossyScale().y, 1.0, 1e-4);
+        EXPECT_GT(label->transform().GetWorldRect().y, seen.yMax() - 1) << "above the object";
+    }
+}
+
+// The label goes where the guide does not hide it: below an object when the guide stands
+// above it, and on the side asked for when the other one would leave the screen.
+TEST_F(Guide, ALabelTakesTheSideTheGuideLeavesInSight) {
+    DefaultUI::MessageText("Look", {}, true);
+    const engine::Rect window = Root().messageBox->gameObject()->transform().GetWorldRect();
+    const struct {
+        const char* what;
+        engine::Vec2 centre;   // relative to the screen's centre
+        bool isTop;
+        bool above;
+    } cases[] = {
+        {"just under the window, asked above", {0, window.y - 960 - 60}, true, false},
+        {"over the window, asked below", {0, window.yMax() - 960 + 120}, false, true},
+        {"at the screen's foot, asked above", {0, -960 + 60}, true, true},
+        {"at the screen's top, asked below", {0, 960 - 60}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DefaultUI::SpotlightUI(Target("Button", c.centre, {200, 100}), "Tap", c.isTop, true);
+        const engine::GameObject* lifted = DefaultUI::spotLightObjects.back().Get();
+        const engine::GameObject* label = lifted->FindChild("SpotlightUI_TEXT");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->transform().anchoredPosition.y > 0, c.above);
+        EXPECT_EQ(label->GetComponent<engine::Text>()->text(), c.above ? "Tap\n\xE2\x96\xBC" : "\xE2\x96\xB2\nTap");
+        DefaultUI::ResetSpotlightUI(nullptr);
+    }
 }
 
 TEST_F(Guide, AMovedObjectLeavesItsPlaceAndIsDestroyedAtReset) {
