@@ -107,7 +107,7 @@ void HtmlContainer::Draw(litehtml::document& page, const Target& target, int scr
 
 litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
-    auto* font = new Font{engine::text::Fonts::CurrentFace(),
+    auto* font = new Font{PageFace(),
                           weight >= 600 ? engine::text::FontStyle::Bold : engine::text::FontStyle::Normal,
                           std::max(1, int(std::lround(float(size) * scale_))), decoration, 0};
     const auto metrics = engine::text::Fonts::Metrics(font->face, font->style, font->renderSize);
@@ -287,7 +287,7 @@ void HtmlContainer::get_media_features(litehtml::media_features& media) const {
 }
 
 void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
-    language = engine::text::Fonts::CurrentFace() == engine::text::FontFace::Japanese ? "ja" : "zh";
+    language = PageFace() == engine::text::FontFace::Japanese ? "ja" : "zh";
     culture.clear();
 }
 
