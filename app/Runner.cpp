@@ -9,6 +9,7 @@
 
 #include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
+#include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Device.h"
@@ -60,6 +61,7 @@ int RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.fixedStep = options.step ? options.step : options.headless ? std::optional(1.0 / 60.0) : std::nullopt;
     runtimeOptions.openPreferences = true;
     runtimeOptions.logToFile = true;
+    runtimeOptions.programName = std::string("salvora2 ") + Utilities::PlayerSettingsValue::BUNDLE_VERSION;
     runtimeOptions.handleSignals = true;
 
     // The local clock starts at --clock; under a fixed step it moves on with the stepped
