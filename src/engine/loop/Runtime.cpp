@@ -117,7 +117,8 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
     if (m.options.logToFile) {
         DataFolder::Ensure();
         Log::SetFile(DataFolder::Path() / "salvora2.log",
-                     m.options.programName + " started; data folder " + DataFolder::Path().string());
+                     m.options.programName + " started; data folder " + DataFolder::Path().string() +
+                         ", cache folder " + DataFolder::CachePath().string());
     }
     if (m.options.openPreferences) PlayerPrefs::Open(PlayerPrefs::DefaultFile());
 
