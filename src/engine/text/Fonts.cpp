@@ -25,6 +25,7 @@ struct Registry {
     std::set<std::pair<std::filesystem::path, int>> unreadable;
     OpenFace* primary[3][2] = {};   // by face and weight, once found
     std::set<std::pair<FontFace, FontStyle>> missing;
+    std::set<std::string> standIns;   // families said to be missing
     // Fallbacks by face, weight, colour preference and character (null: none has it).
     std::map<std::tuple<FontFace, FontStyle, bool>, std::unordered_map<char32_t, OpenFace*>> fallbacks;
     std::unordered_map<std::uint64_t, FaceMetrics> metrics;
@@ -125,7 +126,7 @@ OpenFace* Primary(FontFace face, FontStyle style) {
         Log::Error("No font for " + request.family + " (install fonts-noto-cjk)");
         return nullptr;
     }
-    if (location->family != request.family)
+    if (location->family != request.family && registry.standIns.insert(request.family).second)
         Log::Warning(request.family + " is not installed (fonts-noto-cjk); " + location->family + " stands in");
     return slot = opened;
 }
