@@ -19,8 +19,25 @@ struct FontSetFree {
 using Pattern = std::unique_ptr<FcPattern, PatternFree>;
 using FontSet = std::unique_ptr<FcFontSet, FontSetFree>;
 
+// Sorted lists, made once per request: fontconfig's ranking of every installed face.
+struct Lists {
+    std::map<std::tuple<std::string, std::string, bool>, FontSet> sorted;
+    // fontconfig's own caches go with the process's last font list.
+    ~Lists() {
+        sorted.clear();
+        if (started) FcFini();
+    }
+    bool started = false;
+};
+
+Lists& Shared() {
+    static Lists lists;   // made before fontconfig starts, so it ends after every use
+    return lists;
+}
+
 bool Ready() {
     static const bool ready = [] {
+        Shared().started = true;
         if (FcInit()) return true;
         Log::Error("fontconfig could not be started: no fonts can be found");
         return false;
@@ -63,16 +80,6 @@ std::optional<FontLocation> Describe(FcPattern* font) {
 bool HasChar(FcPattern* font, char32_t c) {
     FcCharSet* chars = nullptr;
     return FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) == FcResultMatch && FcCharSetHasChar(chars, c);
-}
-
-// Sorted lists, made once per request: fontconfig's ranking of every installed face.
-struct Lists {
-    std::map<std::tuple<std::string, std::string, bool>, FontSet> sorted;
-};
-
-Lists& Shared() {
-    static Lists lists;
-    return lists;
 }
 
 FcFontSet* SortedFor(const FontRequest& request) {
