@@ -97,6 +97,7 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
     runtimeOptions.fixedStep = options.step ? options.step : options.headless ? std::optional(1.0 / 60.0) : std::nullopt;
     runtimeOptions.openPreferences = true;
     runtimeOptions.logToFile = true;
+    runtimeOptions.programName = std::string("salvora2 ") + Utilities::PlayerSettingsValue::BUNDLE_VERSION;
     runtimeOptions.handleSignals = true;
     runtimeOptions.window.icon = Utilities::PlayerSettingsValue::ContentFolder() / "Resources/Icons/salvora2-256.png";
     // The test-mode banner gets a band of its own below the game's frame.

@@ -38,7 +38,7 @@ std::string VisibleTreeJson() {
 
 std::string WriteVisibleTree(const std::filesystem::path& file) {
     std::string error;
-    if (!engine::WriteFileAtomically(file, VisibleTreeJson(), &error)) return error.empty() ? "cannot write" : error;
+    if (!engine::WriteFileAtomically(file, VisibleTreeJson(), &error, engine::FileAccess::Everyone)) return error.empty() ? "cannot write" : error;
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include "core/SystemManager.h"
 #include "core/net/WWWClient.h"
 #include "core/net/transfer/WebRequest.h"
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/Url.h"
 #include "engine/loop/Application.h"
@@ -24,13 +25,16 @@ void SystemManager::TakeCapture(const std::string& name, CaptureDelegate after) 
     }
     CallWaitForOneFrame([name, after] {
         const std::filesystem::path file = GetScreenShotPath(name);
-        std::error_code ignored;
-        std::filesystem::create_directories(file.parent_path(), ignored);
+        engine::CreateFolders(file.parent_path(), engine::FileAccess::OwnerOnly);
         // An older capture of the name must not be read back in place of this one.
+        std::error_code ignored;
         std::filesystem::remove(file, ignored);
         if (engine::Runtime* runtime = engine::Runtime::Current())
             runtime->CaptureScreenshot(file, [file](bool written) {
                 if (!written) engine::Log::Warning("The screen capture was not written: " + file.string());
+                // It shows the player's name: the player's alone, like the rest of the data folder.
+                std::error_code ec;
+                if (written) std::filesystem::permissions(file, std::filesystem::perms(0600), ec);
             });
         CallWaitForOneFrame([name, after] {
             if (SystemManager* current = Registered()) current->StartCoroutine(LoadingCapture(name, after));

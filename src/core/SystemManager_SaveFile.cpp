@@ -107,9 +107,9 @@ bool SystemManager::IsRegistedUser() {
 
 std::string SystemManager::GetSaveDataPath() {
     const fs::path folder = engine::DataFolder::Path() / "datas";
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (ec) engine::Log::Error("Save folder " + folder.string() + " cannot be created: " + ec.message());
+    std::string error;
+    if (!engine::CreateFolders(folder, engine::FileAccess::OwnerOnly, &error))
+        engine::Log::Error("Save folder " + folder.string() + " cannot be created: " + error);
     return (folder / "savedata.bin").string();
 }
 

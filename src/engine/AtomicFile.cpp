@@ -1,6 +1,7 @@
 #include "engine/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -22,12 +23,30 @@ bool Fail(std::string* error, std::string message) {
 
 void SimulateCrashBeforeRename(bool enabled) { g_crashBeforeRename = enabled; }
 
-bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error) {
+bool CreateFolders(const std::filesystem::path& folder, FileAccess access, std::string* error) {
     std::error_code ec;
-    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    if (access == FileAccess::Everyone) {
+        std::filesystem::create_directories(folder, ec);
+    } else {
+        if (folder.has_parent_path() && folder.parent_path() != folder && !CreateFolders(folder.parent_path(), access, error))
+            return false;
+        if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+            return Fail(error, "cannot create " + folder.string() + ": " + std::strerror(errno));
+    }
+    if (std::filesystem::is_directory(folder, ec)) return true;
+    return Fail(error, "cannot create " + folder.string() + (ec ? ": " + ec.message() : ""));
+}
+
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error,
+                         FileAccess access) {
+    if (file.has_parent_path()) CreateFolders(file.parent_path(), access);
     const std::filesystem::path temp = file.string() + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const bool ownerOnly = access == FileAccess::OwnerOnly;
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     if (fd < 0) return Fail(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
+    // A temporary file left behind by an older version keeps its mode through O_CREAT.
+    if (ownerOnly) ::fchmod(fd, 0600);
     std::size_t written = 0;
     while (written < content.size()) {
         const ssize_t n = ::write(fd, content.data() + written, content.size() - written);

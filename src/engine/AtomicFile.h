@@ -8,8 +8,16 @@
 
 namespace engine {
 
+// Who may read what the game writes: the player's data is the user's alone (files 0600,
+// folders 0700); files the player asks for somewhere else follow the umask.
+enum class FileAccess { OwnerOnly, Everyone };
+
+// Creates the folder and any missing folders above it; false (with the reason) when the
+// folder is not there afterwards.
+bool CreateFolders(const std::filesystem::path& folder, FileAccess access, std::string* error = nullptr);
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, FileAccess access = FileAccess::OwnerOnly);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // Test hook: while set, writes stop after flushing the temporary file, as if the

@@ -1,7 +1,10 @@
 #pragma once
-// The game's log: plain lines to stderr and to a file in the data folder.
-// Tests capture the lines with LogCapture instead of reading stderr.
+// The game's log: plain lines to stderr and to a file in the data folder, where each line
+// starts with its local time. A line said again and again (an error once a frame) is
+// written once, and then once more with how often it came. Tests capture the lines with
+// LogCapture instead of reading stderr; captures see every line.
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -22,8 +25,11 @@ inline void Info(std::string_view text) { Write(LogLevel::Info, text); }
 inline void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
 inline void Error(std::string_view text) { Write(LogLevel::Error, text); }
 
-// Appends every line to this file from now on; an empty path stops file logging.
-void SetFile(const std::filesystem::path& file);
+// Appends every line to this file from now on, the user's alone (0600), starting with
+// startLine; an empty path stops file logging. A file grown past kMaxFileBytes is kept as
+// "<file>.1", replacing the one kept before, and a new one begun.
+void SetFile(const std::filesystem::path& file, std::string_view startLine = {});
+inline constexpr std::uintmax_t kMaxFileBytes = 1u << 20;
 void SetEchoToStderr(bool echo);
 }  // namespace Log
 

@@ -10,7 +10,7 @@ std::unique_ptr<Analytics>& Service() {
     return service;
 }
 
-[[maybe_unused]] std::string Describe(const std::vector<AnalyticsValue>& values) {
+std::string Describe(const std::vector<AnalyticsValue>& values) {
     std::string text;
     for (const auto& value : values) {
         text += ' ' + value.name + '=';
@@ -27,18 +27,18 @@ std::unique_ptr<Analytics>& Service() {
 }  // namespace
 
 void RecordingAnalytics::SendCustomEvent(const CustomEvent& event) {
-    SALVORA_DEV_LOG("[Analytics] " + event.name + Describe(event.values));
+    engine::Log::Info("[Analytics] " + event.name + Describe(event.values));
     Record(event);
 }
 
 void RecordingAnalytics::SendPurchase(const PurchaseEvent& event) {
-    SALVORA_DEV_LOG("[Analytics] purchase " + event.itemId + " " + std::to_string(event.price) + " " +
+    engine::Log::Info("[Analytics] purchase " + event.itemId + " " + std::to_string(event.price) + " " +
                     event.currencyCode + (event.success ? " ok" : " failed"));
     Record(event);
 }
 
 void RecordingAnalytics::SendContentView(const ContentViewEvent& event) {
-    SALVORA_DEV_LOG("[Analytics] content view " + event.contentName + " " + event.contentType + " " + event.contentId);
+    engine::Log::Info("[Analytics] content view " + event.contentName + " " + event.contentType + " " + event.contentId);
     Record(event);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The analytics service the game reports to: custom events with named values, purchases and
 // finished content views. This desktop build has no analytics back end: the default service
-// keeps every event in a list (tests read it) and writes a development log line. A real back
+// keeps the latest events in a list (tests read it) and writes each to the log. A real back
 // end replaces it with SetAnalytics.
 #include <cstddef>
 #include <cstdint>
@@ -48,7 +48,7 @@ public:
     virtual void SendContentView(const ContentViewEvent& event) = 0;
 };
 
-// The default service: records and logs (development builds only).
+// The default service: records and logs.
 class RecordingAnalytics final : public Analytics {
 public:
     void SendCustomEvent(const CustomEvent& event) override;

@@ -8,6 +8,7 @@
 #include "engine/render/Image.h"
 #include "platform/desktop/Overlay.h"
 #include "platform/Ads.h"
+#include "engine/Log.h"
 #include "platform/Analytics.h"
 #include "platform/ShareSheet.h"
 #include "platform/StandIns.h"
@@ -326,12 +327,24 @@ namespace {
 
 // The game keeps the recording service for its whole run, so it holds only the latest events.
 TEST(RecordingAnalyticsTest, KeepsOnlyTheMostRecentEvents) {
+    engine::LogCapture quiet;
     platform::RecordingAnalytics analytics;
     const std::size_t sent = platform::RecordingAnalytics::kKept + 5;
     for (std::size_t i = 0; i < sent; ++i) analytics.SendCustomEvent({"Event" + std::to_string(i), {}});
     ASSERT_EQ(analytics.Events().size(), platform::RecordingAnalytics::kKept);
     EXPECT_EQ(std::get<platform::CustomEvent>(analytics.Events().front()).name, "Event5");
     EXPECT_EQ(std::get<platform::CustomEvent>(analytics.Events().back()).name, "Event" + std::to_string(sent - 1));
+}
+
+TEST(RecordingAnalyticsTest, EveryEventGoesToTheLog) {
+    engine::LogCapture log;
+    platform::RecordingAnalytics analytics;
+    analytics.SendCustomEvent({"LevelUp", {{"level", std::int64_t(3)}, {"shop", std::string("id_2")}}});
+    analytics.SendPurchase({120.0, "JPY", true, "Dia pack", "Dia", "jp.example.product.001", {}});
+    analytics.SendContentView({"MovieBonus", "Finished", "1"});
+    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"[Analytics] LevelUp level=3 shop=id_2",
+                                                     "[Analytics] purchase jp.example.product.001 120.000000 JPY ok",
+                                                     "[Analytics] content view MovieBonus Finished 1"}));
 }
 
 }  // namespace

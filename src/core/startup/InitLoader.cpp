@@ -1,6 +1,7 @@
 #include "core/startup/InitLoader.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/Utility.h"
@@ -57,6 +58,11 @@ engine::Routine InitLoader::_Initialize() {
         Failed(!object ? "no bundle manifest could be read" : "the bundle manifest lacks the start-up bundles");
         co_return;
     }
+
+    // What the manifest no longer names would only fill the disk.
+    std::set<std::string, std::less<>> named;
+    for (const auto& name : names) named.insert(object->GetAssetBundleHash(name));
+    engine::BundleCache::Prune(named);
 
     SetLoadingShown(true);
     LoadingAseetBundles();

@@ -132,7 +132,9 @@ Runtime::Runtime(RuntimeOptions options) : impl_(std::make_unique<Impl>()) {
     if (!m.options.dataFolder.empty()) DataFolder::SetOverride(m.options.dataFolder);
     if (m.options.logToFile) {
         DataFolder::Ensure();
-        Log::SetFile(DataFolder::Path() / "salvora2.log");
+        Log::SetFile(DataFolder::Path() / "salvora2.log",
+                     m.options.programName + " started; data folder " + DataFolder::Path().string() +
+                         ", cache folder " + DataFolder::CachePath().string());
     }
     if (m.options.openPreferences) PlayerPrefs::Open(PlayerPrefs::DefaultFile());
 

@@ -37,8 +37,10 @@ struct RuntimeOptions {
     std::filesystem::path dataFolder;
     // Opens the preference store file in the data folder (tests use TempDataFolder instead).
     bool openPreferences = false;
-    // Appends the log to "salvora2.log" in the data folder.
+    // Appends the log to "salvora2.log" in the data folder, the run's first line naming the
+    // program (with its version) and the folders it uses.
     bool logToFile = false;
+    std::string programName = "salvora2";
     // SIGINT and SIGTERM ask to quit (main only: handlers are process-wide).
     bool handleSignals = false;
     WindowOptions window;

@@ -3,75 +3,70 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
-#include <tuple>
-#include <vector>
+#include <set>
+#include <string>
+#include <unordered_map>
 
-#include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/text/OpenFace.h"
 
 namespace engine::text {
 namespace {
 
-const std::filesystem::path kFontFolder = "/usr/share/fonts/opentype/noto";
-
-struct FontKey {
-    FontFace face;
-    FontStyle style;
-    int size;
-    auto operator<=>(const FontKey&) const = default;
-};
-
-struct FontCloser {
-    void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-};
-
-struct State {
+struct Registry {
     FontFace current = FontFace::Japanese;
     Fonts::LanguageSource source = nullptr;
-    // The collections stay in memory once read; every size opens over the same bytes.
-    std::map<FontStyle, std::shared_ptr<std::vector<unsigned char>>> files;
-    std::map<FontStyle, bool> failed;
-    std::map<FontKey, std::unique_ptr<TTF_Font, FontCloser>> fonts;
-    // Every open font by face, weight and size: layout asks for one per measured piece.
-    std::vector<TTF_Font*> quick = std::vector<TTF_Font*>(3 * 2 * 1001, nullptr);
+    // One mapping per file: the three CJK faces share one collection file per weight.
+    std::map<std::filesystem::path, std::shared_ptr<const MappedFile>> files;
+    std::map<std::pair<std::filesystem::path, int>, std::unique_ptr<OpenFace>> faces;
+    std::set<std::pair<std::filesystem::path, int>> unreadable;
+    OpenFace* primary[3][2] = {};   // by face and weight, once found
+    std::set<std::pair<FontFace, FontStyle>> missing;
+    std::set<std::string> standIns;   // families said to be missing
+    // Fallbacks by face, weight, colour preference and character (null: none has it).
+    std::map<std::tuple<FontFace, FontStyle, bool>, std::unordered_map<char32_t, OpenFace*>> fallbacks;
+    std::unordered_map<std::uint64_t, FaceMetrics> metrics;
 };
 
-std::size_t QuickIndex(FontFace face, FontStyle style, int size) {
-    return (std::size_t(face) * 2 + std::size_t(style)) * 1001 + std::size_t(size);
+Registry& Shared() {
+    static Registry registry;
+    return registry;
 }
 
-State& Shared() {
-    static State state;
-    return state;
+bool StartTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() == 0) return true;
+    static bool said = false;
+    if (!said) Log::Error(std::string("Could not start the font renderer: ") + TTF_GetError());
+    said = true;
+    return false;
 }
 
-const std::vector<unsigned char>* FileBytes(FontStyle style) {
-    auto& state = Shared();
-    if (auto it = state.files.find(style); it != state.files.end()) return it->second.get();
-    if (state.failed[style]) return nullptr;
-    const auto path = FontFile(style);
-    const auto bytes = ReadWholeFile(path);
-    if (!bytes || bytes->empty()) {
-        state.failed[style] = true;
-        Log::Error("Font not found: " + path.string() + " (install fonts-noto-cjk)");
+OpenFace* OpenLocation(const FontLocation& location) {
+    auto& registry = Shared();
+    const auto key = std::make_pair(location.file, location.index);
+    if (auto it = registry.faces.find(key); it != registry.faces.end()) return it->second.get();
+    if (registry.unreadable.count(key) || !StartTtf()) return nullptr;
+    std::string error;
+    auto& file = registry.files[location.file];
+    if (!file) file = MappedFile::Open(location.file, &error);
+    std::unique_ptr<OpenFace> face = file ? OpenFace::Open(location, file, &error) : nullptr;
+    if (!face) {
+        registry.unreadable.insert(key);
+        Log::Error("Could not open font face: " + error);
         return nullptr;
     }
-    auto data = std::make_shared<std::vector<unsigned char>>(bytes->begin(), bytes->end());
-    return (state.files[style] = std::move(data)).get();
+    return (registry.faces[key] = std::move(face)).get();
+}
+
+std::uint64_t MetricsKey(FontFace face, FontStyle style, int size) {
+    return (std::uint64_t(face) << 40) | (std::uint64_t(style) << 32) | std::uint32_t(size);
 }
 
 }  // namespace
-
-int CollectionIndex(FontFace face) {
-    switch (face) {
-        case FontFace::SimplifiedChinese: return 2;
-        case FontFace::TraditionalChinese: return 3;
-        case FontFace::Japanese: break;
-    }
-    return 0;
-}
 
 FontFace FaceForLanguage(int languageNumber) {
     if (languageNumber == 40) return FontFace::SimplifiedChinese;
@@ -79,15 +74,36 @@ FontFace FaceForLanguage(int languageNumber) {
     return FontFace::Japanese;
 }
 
-std::filesystem::path FontFile(FontStyle style) {
-    return kFontFolder / (style == FontStyle::Bold ? "NotoSansCJK-Bold.ttc" : "NotoSansCJK-Regular.ttc");
+std::optional<FontFace> FaceForLanguageTag(std::string_view tag) {
+    std::string lower;
+    for (char c : tag) lower += c == '_' ? '-' : char(std::tolower(static_cast<unsigned char>(c)));
+    const auto is = [&](std::string_view language) {
+        return lower == language || (lower.size() > language.size() && lower.compare(0, language.size(), language) == 0 &&
+                                     lower[language.size()] == '-');
+    };
+    if (is("ja") || is("en")) return FontFace::Japanese;
+    if (!is("zh")) return std::nullopt;
+    // Traditional script by its tag, or by the regions that write it.
+    for (std::string_view traditional : {"zh-hant", "zh-tw", "zh-hk", "zh-mo"})
+        if (is(traditional)) return FontFace::TraditionalChinese;
+    return FontFace::SimplifiedChinese;
+}
+
+FontRequest RequestFor(FontFace face, FontStyle style) {
+    const bool bold = style == FontStyle::Bold;
+    switch (face) {
+        case FontFace::SimplifiedChinese: return {"Noto Sans CJK SC", "zh-cn", bold};
+        case FontFace::TraditionalChinese: return {"Noto Sans CJK TC", "zh-tw", bold};
+        case FontFace::Japanese: break;
+    }
+    return {"Noto Sans CJK JP", "ja", bold};
 }
 
 namespace Fonts {
 
 FontFace CurrentFace() {
-    const auto& state = Shared();
-    return state.source ? FaceForLanguage(state.source()) : state.current;
+    const auto& registry = Shared();
+    return registry.source ? FaceForLanguage(registry.source()) : registry.current;
 }
 
 void SetCurrentFace(FontFace face) { Shared().current = face; }
@@ -96,33 +112,68 @@ void SetLanguage(int languageNumber) { SetCurrentFace(FaceForLanguage(languageNu
 
 void SetLanguageSource(LanguageSource source) { Shared().source = source; }
 
+OpenFace* Primary(FontFace face, FontStyle style) {
+    auto& registry = Shared();
+    OpenFace*& slot = registry.primary[int(face)][int(style)];
+    if (slot) return slot;
+    const auto key = std::make_pair(face, style);
+    if (registry.missing.count(key)) return nullptr;
+    const FontRequest request = RequestFor(face, style);
+    const auto location = FontCatalog::Find(request);
+    OpenFace* opened = location ? OpenLocation(*location) : nullptr;
+    if (!opened) {
+        registry.missing.insert(key);
+        Log::Error("No font for " + request.family + " (install fonts-noto-cjk)");
+        return nullptr;
+    }
+    if (location->family != request.family && registry.standIns.insert(request.family).second)
+        Log::Warning(request.family + " is not installed (fonts-noto-cjk); " + location->family + " stands in");
+    return slot = opened;
+}
+
 TTF_Font* Get(FontFace face, FontStyle style, int pixelSize) {
+    OpenFace* opened = Primary(face, style);
+    return opened ? opened->At(std::clamp(pixelSize, 1, 1000)) : nullptr;
+}
+
+FaceMetrics Metrics(FontFace face, FontStyle style, int pixelSize) {
     pixelSize = std::clamp(pixelSize, 1, 1000);
-    auto& state = Shared();
-    if (TTF_Font* font = state.quick[QuickIndex(face, style, pixelSize)]) return font;
-    const FontKey key{face, style, pixelSize};
-    if (auto it = state.fonts.find(key); it != state.fonts.end()) return it->second.get();
-    if (!TTF_WasInit() && TTF_Init() != 0) {
-        Log::Error(std::string("Could not start the font renderer: ") + TTF_GetError());
-        return nullptr;
+    auto& kept = Shared().metrics;
+    const auto key = MetricsKey(face, style, pixelSize);
+    if (auto it = kept.find(key); it != kept.end()) return it->second;
+    TTF_Font* font = Get(face, style, pixelSize);
+    // Without a font, a guess that keeps layout going.
+    FaceMetrics metrics{pixelSize, pixelSize / 4, pixelSize + pixelSize / 4, pixelSize + pixelSize / 4};
+    if (font)
+        metrics = {TTF_FontAscent(font), -TTF_FontDescent(font), TTF_FontHeight(font), TTF_FontLineSkip(font)};
+    return kept[key] = metrics;
+}
+
+OpenFace* FallbackFor(FontFace face, FontStyle style, char32_t c, bool preferColour) {
+    auto& registry = Shared();
+    auto& known = registry.fallbacks[{face, style, preferColour}];
+    if (auto it = known.find(c); it != known.end()) return it->second;
+    OpenFace* primary = Primary(face, style);
+    OpenFace* found = nullptr;
+    if (primary) {
+        const auto location = FontCatalog::FallbackFor(RequestFor(face, style), primary->location(), c, preferColour);
+        if (location) found = OpenLocation(*location);
+        // fontconfig's character list may claim a glyph the face does not draw.
+        if (found && !found->Has(c)) found = nullptr;
     }
-    const auto* bytes = FileBytes(style);
-    if (!bytes) return nullptr;
-    SDL_RWops* stream = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-    TTF_Font* font = TTF_OpenFontIndexRW(stream, 1, pixelSize, CollectionIndex(face));
-    if (!font) {
-        Log::Error(std::string("Could not open font face: ") + TTF_GetError());
-        return nullptr;
-    }
-    state.fonts.emplace(key, font);
-    state.quick[QuickIndex(face, style, pixelSize)] = font;
-    return font;
+    return known[c] = found;
 }
 
 void CloseAll() {
-    auto& state = Shared();
-    std::fill(state.quick.begin(), state.quick.end(), nullptr);
-    state.fonts.clear();
+    auto& registry = Shared();
+    for (auto& weights : registry.primary) std::fill(std::begin(weights), std::end(weights), nullptr);
+    registry.missing.clear();
+    registry.fallbacks.clear();
+    registry.metrics.clear();
+    registry.faces.clear();
+    registry.unreadable.clear();
+    registry.files.clear();
+    FontCatalog::Release();
 }
 
 }  // namespace Fonts

@@ -1,13 +1,12 @@
 #include "engine/text/RunCache.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include "engine/render/Texture.h"
+#include "engine/text/FaceRuns.h"
 
 namespace engine::text {
 
-RenderedRun::RenderedRun(std::shared_ptr<Texture> texture) : texture_(std::move(texture)) {
+RenderedRun::RenderedRun(std::shared_ptr<Texture> texture, std::shared_ptr<Texture> colour)
+    : texture_(std::move(texture)), colour_(std::move(colour)) {
     if (texture_) {
         width_ = texture_->width();
         height_ = texture_->height();
@@ -33,16 +32,14 @@ std::shared_ptr<RenderedRun> RunCache::Get(FontFace face, FontStyle style, int s
         ++stats_.hits;
         return it->second.run;
     }
-    TTF_Font* font = Fonts::Get(face, style, size);
-    if (!font) return nullptr;
-    const std::string copy(text);
-    SDL_Surface* rendered = TTF_RenderUTF8_Blended(font, copy.c_str(), SDL_Color{255, 255, 255, 255});
-    if (!rendered) return nullptr;
-    auto texture = Texture::FromSurface(rendered);
-    SDL_FreeSurface(rendered);
+    TextPicture rendered = RenderText(face, style, size, text);
+    if (!rendered.coverage) return nullptr;
+    auto texture = Texture::FromSurface(rendered.coverage.get());
     if (!texture) return nullptr;
-    texture->name = copy;
-    auto run = std::make_shared<RenderedRun>(std::move(texture));
+    texture->name = std::string(text);
+    std::shared_ptr<Texture> colour = rendered.colour ? Texture::FromSurface(rendered.colour.get()) : nullptr;
+    if (colour) colour->name = texture->name + " (colour)";
+    auto run = std::make_shared<RenderedRun>(std::move(texture), std::move(colour));
     ++stats_.renders;
     order_.push_front(key);
     stats_.bytes += run->bytes();

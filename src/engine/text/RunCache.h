@@ -21,16 +21,22 @@ namespace engine::text {
 
 class RenderedRun {
 public:
-    explicit RenderedRun(std::shared_ptr<Texture> texture);
+    explicit RenderedRun(std::shared_ptr<Texture> texture, std::shared_ptr<Texture> colour = nullptr);
 
     // White pixels with the glyph coverage as alpha; each renderer uploads it once.
     const std::shared_ptr<Texture>& texture() const { return texture_; }
+    // Glyphs with colours of their own (emoji), the same size, drawn over texture() untinted;
+    // null for most runs.
+    const std::shared_ptr<Texture>& colour() const { return colour_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    std::size_t bytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
+    std::size_t bytes() const {
+        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * (colour_ ? 8 : 4);
+    }
 
 private:
     std::shared_ptr<Texture> texture_;
+    std::shared_ptr<Texture> colour_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -187,6 +187,9 @@ void Text::DrawRuns(DrawContext& ctx, Vec2 offset, const Color* tint) {
             corners[3] = ctx.world.TransformPoint({topLeft.x + w, topLeft.y - h});
         }
         ctx.renderer.DrawQuad(corners, colour, picture->texture().get());
+        // Emoji keep their own colours; an outline still takes their shape in its tint.
+        if (picture->colour())
+            ctx.renderer.DrawQuad(corners, tint ? colour : Color::white().WithAlpha(colour.a), picture->colour().get());
     }
 }
 

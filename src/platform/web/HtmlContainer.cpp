@@ -1,7 +1,5 @@
 #include "platform/web/HtmlContainer.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -109,16 +107,14 @@ void HtmlContainer::Draw(litehtml::document& page, const Target& target, int scr
 
 litehtml::uint_ptr HtmlContainer::create_font(const litehtml::tchar_t*, int size, int weight, litehtml::font_style,
                                               unsigned int decoration, litehtml::font_metrics* fm) {
-    auto* font = new Font{engine::text::Fonts::CurrentFace(),
+    auto* font = new Font{PageFace(),
                           weight >= 600 ? engine::text::FontStyle::Bold : engine::text::FontStyle::Normal,
                           std::max(1, int(std::lround(float(size) * scale_))), decoration, 0};
-    TTF_Font* ttf = engine::text::Fonts::Get(font->face, font->style, font->renderSize);
-    const int ascent = ttf ? TTF_FontAscent(ttf) : font->renderSize;
-    const int descent = ttf ? -TTF_FontDescent(ttf) : font->renderSize / 4;
-    font->ascent = int(std::lround(float(ascent) / scale_));
+    const auto metrics = engine::text::Fonts::Metrics(font->face, font->style, font->renderSize);
+    font->ascent = int(std::lround(float(metrics.ascent) / scale_));
     if (fm) {
         fm->ascent = font->ascent;
-        fm->descent = int(std::lround(float(descent) / scale_));
+        fm->descent = int(std::lround(float(metrics.descent) / scale_));
         fm->height = fm->ascent + fm->descent;
         fm->x_height = std::max(1, fm->ascent / 2);
         fm->draw_spaces = decoration != litehtml::font_decoration_none;
@@ -148,6 +144,7 @@ void HtmlContainer::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* t
         const float w = float(run->width()), h = float(run->height());
         const engine::Vec2 corners[4] = {{left, top - h}, {left, top}, {left + w, top}, {left + w, top - h}};
         target->renderer->DrawQuad(corners, colour, run->texture().get());
+        if (run->colour()) target->renderer->DrawQuad(corners, engine::Color::white().WithAlpha(colour.a), run->colour().get());
     }
     if (font->decoration & litehtml::font_decoration_underline) {
         const float baseline = box.yMax() - float(font->ascent) * scale_;
@@ -290,7 +287,7 @@ void HtmlContainer::get_media_features(litehtml::media_features& media) const {
 }
 
 void HtmlContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
-    language = engine::text::Fonts::CurrentFace() == engine::text::FontFace::Japanese ? "ja" : "zh";
+    language = PageFace() == engine::text::FontFace::Japanese ? "ja" : "zh";
     culture.clear();
 }
 

@@ -9,11 +9,13 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/Math.h"
 #include "engine/render/Texture.h"
+#include "engine/text/Fonts.h"
 
 namespace engine {
 class Renderer;
@@ -40,6 +42,10 @@ public:
     void SetViewport(int widthCss, int heightCss);
     void SetBaseUrl(std::string url) { baseUrl_ = std::move(url); }
     const std::string& baseUrl() const { return baseUrl_; }
+    // The face the page's text is set in: the one its language asks for, else the
+    // interface language's. Fonts are made while a page is read, so set it before.
+    void SetPageFace(std::optional<engine::text::FontFace> face) { pageFace_ = face; }
+    engine::text::FontFace PageFace() const { return pageFace_.value_or(engine::text::Fonts::CurrentFace()); }
 
     // A picture the page names (resolved against the page); asked once per address.
     std::function<void(const std::string& url)> onImageWanted;
@@ -100,6 +106,7 @@ private:
     int viewportHeight_ = 0;
     std::string baseUrl_;
     std::string caption_;
+    std::optional<engine::text::FontFace> pageFace_;
     std::map<std::string, std::shared_ptr<engine::Texture>> images_;  // null while on its way
     const Target* drawing_ = nullptr;  // during Draw: where clips go
     int clips_ = 0;                    // pushed by the page and not yet popped

@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
+#include "engine/text/Fonts.h"
 #include "platform/web/HtmlContainer.h"
 
 namespace platform::web {
@@ -74,8 +75,18 @@ void WebView::PageArrived(const std::string& url, PageFetchResult result) {
     }
     page_.reset();
     url_ = url;
-    container_->SetBaseUrl(url);
-    page_ = litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
+    const auto read = [&](std::optional<engine::text::FontFace> face) {
+        container_->SetBaseUrl(url);
+        container_->SetPageFace(face);
+        return litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
+    };
+    page_ = read(std::nullopt);
+    // The page's own language picks the face (a Japanese page on a Chinese interface keeps
+    // its Japanese glyph forms); its fonts were made while it was read, so it is read again.
+    if (const auto root = page_ ? page_->root() : nullptr) {
+        const auto face = engine::text::FaceForLanguageTag(root->get_attr("lang", ""));
+        if (face && *face != container_->PageFace()) page_ = read(face);
+    }
     scrollY_ = 0;
     layoutStale_ = true;
     if (!page_) {

@@ -96,6 +96,17 @@ TEST_F(SaveFile, FirstLaunchRegistersANewPlayer) {
     EXPECT_EQ(FileJson(), JsonMapper::ToJson(SystemManager::SaveData()));
 }
 
+TEST_F(SaveFile, TheSaveAndThePreferencesAreThePlayersAlone) {
+    // They hold the device identifier and the secret key.
+    SystemManager::RegistedUserData();
+    engine::PlayerPrefs::SetInt("PrefKey.Test", 1);
+    engine::PlayerPrefs::Save();
+    const auto mode = [](const fs::path& path) { return fs::status(path).permissions() & fs::perms::all; };
+    EXPECT_EQ(mode(File().parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(mode(File()), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(mode(engine::PlayerPrefs::DefaultFile()), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 // The fresh save as the file holds it: every member in order, the counters in single
 // precision, the minimum date for "never", an absent text as null and a name with a line
 // break and an accented letter.

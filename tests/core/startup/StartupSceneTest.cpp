@@ -10,7 +10,9 @@
 #include "core/SystemManager.h"
 #include "core/TutorialManager.h"
 #include "core/bundles/AssetBundleManager.h"
+#include "core/bundles/store/BundleCache.h"
 #include "core/bundles/store/BundleDownload.h"
+#include "core/bundles/store/Sha256.h"
 #include "core/bundles/store/BundlePacker.h"
 #include "core/sound/RecordingAudioOutput.h"
 #include "core/sound/SoundManager.h"
@@ -223,6 +225,18 @@ TEST_F(Startup, AFinishedPlayerSeesTheInformationAndTipsWithoutTheFooterAndThenT
     EXPECT_EQ(SystemManager::SaveData().Money, 12'345);
     runtime.Step(2);
     EXPECT_EQ(Music(), std::vector<std::string>{BGM::Table});
+}
+
+TEST_F(Startup, TheCacheKeepsOnlyTheBundlesTheManifestNames) {
+    const std::string stale = "a bundle of an older content version";
+    ASSERT_TRUE(engine::BundleCache::Store(engine::Sha256Hex(stale), stale));
+    Launch();
+    ASSERT_TRUE(RunUntilLeft());
+    EXPECT_FALSE(engine::BundleCache::Contains(engine::Sha256Hex(stale)));
+    const auto& manifest = AssetBundleManager::AssetBundleManifestObject();
+    ASSERT_TRUE(manifest);
+    for (const auto& name : manifest->GetAllAssetBundles())
+        EXPECT_TRUE(engine::BundleCache::Contains(manifest->GetAssetBundleHash(name))) << name;
 }
 
 TEST_F(Startup, WithoutNetworkTheMeterDropsAndEveryRetryIsAFullNewAttempt) {

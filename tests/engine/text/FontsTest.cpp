@@ -1,13 +1,20 @@
-// The real fonts: the right face per language, the symbols the texts use, and
-// the run cache that keeps unchanged text from being rendered again.
+// The real fonts: the right face per language found through fontconfig, the symbols the
+// texts use, fallback faces for what a face lacks (emoji), and the run cache that keeps
+// unchanged text from being rendered again.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <optional>
+#include <tuple>
+
 #include "engine/render/Texture.h"
+#include "engine/text/FaceRuns.h"
 #include "engine/text/FontMetrics.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/OpenFace.h"
 #include "engine/text/RunCache.h"
 #include "engine/text/Utf8.h"
 
@@ -22,9 +29,6 @@ TEST(Fonts, FaceFollowsLanguage) {
                                               {41, FontFace::TraditionalChinese},
                                               {7, FontFace::Japanese}};
     for (auto [language, face] : cases) EXPECT_EQ(FaceForLanguage(language), face) << language;
-    EXPECT_EQ(CollectionIndex(FontFace::Japanese), 0);
-    EXPECT_EQ(CollectionIndex(FontFace::SimplifiedChinese), 2);
-    EXPECT_EQ(CollectionIndex(FontFace::TraditionalChinese), 3);
 
     Fonts::SetLanguage(41);
     EXPECT_EQ(Fonts::CurrentFace(), FontFace::TraditionalChinese);
@@ -35,6 +39,38 @@ TEST(Fonts, FaceFollowsLanguage) {
     EXPECT_EQ(Fonts::CurrentFace(), FontFace::Japanese);
     Fonts::SetLanguageSource(nullptr);
     Fonts::SetLanguage(22);
+}
+
+TEST(Fonts, FontconfigFindsEachLanguagesNotoFace) {
+    // Debian's collection files: JP, SC and TC are faces 0, 2 and 3 of each weight's file.
+    const std::tuple<FontFace, FontStyle, const char*, const char*, int> cases[] = {
+        {FontFace::Japanese, FontStyle::Normal, "Noto Sans CJK JP", "NotoSansCJK-Regular.ttc", 0},
+        {FontFace::SimplifiedChinese, FontStyle::Normal, "Noto Sans CJK SC", "NotoSansCJK-Regular.ttc", 2},
+        {FontFace::TraditionalChinese, FontStyle::Normal, "Noto Sans CJK TC", "NotoSansCJK-Regular.ttc", 3},
+        {FontFace::Japanese, FontStyle::Bold, "Noto Sans CJK JP", "NotoSansCJK-Bold.ttc", 0},
+        {FontFace::TraditionalChinese, FontStyle::Bold, "Noto Sans CJK TC", "NotoSansCJK-Bold.ttc", 3},
+    };
+    for (auto [face, style, family, file, index] : cases) {
+        OpenFace* opened = Fonts::Primary(face, style);
+        ASSERT_NE(opened, nullptr) << family;
+        EXPECT_EQ(opened->location().family, family);
+        EXPECT_EQ(opened->location().file.filename(), file) << family;
+        EXPECT_EQ(opened->location().index, index) << family;
+    }
+}
+
+TEST(Fonts, APagesLanguageTagPicksItsFace) {
+    const std::pair<const char*, std::optional<FontFace>> cases[] = {
+        {"ja", FontFace::Japanese},          {"ja-JP", FontFace::Japanese},
+        {"en", FontFace::Japanese},          {"EN_us", FontFace::Japanese},
+        {"zh", FontFace::SimplifiedChinese}, {"zh-CN", FontFace::SimplifiedChinese},
+        {"zh-Hans-CN", FontFace::SimplifiedChinese},
+        {"zh-TW", FontFace::TraditionalChinese}, {"zh_HK", FontFace::TraditionalChinese},
+        {"zh-Hant", FontFace::TraditionalChinese},
+        {"", std::nullopt},                  {"fr", std::nullopt},
+        {"jav", std::nullopt},               {"zhx", std::nullopt},
+    };
+    for (auto [tag, face] : cases) EXPECT_EQ(FaceForLanguageTag(tag), face) << tag;
 }
 
 TEST(Fonts, EveryFaceHasTheSymbolsTheTextsUse) {
@@ -117,3 +153,73 @@ TEST(RunCache, RunIsWhiteWithCoverageInAlpha) {
 }
 
 }  // namespace
+
+namespace fallback {
+
+// Which face draws each piece: "" for the text's own face, else the fallback's family.
+std::vector<std::pair<std::string, std::string>> Pieces(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> pieces;
+    for (const FacePiece& piece : SplitByFace(FontFace::Japanese, FontStyle::Normal, text))
+        pieces.emplace_back(std::string(text.substr(piece.begin, piece.end - piece.begin)),
+                            piece.face ? piece.face->location().family : "");
+    return pieces;
+}
+
+using PieceList = std::vector<std::pair<std::string, std::string>>;
+
+TEST(FaceFallback, CharactersTheFaceLacksGoToAFaceFontconfigNamesWithTheirMarks) {
+    const std::string emoji = "Noto Color Emoji";
+    const std::pair<const char*, PieceList> cases[] = {
+        {"Salvora２ お店", {{"Salvora２ お店", ""}}},
+        {"Kai😀!", {{"Kai", ""}, {"😀", emoji}, {"!", ""}}},
+        {"👍🏽", {{"👍🏽", emoji}}},                                      // skin tone
+        {"👩‍🍳Mai", {{"👩‍🍳", emoji}, {"Mai", ""}}},                     // joined sequence
+        {"1️⃣", {{"1️⃣", emoji}}},                                         // keycap asks for emoji
+        {"\xF4\x8F\xBF\xBD", {{"\xF4\x8F\xBF\xBD", ""}}},                 // no face has it: the box
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Pieces(text), expected) << text;
+}
+
+// Pixels whose colour is clearly not grey (an emoji's yellow face is).
+int Coloured(const engine::Texture& texture) {
+    const auto pixels = texture.ReadPixels();
+    int coloured = 0;
+    for (int y = 0; y < pixels.height; ++y)
+        for (int x = 0; x < pixels.width; ++x) {
+            const engine::Color c = pixels.At(x, y);
+            coloured += c.a > 0.5f && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 0.3f;
+        }
+    return coloured;
+}
+
+TEST(FaceFallback, AnEmojiDrawsInItsColoursAtTheTextsSizeNotAsTheMissingGlyphBox) {
+    RunCache cache;
+    const auto withEmoji = cache.Get(FontFace::Japanese, FontStyle::Normal, 40, "A😀B");
+    const auto withBox = cache.Get(FontFace::Japanese, FontStyle::Normal, 40, "A\xF4\x8F\xBF\xBD" "B");
+    ASSERT_TRUE(withEmoji && withBox);
+    ASSERT_NE(withEmoji->colour(), nullptr) << "the emoji has a colour layer";
+    EXPECT_GT(Coloured(*withEmoji->colour()), 300);
+    EXPECT_EQ(withBox->colour(), nullptr);
+    EXPECT_NE(Alpha(*withEmoji), Alpha(*withBox)) << "no box where the emoji is";
+    // The picture strike (109 px) is scaled to the 40 px text: about one em wide, one line high.
+    auto& metrics = FontMetrics::For(FontFace::Japanese, FontStyle::Normal);
+    const int letters = metrics.Width("AB", 40);
+    EXPECT_NEAR(metrics.Width("A😀B", 40) - letters, 50, 12);
+    EXPECT_EQ(withEmoji->width(), metrics.Width("A😀B", 40)) << "measured as drawn";
+    EXPECT_EQ(withEmoji->height(), withBox->height());
+}
+
+TEST(FaceFallback, TextTheFaceHasDrawsAsTheFaceAloneDrawsIt) {
+    RunCache cache;
+    const auto run = cache.Get(FontFace::Japanese, FontStyle::Normal, 36, "お店 Salvora");
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->colour(), nullptr);
+    TTF_Font* font = Fonts::Get(FontFace::Japanese, FontStyle::Normal, 36);
+    SDL_Surface* direct = TTF_RenderUTF8_Blended(font, "お店 Salvora", SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(direct, nullptr);
+    const auto own = engine::Texture::FromSurface(direct);
+    SDL_FreeSurface(direct);
+    EXPECT_EQ(Alpha(*run), Alpha(RenderedRun(own)));
+}
+
+}  // namespace fallback

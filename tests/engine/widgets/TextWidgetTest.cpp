@@ -108,6 +108,26 @@ TEST_F(TextWidgetTest, OutlineDrawsTintedCopiesUnderTheText) {
     EXPECT_TRUE(widgettest::Near(At(outlined.center()), Color::white())) << "the text itself lies on top";
 }
 
+TEST_F(TextWidgetTest, AnEmojiKeepsItsOwnColoursInAnyTextColour) {
+    const Color blue{0.2f, 0.4f, 1.0f, 1.0f};
+    const auto count = [&](auto&& test) {
+        const auto pixels = runtime->ReadPixels();
+        int n = 0;
+        for (int y = 0; y < pixels->height; ++y)
+            for (int x = 0; x < pixels->width; ++x) n += test(pixels->At(x, y));
+        return n;
+    };
+    const auto yellow = [](const Color& c) { return c.r > 0.85f && c.g > 0.65f && c.b < 0.3f; };
+    label->SetText("A\xF0\x9F\x98\x80");
+    label->color = blue;
+    Step();
+    EXPECT_GT(count(yellow), 1000) << "the smiling face is yellow, not tinted blue";
+    EXPECT_GT(count([&](const Color& c) { return widgettest::Near(c, blue, 0.05f); }), 1000) << "the letter is blue";
+    label->color = blue.WithAlpha(0.0f);
+    Step();
+    EXPECT_EQ(count(yellow), 0) << "a faded-out text fades its emoji too";
+}
+
 TEST_F(TextWidgetTest, RingOutlineSpreadsItsCopiesAroundACircle) {
     const auto offsets = Outline::RingOffsets(16, {3, 3});
     ASSERT_EQ(offsets.size(), 16u);

@@ -1,5 +1,6 @@
 // The web view as a page shows in it: text, a box and a link laid out by litehtml and drawn
-// through the backend, a tapped app-scheme link as a message, and the load events.
+// through the backend in the face of the page's language, a tapped app-scheme link as a
+// message, and the load events.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -8,6 +9,7 @@
 
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/text/Fonts.h"
 #include "support/TempDataFolder.h"
 #include <fstream>
 #include <sstream>
@@ -98,6 +100,30 @@ TEST_F(WebViewTest, APageWithTextABoxAndLinksIsDrawnOnceShown) {
         for (int y = 1920 - 1435; y < 1920 - 1435 + 50; ++y)
             if (const auto c = pixels->At(x, y); c.a > 0.5f && c.r < 0.3f) ++dark;
     EXPECT_GT(dark, 100);
+}
+
+TEST_F(WebViewTest, APagesOwnLanguagePicksTheFaceOfItsText) {
+    // Ideographs whose Japanese and Chinese forms differ, drawn with each face.
+    const auto drawn = [&](const char* lang, int interfaceLanguage) {
+        engine::text::Fonts::SetLanguage(interfaceLanguage);
+        pages["https://a.example/lang.html"] = std::string("<html") + lang +
+                                               R"(><body style="margin:0"><p style="margin:0; font-size:40px; color:#ffffff">直骨写</p></body></html>)";
+        view->LoadURL("https://a.example/lang.html");
+        Step(3);
+        view->Show();
+        const auto pixels = runtime->ReadPixels();
+        std::vector<float> line;
+        for (int y = 1920 - 1435; y < 1920 - 1435 + 100; ++y)
+            for (int x = 90; x < 500; ++x) line.push_back(pixels->At(x, y).r);
+        return line;
+    };
+    const auto japanese = drawn("", 22), traditional = drawn("", 41);
+    ASSERT_NE(japanese, traditional);
+    EXPECT_EQ(drawn(R"( lang="ja")", 41), japanese) << "a Japanese page keeps its face on a Chinese interface";
+    EXPECT_EQ(drawn(R"( lang="en")", 41), japanese) << "English is set in the Japanese face, as the game's texts";
+    EXPECT_EQ(drawn(R"( lang="zh-Hant-TW")", 22), traditional);
+    EXPECT_EQ(drawn(R"( lang="fr")", 41), traditional) << "another language: the interface's face";
+    engine::text::Fonts::SetLanguage(22);
 }
 
 TEST_F(WebViewTest, TappingAnAppSchemeLinkSendsItsMessage) {

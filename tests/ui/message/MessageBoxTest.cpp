@@ -1,6 +1,6 @@
 // The message window: typing by whole characters with the key sound, taps that complete a
 // page, go on and finish, the player's name, the wait for a fade, the speaker label and
-// the next arrow, and a long page that still fits the window.
+// the next arrow, a long page that still fits the window, and an emoji in the name.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -169,6 +169,30 @@ TEST_F(Message, ThePlayersNameGoesInAsTyped) {
         EXPECT_EQ(visible, c.visible) << c.name;
         TapWindow();
     }
+}
+
+TEST_F(Message, AnEmojiInThePlayersNameDrawsAsItsGlyphNotAsABox) {
+    // Bright yellow pixels: an emoji face has plenty, the window's own colours none.
+    const auto yellow = [&] {
+        const auto pixels = runtime->ReadPixels();
+        int count = 0;
+        for (int y = 0; y < pixels->height; ++y)
+            for (int x = 0; x < pixels->width; ++x) {
+                const engine::Color c = pixels->At(x, y);
+                count += c.r > 0.85f && c.g > 0.65f && c.b < 0.3f;
+            }
+        return count;
+    };
+    const auto shown = [&](const std::string& name) {
+        SetPlayerName(name);
+        Show("<name>さん");
+        TypeToTheEnd();
+        const int count = yellow();
+        TapWindow();
+        return count;
+    };
+    const int box = shown("Mai\xF4\x8F\xBF\xBD");   // a character no installed face has
+    EXPECT_GT(shown("Mai\xF0\x9F\x98\x80"), box + 200);
 }
 
 TEST_F(Message, NothingTypesWhileAFadeRuns) {

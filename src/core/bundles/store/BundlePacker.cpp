@@ -23,7 +23,7 @@ AssetKind KindOf(const std::filesystem::path& file) {
 void WriteOrThrow(const std::filesystem::path& file, std::string_view bytes) {
     std::filesystem::create_directories(file.parent_path());
     std::string error;
-    if (!WriteFileAtomically(file, bytes, &error)) throw std::runtime_error("cannot write " + file.string() + ": " + error);
+    if (!WriteFileAtomically(file, bytes, &error, FileAccess::Everyone)) throw std::runtime_error("cannot write " + file.string() + ": " + error);
 }
 
 }  // namespace
