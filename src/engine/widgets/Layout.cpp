@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,7 +28,8 @@ struct LayoutMembers {
     std::uint64_t version = 1;
     std::uint64_t orderedAtHierarchy = 0;
     std::uint64_t orderedAtVersion = 0;
-    std::vector<GameObject*> postOrder;
+    // Shared, so a pass keeps its order without copying it while a nested one replaces it.
+    std::shared_ptr<const std::vector<GameObject*>> postOrder = std::make_shared<std::vector<GameObject*>>();
 };
 
 LayoutMembers& Members() {
@@ -149,8 +151,7 @@ std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
 }
 
 void LayoutGroup::RecordPlaced(LayoutRecord& record) const {
-    for (const GameObject* child : gameObject()->children()) {
-        if (!IsLayoutChild(*child)) continue;
+    for (const GameObject* child : placed_) {
         const RectTransform& t = child->transform();
         record.Point(t.anchorMin);
         record.Point(t.anchorMax);
@@ -168,11 +169,12 @@ bool LayoutGroup::LayOutIfChanged() {
     now_.Area(area);
     now_.Area({padding.left, padding.right, padding.top, padding.bottom});
     now_.Count(int(childAlignment));
-    for (const GameObject* child : gameObject()->children()) {
+    placed_.clear();
+    for (GameObject* child : gameObject()->children()) {
         if (!IsLayoutChild(*child)) continue;
-        const RectTransform& t = child->transform();
+        placed_.push_back(child);
         now_.Node(child);
-        now_.Point(t.pivot);
+        now_.Point(child->transform().pivot);
     }
     RecordInputs(now_);
     const std::size_t inputs = now_.size();
@@ -320,13 +322,13 @@ namespace LayoutRebuilder {
 void RebuildAll() {
     LayoutMembers& members = Members();
     if (members.orderedAtHierarchy != detail::HierarchyVersion() || members.orderedAtVersion != members.version) {
-        members.postOrder = ActiveLayoutNodes();
+        members.postOrder = std::make_shared<const std::vector<GameObject*>>(ActiveLayoutNodes());
         members.orderedAtHierarchy = detail::HierarchyVersion();
         members.orderedAtVersion = members.version;
     }
-    // A copy: a group laying out may change the tree, and a nested pass the order.
-    const std::vector<GameObject*> nodes = members.postOrder;
-    LayOut(nodes);
+    // Held: a group laying out may change the tree, and a nested pass the order.
+    const auto nodes = members.postOrder;
+    LayOut(*nodes);
 }
 
 void Rebuild(GameObject* root) {

@@ -102,6 +102,7 @@ private:
 
     LayoutRecord seen_;  // what the last SetLayout read, then what it placed
     LayoutRecord now_;   // the same taken now
+    std::vector<const GameObject*> placed_;  // the children it places, found once a pass
 };
 
 class VerticalLayoutGroup : public LayoutGroup {
