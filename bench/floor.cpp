@@ -1,14 +1,16 @@
 // The shop floor's costs: a launch on a warm bundle cache up to the first floor frame
 // beside reading, verifying and decoding the same bundles alone; one drawn floor frame
 // with a full table and animated figures; and 24 game-hours of the floor stepped
-// headless (one iteration; the target is under a minute on one core).
+// headless (one iteration); and what finding the node under a moving pointer costs.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <fstream>
 #include <filesystem>
+#include <vector>
 
 #include "core/FadeManager.h"
 #include "core/SystemManager.h"
@@ -25,10 +27,13 @@
 #include "engine/DataFolder.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WallClock.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Graphic.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "floor/GameScene.h"
+#include "menus/MenusInstall.h"
 #include "tables/sheets/Customers.h"
 #include "tables/sheets/Products.h"
 #include "tables/sheets/Shops.h"
@@ -235,5 +240,49 @@ void BM_FloorDayHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloorDayHeadless)->Arg(60)->Arg(20)->Unit(benchmark::kSecond)->Iterations(1);
+
+// What a pointer move costs while the finger is down: the node under it is found among
+// everything on show. Points spread over the whole screen, on the floor with a full table
+// and with the item shop open over it (the largest menu).
+const std::vector<engine::Vec2>& ScreenPoints() {
+    static const std::vector<engine::Vec2> points = [] {
+        std::vector<engine::Vec2> grid;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 9; ++x) grid.push_back({60.0f + 120.0f * float(x), 60.0f + 120.0f * float(y)});
+        return grid;
+    }();
+    return points;
+}
+
+void PointerMoves(benchmark::State& state, Floor& floor) {
+    const auto& points = ScreenPoints();
+    std::size_t at = 0, hits = 0;
+    for (auto _ : state) {
+        engine::Graphic* hit = engine::EventSystem::Raycast(points[at]);
+        hits += hit != nullptr;
+        at = (at + 1) % points.size();
+    }
+    state.counters["hit_share"] = double(hits) / double(std::max<std::int64_t>(state.iterations(), 1));
+}
+
+void BM_PointerMoveFloor(benchmark::State& state) {
+    Folder();
+    Floor floor(Options(engine::RuntimeOptions::Display::Software));
+    floor.FillTable();
+    floor.runtime.RunFrames(10);
+    PointerMoves(state, floor);
+}
+BENCHMARK(BM_PointerMoveFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_PointerMoveItemShop(benchmark::State& state) {
+    Folder();
+    menus::InstallMenus();
+    Floor floor(Options(engine::RuntimeOptions::Display::Software));
+    floor.FillTable();
+    DefaultUI::ShowItems();
+    floor.runtime.RunFrames(120);  // opened and settled
+    PointerMoves(state, floor);
+}
+BENCHMARK(BM_PointerMoveItemShop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
