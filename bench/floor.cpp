@@ -1,5 +1,6 @@
-// The shop floor's costs: a launch on a warm bundle cache up to the first floor frame
-// beside reading, verifying and decoding the same bundles alone; one drawn floor frame
+// The shop floor's costs: a launch on a warm bundle cache up to the first floor frame drawn
+// (its time is the row's) beside reading, verifying and decoding the same bundles alone,
+// one after the other in each iteration, so both meet the same load; one drawn floor frame
 // with a full table and animated figures; and 24 game-hours of the floor stepped
 // headless (one iteration); and what finding the node under a moving pointer costs.
 #include <benchmark/benchmark.h>
@@ -80,22 +81,31 @@ void RegisterScenes() {
     engine::SceneManager::Register("game", [] { shopfloor::BuildGameScene(); });
 }
 
+struct Launch {
+    int frames = 0;
+    double seconds = 0;  // from the runtime's start to the first floor frame drawn
+};
+
 // One launch of a returning player who finished the tutorial, to the first floor frame
-// with the saved table back on show. Answers the frames it took.
-int LaunchToFloor() {
+// with the saved table back on show. The frame is drawn as a window would draw it, not read
+// back, and the runtime's ending afterwards is not counted.
+Launch LaunchToFloor() {
+    const auto start = Clock::now();
     AssetBundles::AssetBundleManager::ResetAll();
     engine::Runtime runtime(Options(engine::RuntimeOptions::Display::Software));
     engine::SceneManager::LoadScene("init");
-    int frames = 0;
-    for (; frames < 20000; ++frames) {
+    Launch launch;
+    for (; launch.frames < 20000; ++launch.frames) {
         runtime.Step();
         if (!SystemManager::IsRegistedUser()) continue;
         if (!TutorialManager::IsFinished()) TutorialManager::SetScene(TutorialManager::Scene::Completed);
         if (GameLogic* floor = GameLogic::Instance(); floor && floor->isResumeFinished) break;
     }
     runtime.Step();
-    benchmark::DoNotOptimize(runtime.ReadPixels());  // the first floor frame, drawn
-    return frames + 1;
+    runtime.DrawNow();  // the first floor frame
+    launch.frames += 1;
+    launch.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return launch;
 }
 
 // What the launch does with the bundles, alone: each cached file read and checked
@@ -128,14 +138,13 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     double launchSeconds = 0, bundleSeconds = 0;
     int frames = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        frames = LaunchToFloor();
-        launchSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        state.PauseTiming();
+        const Launch launch = LaunchToFloor();
+        frames = launch.frames;
+        launchSeconds += launch.seconds;
         const auto alone = Clock::now();
         ReadVerifyDecodeBundles();
         bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
-        state.ResumeTiming();
+        state.SetIterationTime(launch.seconds);
     }
     const double n = double(state.iterations());
     state.counters["frames"] = frames;
@@ -143,7 +152,7 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     state.counters["bundles_alone_ms"] = 1000 * bundleSeconds / n;
     state.counters["ratio"] = bundleSeconds > 0 ? launchSeconds / bundleSeconds : 0;
 }
-BENCHMARK(BM_LaunchToFirstFloorFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToFirstFloorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A floor built in place: managers, the root, content from the build, the game scene.
 struct Floor {
