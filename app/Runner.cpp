@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstFrameLog.h"
 #include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
 #include "engine/AtomicFile.h"
@@ -17,6 +18,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 
 namespace app {
@@ -70,6 +72,7 @@ int RunWithEngine(const RunnerOptions& options) {
     double clockRealtime = 0.0;
 
     engine::Runtime runtime(runtimeOptions);
+    if (runtime.renderer() && runtime.renderer()->window()) LogFirstWindowFrame();
     RegisterStartupScenes();
     engine::SceneManager::LoadScene(kFirstScene);
 
