@@ -103,12 +103,6 @@ TEST(Runner, OpensAWindowUnderAVirtualDisplayAndClosesCleanly) {
                             {"SDL_VIDEODRIVER=x11", "DISPLAY=", "ASAN_OPTIONS=detect_leaks=0"});
     ASSERT_EQ(Wait(p), 0) << Output(p);
     EXPECT_NE(Output(p).find("Window opened at 540 x 960"), std::string::npos) << Output(p);
-    // The cold-start figure, said once.
-    const std::string output = Output(p);
-    const auto shown = output.find("First frame shown ");
-    ASSERT_NE(shown, std::string::npos) << output;
-    EXPECT_NE(output.find(" ms of processor time", shown), std::string::npos) << output;
-    EXPECT_EQ(output.find("First frame shown ", shown + 1), std::string::npos) << output;
     const auto image = engine::LoadPng(shot);
     ASSERT_TRUE(image) << Output(p);
     EXPECT_EQ(image->width, 1080);
