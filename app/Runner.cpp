@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/FirstFrameLog.h"
 #include "app/KnownSettings.h"
 #include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
@@ -24,6 +25,7 @@
 #include "engine/loop/Application.h"
 #include "engine/loop/Runtime.h"
 #include "engine/loop/Time.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/SceneManager.h"
 #include "platform/StandIns.h"
 
@@ -113,6 +115,7 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
     engine::Runtime runtime(runtimeOptions);
     engine::Settings::WarnAboutUnknownNames(KnownSettings());
     engine::Log::Info("Content from " + Utilities::PlayerSettingsValue::ContentFolder().string());
+    if (runtime.renderer() && runtime.renderer()->window()) LogFirstWindowFrame();
     RegisterStartupScenes();
     engine::SceneManager::LoadScene(kFirstScene);
 

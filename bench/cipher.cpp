@@ -2,7 +2,9 @@
 // and then OpenSSL's, so both meet the same load on a shared machine; a row's time is ours,
 // and its counters give OpenSSL's speed and how many times longer ours took.
 // Arguments: our block size in bytes (32 as the save file uses, 16 for a like-for-like
-// comparison with AES) and the text length (a mid-game save is about 4 KiB).
+// comparison with AES), the text length (a mid-game save is about 4 KiB), and the path
+// (0: the lookup tables, as a processor without AES instructions runs; 1: the fastest this
+// processor has).
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>
 
@@ -68,12 +70,17 @@ void SideBySide(benchmark::State& state, std::size_t bytes, Ours ours, Theirs th
     state.counters["times_openssl"] = theirsSeconds > 0 ? oursSeconds / theirsSeconds : 0;
 }
 
+Rijndael Cipher(benchmark::State& state, std::size_t block) {
+    return Rijndael(Key(), block, state.range(2) ? Rijndael::BestPath(block) : Rijndael::Path::Tables);
+}
+
 void BM_EncryptCbc(benchmark::State& state) {
     const std::size_t block = std::size_t(state.range(0));
     const Bytes plain = Pattern(std::size_t(state.range(1)), 2);
     const Bytes ourIv = Pattern(block, 3), theirIv = Pattern(16, 3);
+    state.counters["aes_instructions"] = Cipher(state, block).path() == Rijndael::Path::ProcessorAes;
     SideBySide(
-        state, plain.size(), [&] { return EncryptCbcPkcs7(Rijndael(Key(), block), ourIv, plain); },
+        state, plain.size(), [&] { return EncryptCbcPkcs7(Cipher(state, block), ourIv, plain); },
         [&] { return OpenSsl(true, theirIv, plain); });
 }
 
@@ -84,12 +91,13 @@ void BM_DecryptCbc(benchmark::State& state) {
     const Bytes ours = EncryptCbcPkcs7(Rijndael(Key(), block), ourIv, plain);
     const Bytes theirs = OpenSsl(true, theirIv, plain);
     Bytes back;
+    state.counters["aes_instructions"] = Cipher(state, block).path() == Rijndael::Path::ProcessorAes;
     SideBySide(
-        state, plain.size(), [&] { return DecryptCbcPkcs7(Rijndael(Key(), block), ourIv, ours, back); },
+        state, plain.size(), [&] { return DecryptCbcPkcs7(Cipher(state, block), ourIv, ours, back); },
         [&] { return OpenSsl(false, theirIv, theirs); });
 }
 
 }  // namespace
 
-BENCHMARK(BM_EncryptCbc)->ArgsProduct({{32, 16}, {4 << 10, 64 << 10}})->UseManualTime();
-BENCHMARK(BM_DecryptCbc)->ArgsProduct({{32, 16}, {4 << 10, 64 << 10}})->UseManualTime();
+BENCHMARK(BM_EncryptCbc)->ArgsProduct({{32, 16}, {4 << 10, 64 << 10}, {0, 1}})->UseManualTime();
+BENCHMARK(BM_DecryptCbc)->ArgsProduct({{32, 16}, {4 << 10, 64 << 10}, {0, 1}})->UseManualTime();

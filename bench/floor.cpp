@@ -1,14 +1,17 @@
-// The shop floor's costs: a launch on a warm bundle cache up to the first floor frame
-// beside reading, verifying and decoding the same bundles alone; one drawn floor frame
+// The shop floor's costs: a launch on a warm bundle cache up to the first floor frame drawn
+// (its time is the row's) beside reading, verifying and decoding the same bundles alone,
+// one after the other in each iteration, so both meet the same load; one drawn floor frame
 // with a full table and animated figures; and 24 game-hours of the floor stepped
-// headless (one iteration; the target is under a minute on one core).
+// headless (one iteration); and what finding the node under a moving pointer costs.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
 
 #include <chrono>
+#include <algorithm>
 #include <fstream>
 #include <filesystem>
+#include <vector>
 
 #include "core/FadeManager.h"
 #include "core/SystemManager.h"
@@ -25,10 +28,13 @@
 #include "engine/DataFolder.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/WallClock.h"
+#include "engine/input/EventSystem.h"
+#include "engine/render/Graphic.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "floor/GameScene.h"
+#include "menus/MenusInstall.h"
 #include "tables/sheets/Customers.h"
 #include "tables/sheets/Products.h"
 #include "tables/sheets/Shops.h"
@@ -75,22 +81,31 @@ void RegisterScenes() {
     engine::SceneManager::Register("game", [] { shopfloor::BuildGameScene(); });
 }
 
+struct Launch {
+    int frames = 0;
+    double seconds = 0;  // from the runtime's start to the first floor frame drawn
+};
+
 // One launch of a returning player who finished the tutorial, to the first floor frame
-// with the saved table back on show. Answers the frames it took.
-int LaunchToFloor() {
+// with the saved table back on show. The frame is drawn as a window would draw it, not read
+// back, and the runtime's ending afterwards is not counted.
+Launch LaunchToFloor() {
+    const auto start = Clock::now();
     AssetBundles::AssetBundleManager::ResetAll();
     engine::Runtime runtime(Options(engine::RuntimeOptions::Display::Software));
     engine::SceneManager::LoadScene("init");
-    int frames = 0;
-    for (; frames < 20000; ++frames) {
+    Launch launch;
+    for (; launch.frames < 20000; ++launch.frames) {
         runtime.Step();
         if (!SystemManager::IsRegistedUser()) continue;
         if (!TutorialManager::IsFinished()) TutorialManager::SetScene(TutorialManager::Scene::Completed);
         if (GameLogic* floor = GameLogic::Instance(); floor && floor->isResumeFinished) break;
     }
     runtime.Step();
-    benchmark::DoNotOptimize(runtime.ReadPixels());  // the first floor frame, drawn
-    return frames + 1;
+    runtime.DrawNow();  // the first floor frame
+    launch.frames += 1;
+    launch.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return launch;
 }
 
 // What the launch does with the bundles, alone: each cached file read and checked
@@ -123,14 +138,13 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     double launchSeconds = 0, bundleSeconds = 0;
     int frames = 0;
     for (auto _ : state) {
-        const auto start = Clock::now();
-        frames = LaunchToFloor();
-        launchSeconds += std::chrono::duration<double>(Clock::now() - start).count();
-        state.PauseTiming();
+        const Launch launch = LaunchToFloor();
+        frames = launch.frames;
+        launchSeconds += launch.seconds;
         const auto alone = Clock::now();
         ReadVerifyDecodeBundles();
         bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
-        state.ResumeTiming();
+        state.SetIterationTime(launch.seconds);
     }
     const double n = double(state.iterations());
     state.counters["frames"] = frames;
@@ -138,7 +152,7 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     state.counters["bundles_alone_ms"] = 1000 * bundleSeconds / n;
     state.counters["ratio"] = bundleSeconds > 0 ? launchSeconds / bundleSeconds : 0;
 }
-BENCHMARK(BM_LaunchToFirstFloorFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LaunchToFirstFloorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A floor built in place: managers, the root, content from the build, the game scene.
 struct Floor {
@@ -235,5 +249,49 @@ void BM_FloorDayHeadless(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FloorDayHeadless)->Arg(60)->Arg(20)->Unit(benchmark::kSecond)->Iterations(1);
+
+// What a pointer move costs while the finger is down: the node under it is found among
+// everything on show. Points spread over the whole screen, on the floor with a full table
+// and with the item shop open over it (the largest menu).
+const std::vector<engine::Vec2>& ScreenPoints() {
+    static const std::vector<engine::Vec2> points = [] {
+        std::vector<engine::Vec2> grid;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 9; ++x) grid.push_back({60.0f + 120.0f * float(x), 60.0f + 120.0f * float(y)});
+        return grid;
+    }();
+    return points;
+}
+
+void PointerMoves(benchmark::State& state, Floor& floor) {
+    const auto& points = ScreenPoints();
+    std::size_t at = 0, hits = 0;
+    for (auto _ : state) {
+        engine::Graphic* hit = engine::EventSystem::Raycast(points[at]);
+        hits += hit != nullptr;
+        at = (at + 1) % points.size();
+    }
+    state.counters["hit_share"] = double(hits) / double(std::max<std::int64_t>(state.iterations(), 1));
+}
+
+void BM_PointerMoveFloor(benchmark::State& state) {
+    Folder();
+    Floor floor(Options(engine::RuntimeOptions::Display::Software));
+    floor.FillTable();
+    floor.runtime.RunFrames(10);
+    PointerMoves(state, floor);
+}
+BENCHMARK(BM_PointerMoveFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_PointerMoveItemShop(benchmark::State& state) {
+    Folder();
+    menus::InstallMenus();
+    Floor floor(Options(engine::RuntimeOptions::Display::Software));
+    floor.FillTable();
+    DefaultUI::ShowItems();
+    floor.runtime.RunFrames(120);  // opened and settled
+    PointerMoves(state, floor);
+}
+BENCHMARK(BM_PointerMoveItemShop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,8 +9,8 @@
 
 void SystemManager::Update() {
     if (Registered() != this) return;
+    if (!engine::Input::BackKeyReleased()) return;  // first: it is the cheap test, asked every frame
     if (Utilities::Platform::OS() != "Android") return;
-    if (!engine::Input::BackKeyReleased()) return;
     if (IsBackKeyTakenHook && IsBackKeyTakenHook()) return;
     if (TutorialManager::IsFinished() && IsOpenMenusHook && IsOpenMenusHook()) {
         if (CloseMenusHook) CloseMenusHook();

@@ -52,12 +52,38 @@ std::optional<Scene> TutorialManager::ParseScene(std::string_view text) {
     return static_cast<Scene>(value);
 }
 
-Scene TutorialManager::GetScene() {
-    const std::string stored = engine::PlayerPrefs::GetString(KeyTutorialScene, std::string(kNames[0]));
-    if (const auto scene = ParseScene(stored)) return *scene;
+namespace {
+
+// The step as last read from the store: the floor asks for it several times a frame, and
+// the text is read and parsed again only once the store has changed.
+// readAt 0 is never: the store's count is at least 1 once it is open.
+struct KnownScene {
+    Scene scene = Scene::Introduction;
+    std::uint64_t readAt = 0;
+};
+
+KnownScene& Known() {
+    static KnownScene known;
+    return known;
+}
+
+Scene ReadScene() {
+    const std::string stored = engine::PlayerPrefs::GetString(TutorialManager::KeyTutorialScene, std::string(kNames[0]));
+    if (const auto scene = TutorialManager::ParseScene(stored)) return *scene;
     engine::Log::Warning("TutorialManager: the stored tutorial step \"" + stored +
                          "\" is no step name or number 0-33; reading it as FirstIntro");
     return Scene::FirstIntro;
+}
+
+}  // namespace
+
+Scene TutorialManager::GetScene() {
+    KnownScene& known = Known();
+    if (known.readAt != engine::PlayerPrefs::ChangeCount()) {
+        known.scene = ReadScene();
+        known.readAt = engine::PlayerPrefs::ChangeCount();
+    }
+    return known.scene;
 }
 
 void TutorialManager::SetScene(Scene scene) {

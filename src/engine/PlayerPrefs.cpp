@@ -21,6 +21,7 @@ struct Store {
     bool opened = false;
     bool inMemory = false;
     bool dirty = false;
+    std::uint64_t changes = 0;
     std::filesystem::path file;
     std::map<std::string, Value> values;
 };
@@ -62,6 +63,7 @@ std::string Unescape(const std::string& text) {
 }
 
 void Load(Store& store) {
+    ++store.changes;
     store.values.clear();
     const auto content = ReadWholeFile(store.file);
     if (!content) return;
@@ -107,6 +109,7 @@ void Write(const std::string& key, Value value) {
     Store& store = Get();
     store.values[key] = std::move(value);
     store.dirty = true;
+    ++store.changes;
 }
 
 }  // namespace
@@ -123,14 +126,20 @@ bool HasKey(const std::string& key) { return Get().values.count(key) != 0; }
 
 void DeleteKey(const std::string& key) {
     Store& store = Get();
-    if (store.values.erase(key)) store.dirty = true;
+    if (store.values.erase(key)) {
+        store.dirty = true;
+        ++store.changes;
+    }
 }
 
 void DeleteAll() {
     Store& store = Get();
     store.values.clear();
     store.dirty = true;
+    ++store.changes;
 }
+
+std::uint64_t ChangeCount() { return Get().changes; }
 
 bool Flush() {
     Store& store = Get();
@@ -176,6 +185,7 @@ void OpenInMemory() {
     store.dirty = false;
     store.file.clear();
     store.values.clear();
+    ++store.changes;
 }
 
 std::filesystem::path File() { return Get().file; }

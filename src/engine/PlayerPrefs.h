@@ -2,6 +2,7 @@
 // The preference store: integers, floats and texts by key, kept in a file in the
 // data folder. Changes are held in memory and written atomically by Flush, which
 // the frame loop calls at the end of every frame that changed something, and at quit.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -17,6 +18,10 @@ void SetString(const std::string& key, const std::string& value);
 bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 void DeleteAll();
+
+// Moves on whenever what the store holds may have changed (a write, a delete, another file
+// opened), so a caller that keeps a value it parsed knows when to read it again.
+std::uint64_t ChangeCount();
 
 // Writes pending changes; false (and a log line) when the file cannot be written.
 bool Flush();

@@ -76,9 +76,10 @@ std::unique_ptr<AudioOutput> OpenSdlMixerOutput(int voices, std::string* error) 
     };
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(SDL_GetError());
     if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        const std::string why = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return fail(why);
+        // The audio layer stays up: shutting it down here waits for its device watcher
+        // (up to a tenth of a second) in the middle of the start-up; SDL_Quit at the end of
+        // the run takes it down.
+        return fail(Mix_GetError());
     }
     return std::make_unique<SdlMixerOutput>(voices);
 }

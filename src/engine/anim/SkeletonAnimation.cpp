@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/Time.h"
+#include "engine/render/NodeSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
@@ -106,8 +107,8 @@ void SkeletonAnimation::Draw(DrawContext& ctx) {
     }
 }
 
-bool SkeletonAnimation::Raycast(Vec2 worldPoint) const {
-    const auto inverse = transform().LocalToWorldMatrix().Inverse();
+bool SkeletonAnimation::Raycast(Vec2 worldPoint, const NodeSpace& space) const {
+    const auto inverse = space.world().Inverse();
     return inverse && FigureRect().Contains(inverse->TransformPoint(worldPoint));
 }
 

@@ -30,7 +30,8 @@ public:
     anim::AnimationState& state() { return *state_; }
 
     void Draw(DrawContext& ctx) override;
-    bool Raycast(Vec2 worldPoint) const override;
+    using Graphic::Raycast;
+    bool Raycast(Vec2 worldPoint, const NodeSpace& space) const override;
     // The figure's rectangle in the node's local space.
     Rect FigureRect() const;
 

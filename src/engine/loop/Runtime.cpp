@@ -517,6 +517,8 @@ void Runtime::InjectCloseRequest() { impl_->events.push_back(Event(InputEvent::K
 
 // --- Screenshots ---
 
+bool Runtime::DrawNow() { return impl_->renderer && impl_->DrawFrame(); }
+
 std::optional<PixelBuffer> Runtime::ReadPixels() {
     Impl& m = *impl_;
     if (!m.renderer) return std::nullopt;

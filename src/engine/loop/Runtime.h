@@ -90,6 +90,9 @@ public:
     // Draws the current state now (unless the target already shows it) and answers its
     // pixels (nothing without a renderer).
     std::optional<PixelBuffer> ReadPixels();
+    // The same drawing without reading the pixels back: what a frame costs to make.
+    // False when nothing was drawn (no renderer, or the target already showed it).
+    bool DrawNow();
     // Draws the current state now and writes it as a PNG: the one call for a shot on demand.
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error = nullptr);
     // Writes this frame as a PNG once it has been drawn (the next frame's when asked after

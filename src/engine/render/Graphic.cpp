@@ -1,5 +1,6 @@
 #include "engine/render/Graphic.h"
 
+#include "engine/render/NodeSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -49,22 +50,19 @@ void DrawNode(DrawContext& ctx, GameObject& node, const Matrix2D& parentWorld, c
     }
 }
 
-Graphic* RaycastNode(GameObject& node, Vec2 point, const Matrix2D& parentWorld, const Rect& parentRect) {
+Graphic* RaycastNode(GameObject& node, Vec2 point, const NodeSpace& space) {
     if (!node.activeSelf()) return nullptr;
-    const RectTransform& t = node.transform();
-    const Matrix2D world = parentWorld * t.LocalToParentMatrixIn(parentRect);
-    const Rect rect = t.RectIn(parentRect);
     for (Component* c : node.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* scope = dynamic_cast<IRaycastScope*>(c); scope && !scope->AllowsRaycast(point)) return nullptr;
     }
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Graphic* hit = RaycastNode(**it, point, world, rect)) return hit;
+        if (Graphic* hit = RaycastNode(**it, point, NodeSpace(**it, space))) return hit;
     const auto& components = node.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* graphic = dynamic_cast<Graphic*>(*it);
-        if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->Raycast(point))
+        if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->Raycast(point, space))
             return graphic;
     }
     return nullptr;
@@ -83,7 +81,11 @@ void ParentSpace(const GameObject& node, Matrix2D& world, Rect& rect) {
 
 }  // namespace
 
-bool Graphic::Raycast(Vec2 worldPoint) const { return transform().ContainsWorldPoint(worldPoint); }
+bool Graphic::Raycast(Vec2 worldPoint, const NodeSpace& space) const {
+    return RectTransform::Contains(space.world(), space.rect(), worldPoint);
+}
+
+bool Graphic::Raycast(Vec2 worldPoint) const { return Raycast(worldPoint, NodeSpace(*gameObject())); }
 
 void CanvasGroup::BeginDrawScope(DrawContext& ctx) {
     saved_.push_back(ctx.alpha);
@@ -111,16 +113,13 @@ void DrawScene(Renderer& renderer, std::uint32_t layerMask) {
 
 Graphic* RaycastTree(GameObject& root, Vec2 worldPoint) {
     if (!root.activeInHierarchy()) return nullptr;
-    Matrix2D world;
-    Rect rect;
-    ParentSpace(root, world, rect);
-    return RaycastNode(root, worldPoint, world, rect);
+    return RaycastNode(root, worldPoint, NodeSpace(root));
 }
 
 Graphic* RaycastScene(Vec2 worldPoint) {
     const std::vector<GameObject*> roots = SceneManager::GetAllRootGameObjects();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it)
-        if (Graphic* hit = RaycastNode(**it, worldPoint, Matrix2D::Identity(), kReferenceRect)) return hit;
+        if (Graphic* hit = RaycastNode(**it, worldPoint, NodeSpace(**it))) return hit;
     return nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class NodeSpace;
 class Renderer;
 
 struct DrawContext {
@@ -31,7 +32,10 @@ public:
     // Draws the node's rectangle: ctx.rect mapped by ctx.world.
     virtual void Draw(DrawContext& ctx) = 0;
     // Whether a reference-space point hits this graphic (default: inside the rectangle).
-    virtual bool Raycast(Vec2 worldPoint) const;
+    // space is the node's placement, as a walk down the tree knows it.
+    virtual bool Raycast(Vec2 worldPoint, const NodeSpace& space) const;
+    // The same, with the placement worked out up the tree.
+    bool Raycast(Vec2 worldPoint) const;
 };
 
 // A component that wraps the drawing of its node's subtree (its node included).

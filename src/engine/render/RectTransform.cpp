@@ -105,9 +105,11 @@ Rect RectTransform::GetWorldRect() const {
     return Rect::MinMax(low, high);
 }
 
-bool RectTransform::ContainsWorldPoint(Vec2 world) const {
-    const auto inverse = LocalToWorldMatrix().Inverse();
-    return inverse && rect().Contains(inverse->TransformPoint(world));
+bool RectTransform::ContainsWorldPoint(Vec2 world) const { return Contains(LocalToWorldMatrix(), rect(), world); }
+
+bool RectTransform::Contains(const Matrix2D& world, const Rect& rect, Vec2 worldPoint) {
+    const auto inverse = world.Inverse();
+    return inverse && rect.Contains(inverse->TransformPoint(worldPoint));
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {

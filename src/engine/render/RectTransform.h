@@ -70,6 +70,8 @@ public:
     Rect GetWorldRect() const;
     // Whether a reference-space point lies inside this node's rectangle.
     bool ContainsWorldPoint(Vec2 world) const;
+    // The same for a node placed by world with rectangle rect.
+    static bool Contains(const Matrix2D& world, const Rect& rect, Vec2 worldPoint);
 
     enum class Axis { Horizontal, Vertical };
     // Sets the size along one axis, keeping the anchors (sizeDelta absorbs the change).

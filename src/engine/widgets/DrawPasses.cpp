@@ -7,6 +7,7 @@
 #include "engine/input/EventSystem.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/NodeSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
@@ -79,24 +80,29 @@ void Draw(DrawContext& ctx, GameObject& node, const Space& parent, bool skipCanv
     }
 }
 
-Graphic* Raycast(GameObject& node, Vec2 point, std::uint32_t mask, bool skipCanvases, bool isCanvasRoot) {
-    if (!node.activeSelf() || IsHiddenCanvas(node) || (skipCanvases && IsCanvasNode(node))) return nullptr;
+// The node's placement is worked out only for the nodes whose graphics take the pointer.
+Graphic* Raycast(GameObject& node, Vec2 point, std::uint32_t mask, bool skipCanvases, bool isCanvasRoot,
+                 const NodeSpace& space) {
+    if (!node.activeSelf()) return nullptr;
+    const Canvas* canvas = kinds::Find<Canvas>(node);
+    if (canvas && (!canvas->enabled() || skipCanvases)) return nullptr;  // hidden, or drawn by its own pass
     for (Component* c : node.components()) {
         if (!c->isActiveAndEnabled()) continue;
         if (auto* scope = kinds::As<IRaycastScope>(c); scope && !scope->AllowsRaycast(point)) return nullptr;
     }
-    if (!isCanvasRoot && IsCanvasNode(node)) {
+    if (!isCanvasRoot && canvas) {
         // A nested canvas with its own raycaster switched off takes no input.
         if (auto* raycaster = node.GetComponent<GraphicRaycaster>(); raycaster && !raycaster->enabled()) return nullptr;
     }
     const auto& children = node.children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
-        if (Graphic* hit = Raycast(**it, point, mask, skipCanvases, false)) return hit;
+        if (Graphic* hit = Raycast(**it, point, mask, skipCanvases, false, NodeSpace(**it, space))) return hit;
     if (!OnMask(node, mask)) return nullptr;
     const auto& components = node.components();
     for (auto it = components.rbegin(); it != components.rend(); ++it) {
         auto* graphic = kinds::As<Graphic>(*it);
-        if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->Raycast(point)) return graphic;
+        if (graphic && graphic->raycastTarget && graphic->isActiveAndEnabled() && graphic->Raycast(point, space))
+            return graphic;
     }
     return nullptr;
 }
@@ -188,11 +194,12 @@ Graphic* RaycastAll(Vec2 point) {
         const std::uint32_t mask = pass->camera ? pass->camera->cullingMask : Layers::kEverything;
         for (auto it = pass->canvases.rbegin(); it != pass->canvases.rend(); ++it) {
             if (!TakesInput(**it)) continue;
-            if (Graphic* hit = Raycast(*(*it)->gameObject(), point, mask, false, true)) return hit;
+            GameObject& node = *(*it)->gameObject();
+            if (Graphic* hit = Raycast(node, point, mask, false, true, NodeSpace(node))) return hit;
         }
         if (pass->camera || !anyCamera)
             for (auto root = roots.rbegin(); root != roots.rend(); ++root)
-                if (Graphic* hit = Raycast(**root, point, mask, true, false)) return hit;
+                if (Graphic* hit = Raycast(**root, point, mask, true, false, NodeSpace(**root))) return hit;
     }
     return nullptr;
 }
@@ -233,7 +240,7 @@ void VisitDrawnNodes(const std::function<void(GameObject&)>& visit) {
 void DrawSubtree(DrawContext& ctx, GameObject& node) { Draw(ctx, node, ParentSpace(node), false); }
 
 Graphic* RaycastSubtree(GameObject& node, Vec2 point, std::uint32_t layerMask) {
-    return Raycast(node, point, layerMask, false, true);
+    return Raycast(node, point, layerMask, false, true, NodeSpace(node));
 }
 
 }  // namespace engine::DrawPasses

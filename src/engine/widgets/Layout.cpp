@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -27,7 +28,8 @@ struct LayoutMembers {
     std::uint64_t version = 1;
     std::uint64_t orderedAtHierarchy = 0;
     std::uint64_t orderedAtVersion = 0;
-    std::vector<GameObject*> postOrder;
+    // Shared, so a pass keeps its order without copying it while a nested one replaces it.
+    std::shared_ptr<const std::vector<GameObject*>> postOrder = std::make_shared<std::vector<GameObject*>>();
 };
 
 LayoutMembers& Members() {
@@ -92,15 +94,29 @@ void CollectPostOrder(GameObject& node, std::vector<GameObject*>& out) {
     if (kinds::Find<LayoutGroup>(node) || kinds::Find<ContentSizeFitter>(node)) out.push_back(&node);
 }
 
+bool g_alwaysLayOut = false;
+
+bool SameBits(Vec2 a, Vec2 b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 void LayOut(const std::vector<GameObject*>& postOrder) {
     // Inner groups and fitters first so outer ones see their sizes; then outer to inner
-    // again so widths handed down reach the inner groups.
+    // again so widths handed down reach the inner groups. When the first pass moved and
+    // sized nothing, every group already saw what it would see again.
+    bool moved = false;
     for (GameObject* node : postOrder) {
-        if (auto* fitter = kinds::Find<ContentSizeFitter>(*node); fitter && fitter->enabled()) fitter->Fit();
-        if (auto* group = kinds::Find<LayoutGroup>(*node); group && group->enabled()) group->SetLayout();
+        if (auto* fitter = kinds::Find<ContentSizeFitter>(*node); fitter && fitter->enabled()) {
+            const Vec2 before = node->transform().sizeDelta;
+            fitter->Fit();
+            moved = moved || !SameBits(before, node->transform().sizeDelta);
+        }
+        if (auto* group = kinds::Find<LayoutGroup>(*node); group && group->enabled())
+            moved = group->LayOutIfChanged() || moved;
     }
+    if (!moved && !g_alwaysLayOut) return;
     for (auto it = postOrder.rbegin(); it != postOrder.rend(); ++it)
-        if (auto* group = kinds::Find<LayoutGroup>(**it); group && group->enabled()) group->SetLayout();
+        if (auto* group = kinds::Find<LayoutGroup>(**it); group && group->enabled()) group->LayOutIfChanged();
 }
 
 }  // namespace
@@ -110,14 +126,66 @@ LayoutGroup::~LayoutGroup() { Dismiss(this); }
 ContentSizeFitter::ContentSizeFitter() { Enlist(this); }
 ContentSizeFitter::~ContentSizeFitter() { Dismiss(this); }
 
+void LayoutRecord::Node(const void* node) {
+    const auto bits = std::uint64_t(reinterpret_cast<std::uintptr_t>(node));
+    words_.push_back(std::uint32_t(bits));
+    words_.push_back(std::uint32_t(bits >> 32));
+}
+
+bool LayoutRecord::SameFrom(std::size_t from, const LayoutRecord& other) const {
+    return words_.size() == other.words_.size() && from <= words_.size() &&
+           std::equal(words_.begin() + long(from), words_.end(), other.words_.begin() + long(from));
+}
+
+bool LayoutGroup::IsLayoutChild(const GameObject& child) {
+    if (!child.activeSelf()) return false;
+    const auto* element = kinds::Find<LayoutElement>(child);
+    return !(element && element->enabled() && element->ignoreLayout);
+}
+
 std::vector<GameObject*> LayoutGroup::LayoutChildren() const {
     std::vector<GameObject*> children;
-    for (GameObject* child : gameObject()->children()) {
-        if (!child->activeSelf()) continue;
-        if (auto* element = kinds::Find<LayoutElement>(*child); element && element->enabled() && element->ignoreLayout) continue;
-        children.push_back(child);
-    }
+    for (GameObject* child : gameObject()->children())
+        if (IsLayoutChild(*child)) children.push_back(child);
     return children;
+}
+
+void LayoutGroup::RecordPlaced(LayoutRecord& record) const {
+    for (const GameObject* child : placed_) {
+        const RectTransform& t = child->transform();
+        record.Point(t.anchorMin);
+        record.Point(t.anchorMax);
+        record.Point(t.sizeDelta);
+        record.Point(t.anchoredPosition);
+    }
+}
+
+bool LayoutGroup::LayOutIfChanged() {
+    // What SetLayout would read now: the rectangle, the shared settings, the children it
+    // places with their pivots, and the rest its kind reads. (A child's size follows from
+    // the rectangle and the fields recorded below.)
+    now_.Clear();
+    const Rect area = transform().rect();
+    now_.Area(area);
+    now_.Area({padding.left, padding.right, padding.top, padding.bottom});
+    now_.Count(int(childAlignment));
+    placed_.clear();
+    for (GameObject* child : gameObject()->children()) {
+        if (!IsLayoutChild(*child)) continue;
+        placed_.push_back(child);
+        now_.Node(child);
+        now_.Point(child->transform().pivot);
+    }
+    RecordInputs(now_);
+    const std::size_t inputs = now_.size();
+    // ... and whether each child still stands where it was put.
+    RecordPlaced(now_);
+    if (now_ == seen_ && !g_alwaysLayOut) return false;
+    SetLayout();
+    seen_ = now_;
+    seen_.Truncate(inputs);
+    RecordPlaced(seen_);
+    return !seen_.SameFrom(inputs, now_);
 }
 
 void LayoutGroup::Place(GameObject& child, float x, float y, Vec2 size) {
@@ -159,6 +227,17 @@ void VerticalLayoutGroup::SetLayout() {
     }
 }
 
+void VerticalLayoutGroup::RecordInputs(LayoutRecord& record) {
+    record.Number(spacing);
+    record.Flag(childControlWidth);
+    record.Flag(childControlHeight);
+    record.Flag(childForceExpandWidth);
+    record.Flag(childForceExpandHeight);
+    if (!childControlWidth && !childControlHeight) return;
+    for (GameObject* child : gameObject()->children())
+        if (IsLayoutChild(*child)) record.Point(LayoutRebuilder::PreferredSize(*child));
+}
+
 Vec2 VerticalLayoutGroup::PreferredSize() {
     float width = 0;
     float height = 0;
@@ -172,6 +251,13 @@ Vec2 VerticalLayoutGroup::PreferredSize() {
     }
     if (!children.empty()) height += spacing * static_cast<float>(children.size() - 1);
     return {width + padding.left + padding.right, height + padding.top + padding.bottom};
+}
+
+void GridLayoutGroup::RecordInputs(LayoutRecord& record) {
+    record.Point(cellSize);
+    record.Point(spacing);
+    record.Count(int(constraint));
+    record.Count(constraintCount);
 }
 
 int GridLayoutGroup::Columns(std::size_t count) const {
@@ -236,13 +322,13 @@ namespace LayoutRebuilder {
 void RebuildAll() {
     LayoutMembers& members = Members();
     if (members.orderedAtHierarchy != detail::HierarchyVersion() || members.orderedAtVersion != members.version) {
-        members.postOrder = ActiveLayoutNodes();
+        members.postOrder = std::make_shared<const std::vector<GameObject*>>(ActiveLayoutNodes());
         members.orderedAtHierarchy = detail::HierarchyVersion();
         members.orderedAtVersion = members.version;
     }
-    // A copy: a group laying out may change the tree, and a nested pass the order.
-    const std::vector<GameObject*> nodes = members.postOrder;
-    LayOut(nodes);
+    // Held: a group laying out may change the tree, and a nested pass the order.
+    const auto nodes = members.postOrder;
+    LayOut(*nodes);
 }
 
 void Rebuild(GameObject* root) {
@@ -251,6 +337,8 @@ void Rebuild(GameObject* root) {
     CollectPostOrder(*root, nodes);
     LayOut(nodes);
 }
+
+void SetAlwaysLayOut(bool always) { g_alwaysLayOut = always; }
 
 Vec2 PreferredSize(GameObject& node) {
     std::optional<Vec2> size;

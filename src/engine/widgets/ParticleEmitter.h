@@ -48,7 +48,8 @@ public:
 
     void Step(float seconds);
     void Draw(DrawContext& ctx) override;
-    bool Raycast(Vec2) const override { return false; }
+    using Graphic::Raycast;
+    bool Raycast(Vec2, const NodeSpace&) const override { return false; }
     Component* CloneInto(GameObject& target) const override;
 
 protected:

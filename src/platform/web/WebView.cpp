@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/NodeSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
@@ -165,8 +166,8 @@ void WebView::Draw(engine::DrawContext& ctx) {
     ctx.renderer.PopClip();
 }
 
-bool WebView::Raycast(engine::Vec2 worldPoint) const {
-    return shown_ && gameObject()->transform().ContainsWorldPoint(worldPoint);
+bool WebView::Raycast(engine::Vec2 worldPoint, const engine::NodeSpace& space) const {
+    return shown_ && engine::RectTransform::Contains(space.world(), space.rect(), worldPoint);
 }
 
 void WebView::OnPointerClick(engine::PointerEventData& event) {

@@ -69,7 +69,8 @@ public:
     int contentHeight() const;
 
     void Draw(engine::DrawContext& ctx) override;
-    bool Raycast(engine::Vec2 worldPoint) const override;
+    using engine::Graphic::Raycast;
+    bool Raycast(engine::Vec2 worldPoint, const engine::NodeSpace& space) const override;
     void OnPointerClick(engine::PointerEventData& event) override;
     void OnBeginDrag(engine::PointerEventData& event) override {}
     void OnDrag(engine::PointerEventData& event) override;

@@ -22,6 +22,11 @@ void ButtonRowLayout::SetLayout() {
     }
 }
 
+void ButtonRowLayout::RecordInputs(engine::LayoutRecord& record) {
+    record.Number(spacing);
+    record.Number(maxChildWidth);
+}
+
 engine::Vec2 ButtonRowLayout::PreferredSize() {
     const float n = float(LayoutChildren().size());
     const float width = n > 0 ? maxChildWidth * n + spacing * (n - 1) : 0;

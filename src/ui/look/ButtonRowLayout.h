@@ -14,6 +14,9 @@ public:
     void SetLayout() override;
     engine::Vec2 PreferredSize() override;
     engine::Component* CloneInto(engine::GameObject& target) const override;
+
+protected:
+    void RecordInputs(engine::LayoutRecord& record) override;
 };
 
 }  // namespace ui

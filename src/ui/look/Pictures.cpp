@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 #include "engine/render/PixelBuffer.h"
 
@@ -12,8 +11,10 @@ namespace {
 constexpr int kSize = 128;
 constexpr int kSamples = 4;  // per axis, for smooth edges
 
-// Coverage and colour of a picture from a per-point shader (points in -1..1, y up).
-std::shared_ptr<engine::Texture> Paint(const char* name, const std::function<engine::Color(float, float)>& shade) {
+// Coverage and colour of a picture from a per-point shader (points in -1..1, y up). A
+// template, so each shader is inlined: the footer's pictures are painted at every start.
+template <class Shade>
+std::shared_ptr<engine::Texture> Paint(const char* name, const Shade& shade) {
     engine::PixelBuffer pixels(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {

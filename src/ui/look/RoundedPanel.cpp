@@ -60,8 +60,9 @@ std::shared_ptr<engine::Texture> RoundedPicture(const PanelLook& look) {
 }
 
 void RoundedPanel::SetLook(const PanelLook& look) {
+    // Painted when first drawn: the shell builds many panels at start that show much later.
+    if (look != look_) picture_.reset();
     look_ = look;
-    picture_ = RoundedPicture(look_);
 }
 
 void RoundedPanel::Draw(engine::DrawContext& ctx) {

@@ -62,16 +62,57 @@ const BlockVector kBlockVectors[] = {
      "a49406115dfb30a40418aafa4869b7c6a886ff31602a7dd19c889dc64f7e4e7a"},
 };
 
-TEST(RijndaelBlock, MatchesPublishedAnswersForEveryBlockSize) {
-    for (const auto& vector : kBlockVectors) {
-        SCOPED_TRACE(vector.source);
-        const Bytes key = Hex(vector.key), plain = Hex(vector.plain), expected = Hex(vector.cipher);
-        const Rijndael cipher(key, plain.size());
-        Bytes out(plain.size());
-        cipher.EncryptBlock(plain.data(), out.data());
-        EXPECT_EQ(out, expected);
-        cipher.DecryptBlock(expected.data(), out.data());
-        EXPECT_EQ(out, plain);
+// The tables, and the processor's AES instructions where this machine has them.
+std::vector<Rijndael::Path> PathsHere() {
+    std::vector<Rijndael::Path> paths{Rijndael::Path::Tables};
+    if (Rijndael::BestPath(32) == Rijndael::Path::ProcessorAes) paths.push_back(Rijndael::Path::ProcessorAes);
+    return paths;
+}
+
+TEST(RijndaelBlock, MatchesPublishedAnswersForEveryBlockSizeOnEveryPath) {
+    for (const Rijndael::Path path : PathsHere()) {
+        for (const auto& vector : kBlockVectors) {
+            SCOPED_TRACE(std::string(vector.source) + (path == Rijndael::Path::Tables ? " (tables)" : " (AES instructions)"));
+            const Bytes key = Hex(vector.key), plain = Hex(vector.plain), expected = Hex(vector.cipher);
+            const Rijndael cipher(key, plain.size(), path);
+            Bytes out(plain.size());
+            cipher.EncryptBlock(plain.data(), out.data());
+            EXPECT_EQ(out, expected);
+            cipher.DecryptBlock(expected.data(), out.data());
+            EXPECT_EQ(out, plain);
+        }
+    }
+}
+
+// The instructions take several blocks at once and the rest one by one, so runs of every
+// length around those groups must come out as the tables make them, in place as well.
+TEST(RijndaelBlock, ProcessorInstructionsGiveTheTablesBytes) {
+    if (Rijndael::BestPath(32) != Rijndael::Path::ProcessorAes) GTEST_SKIP() << "no AES instructions here";
+    engine::Random::Seed(29);
+    for (const std::size_t blockBytes : {16u, 32u}) {
+        for (const std::size_t keyBytes : {16u, 24u, 32u}) {
+            const Bytes key = RandomBytes(keyBytes);
+            const Rijndael tables(key, blockBytes, Rijndael::Path::Tables);
+            const Rijndael instructions(key, blockBytes, Rijndael::Path::ProcessorAes);
+            ASSERT_EQ(instructions.path(), Rijndael::Path::ProcessorAes);
+            for (const std::size_t blocks : {1u, 2u, 3u, 4u, 5u, 7u, 8u, 9u, 12u, 17u}) {
+                SCOPED_TRACE(testing::Message() << blockBytes * 8 << "-bit blocks, " << keyBytes * 8 << "-bit key, "
+                                                << blocks << " blocks");
+                const Bytes data = RandomBytes(blocks * blockBytes);
+                Bytes expected(data.size()), out(data.size());
+                for (std::size_t at = 0; at < data.size(); at += blockBytes) {
+                    tables.EncryptBlock(&data[at], &expected[at]);
+                    instructions.EncryptBlock(&data[at], &out[at]);
+                }
+                EXPECT_EQ(out, expected);
+                tables.DecryptBlocks(data.data(), expected.data(), blocks);
+                instructions.DecryptBlocks(data.data(), out.data(), blocks);
+                EXPECT_EQ(out, expected);
+                Bytes inPlace = data;
+                instructions.DecryptBlocks(inPlace.data(), inPlace.data(), blocks);
+                EXPECT_EQ(inPlace, expected);
+            }
+        }
     }
 }
 
@@ -135,6 +176,27 @@ TEST(RijndaelCbc, PadsOneToThirtyTwoBytesAtTheSaveFileBlockSize) {
         Bytes back;
         ASSERT_TRUE(DecryptCbcPkcs7(cipher, iv, sealed, back));
         EXPECT_EQ(back, plain);
+    }
+}
+
+// A save sealed on one path opens on the other, whatever its length (the unchaining runs
+// eight bytes a step with a tail).
+TEST(RijndaelCbc, EveryPathOpensWhatTheOthersSeal) {
+    engine::Random::Seed(2029);
+    const Bytes key = RandomBytes(32), iv = RandomBytes(32);
+    const auto paths = PathsHere();
+    for (const std::size_t length : {0u, 1u, 31u, 32u, 100u, 255u, 4096u, 5000u}) {
+        SCOPED_TRACE(length);
+        const Bytes plain = RandomBytes(length);
+        const Bytes sealed = EncryptCbcPkcs7(Rijndael(key, 32, Rijndael::Path::Tables), iv, plain);
+        for (const Rijndael::Path sealer : paths) {
+            EXPECT_EQ(EncryptCbcPkcs7(Rijndael(key, 32, sealer), iv, plain), sealed);
+            for (const Rijndael::Path opener : paths) {
+                Bytes back;
+                ASSERT_TRUE(DecryptCbcPkcs7(Rijndael(key, 32, opener), iv, sealed, back));
+                EXPECT_EQ(back, plain);
+            }
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // A second Rijndael, written separately and as plainly as the published definition reads:
 // the S-box comes from the multiplicative inverse in GF(2^8) and the affine map, MixColumns
 // multiplies on the fly, nothing is shared with the game's cipher. Both must agree on random
-// keys and blocks for every block size, and on CBC with PKCS#7 at the save file's 256 bits.
+// keys and blocks for every block size, and on CBC with PKCS#7 at the save file's 256 bits,
+// on the tables and on the processor's AES instructions alike.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -122,23 +123,25 @@ Bytes RandomBytes(std::size_t count) {
 TEST(RijndaelReference, AgreesBlockByBlockForEveryKeyAndBlockSize) {
     using Utilities::Orvell::Encryption::Rijndael;
     engine::Random::Seed(20261226);
-    for (int keyBytes : {16, 24, 32}) {
-        for (int blockBytes : {16, 24, 32}) {
-            for (int trial = 0; trial < 8; ++trial) {
-                const Bytes key = RandomBytes(std::size_t(keyBytes));
-                const Bytes plain = RandomBytes(std::size_t(blockBytes));
-                const Rijndael cipher(key, std::size_t(blockBytes));
-                Bytes encrypted(plain.size()), decrypted(plain.size());
-                cipher.EncryptBlock(plain.data(), encrypted.data());
-                EXPECT_EQ(encrypted, ReferenceRijndael(key, blockBytes).Encrypt(plain))
-                    << "key " << keyBytes * 8 << " block " << blockBytes * 8;
-                cipher.DecryptBlock(encrypted.data(), decrypted.data());
-                EXPECT_EQ(decrypted, plain);
-                Bytes inPlace = plain;  // one buffer for in and out
-                cipher.EncryptBlock(inPlace.data(), inPlace.data());
-                EXPECT_EQ(inPlace, encrypted);
-                cipher.DecryptBlock(inPlace.data(), inPlace.data());
-                EXPECT_EQ(inPlace, plain);
+    for (const Rijndael::Path path : {Rijndael::Path::Tables, Rijndael::Path::ProcessorAes}) {
+        for (int keyBytes : {16, 24, 32}) {
+            for (int blockBytes : {16, 24, 32}) {
+                for (int trial = 0; trial < 8; ++trial) {
+                    const Bytes key = RandomBytes(std::size_t(keyBytes));
+                    const Bytes plain = RandomBytes(std::size_t(blockBytes));
+                    const Rijndael cipher(key, std::size_t(blockBytes), path);  // the tables where the processor lacks AES
+                    Bytes encrypted(plain.size()), decrypted(plain.size());
+                    cipher.EncryptBlock(plain.data(), encrypted.data());
+                    EXPECT_EQ(encrypted, ReferenceRijndael(key, blockBytes).Encrypt(plain))
+                        << "key " << keyBytes * 8 << " block " << blockBytes * 8 << " path " << int(cipher.path());
+                    cipher.DecryptBlock(encrypted.data(), decrypted.data());
+                    EXPECT_EQ(decrypted, plain);
+                    Bytes inPlace = plain;  // one buffer for in and out
+                    cipher.EncryptBlock(inPlace.data(), inPlace.data());
+                    EXPECT_EQ(inPlace, encrypted);
+                    cipher.DecryptBlock(inPlace.data(), inPlace.data());
+                    EXPECT_EQ(inPlace, plain);
+                }
             }
         }
     }

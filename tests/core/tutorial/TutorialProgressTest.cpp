@@ -76,6 +76,34 @@ TEST_F(TutorialProgress, StoresNamesAndStopsAtCompleted) {
     }
 }
 
+// The step is kept between reads, so it must follow the store however the store changes,
+// and an unreadable text is reported once, not at every read.
+TEST_F(TutorialProgress, FollowsTheStoreHoweverItChanges) {
+    TutorialManager::SetScene(Scene::HeartTap);
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::HeartTap);
+    engine::PlayerPrefs::SetString(TutorialManager::KeyTutorialScene, "Chat");  // written past the manager
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::Chat);
+    engine::PlayerPrefs::DeleteKey(TutorialManager::KeyTutorialScene);
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::Introduction);
+    TutorialManager::SetScene(Scene::Menu);
+    engine::PlayerPrefs::DeleteAll();  // a new player
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::Introduction);
+
+    TutorialManager::SetScene(Scene::Outro);
+    ASSERT_TRUE(engine::PlayerPrefs::Flush());
+    const auto saved = engine::PlayerPrefs::File();
+    engine::PlayerPrefs::OpenInMemory();
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::Introduction);
+    engine::PlayerPrefs::Open(saved);  // the file as the next launch finds it
+    EXPECT_EQ(TutorialManager::GetScene(), Scene::Outro);
+
+    engine::PlayerPrefs::SetString(TutorialManager::KeyTutorialScene, "Nonsense");
+    engine::LogCapture log;
+    for (int read = 0; read < 5; ++read) EXPECT_EQ(TutorialManager::GetScene(), Scene::FirstIntro);
+    EXPECT_EQ(log.Count(), 1u);
+    EXPECT_EQ(engine::PlayerPrefs::GetString(TutorialManager::KeyTutorialScene), "Nonsense");
+}
+
 TEST_F(TutorialProgress, OpeningPageOfTheCurrentStep) {
     TutorialManager::SetScene(Scene::FirstIntro);
     const auto* page = TutorialManager::GetStartTurotialsRow();

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/Utilities/Orvell/Encryption/RijndaelAesNi.h"
+
 namespace Utilities::Orvell::Encryption {
 namespace {
 
@@ -174,7 +176,14 @@ bool Fail(std::string* error, const char* reason) {
 
 }  // namespace
 
-Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
+Rijndael::Path Rijndael::BestPath(std::size_t blockBytes) {
+    return (blockBytes == 16 || blockBytes == 32) && aesni::Available() ? Path::ProcessorAes : Path::Tables;
+}
+
+Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes)
+    : Rijndael(key, blockBytes, BestPath(blockBytes)) {}
+
+Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes, Path path) {
     if (key.size() != 16 && key.size() != 24 && key.size() != 32)
         throw std::invalid_argument("Rijndael key must be 16, 24 or 32 bytes");
     if (blockBytes != 16 && blockBytes != 24 && blockBytes != 32)
@@ -182,6 +191,7 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
     nb_ = int(blockBytes / 4);
     nk_ = int(key.size() / 4);
     nr_ = std::max(nb_, nk_) + 6;
+    path_ = path == Path::ProcessorAes ? BestPath(blockBytes) : Path::Tables;
 
     // The expansion runs on bytes, column by column, as the cipher defines it.
     const int words = nb_ * (nr_ + 1);
@@ -212,11 +222,18 @@ Rijndael::Rijndael(std::span<const std::uint8_t> key, std::size_t blockBytes) {
 }
 
 void Rijndael::EncryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
+    if (path_ == Path::ProcessorAes) return aesni::Encrypt(nb_, encryptKeys_.data(), nr_, in, out, 1);
     Cipher<false>(nb_, encryptKeys_.data(), nr_, in, out);
 }
 
-void Rijndael::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const {
-    Cipher<true>(nb_, decryptKeys_.data(), nr_, in, out);
+void Rijndael::DecryptBlock(const std::uint8_t* in, std::uint8_t* out) const { DecryptBlocks(in, out, 1); }
+
+void Rijndael::DecryptBlocks(const std::uint8_t* in, std::uint8_t* out, std::size_t count) const {
+    if (path_ == Path::ProcessorAes) return aesni::Decrypt(nb_, decryptKeys_.data(), nr_, in, out, count);
+    // The table rounds keep the processor's units busy already: two blocks side by side ran
+    // no faster than one after the other.
+    const std::size_t bytes = BlockBytes();
+    for (std::size_t i = 0; i < count; ++i) Cipher<true>(nb_, decryptKeys_.data(), nr_, in + i * bytes, out + i * bytes);
 }
 
 std::vector<std::uint8_t> EncryptCbcPkcs7(const Rijndael& cipher, std::span<const std::uint8_t> iv,
@@ -245,15 +262,25 @@ bool DecryptCbcPkcs7(const Rijndael& cipher, std::span<const std::uint8_t> iv,
     if (iv.size() != block) throw std::invalid_argument("the vector must be one block long");
     if (encrypted.empty() || encrypted.size() % block != 0)
         return Fail(error, "the ciphertext is not a whole number of blocks");
+    // No block's deciphering waits for another's: all go at once, then each is unchained
+    // with the ciphertext before it.
     std::vector<std::uint8_t> data(encrypted.size());
-    std::uint8_t previous[Rijndael::kMaxBlockBytes], plainBlock[Rijndael::kMaxBlockBytes];
-    std::copy_n(iv.data(), block, previous);
-    for (std::size_t at = 0; at < encrypted.size(); at += block) {
-        cipher.DecryptBlock(&encrypted[at], plainBlock);
-        for (std::size_t k = 0; k < block; ++k) plainBlock[k] ^= previous[k];
-        std::copy_n(&encrypted[at], block, previous);
-        std::copy_n(plainBlock, block, &data[at]);
+    cipher.DecryptBlocks(encrypted.data(), data.data(), encrypted.size() / block);
+    for (std::size_t k = 0; k < block; ++k) data[k] ^= iv[k];
+    // Eight bytes a step through locals: a byte store could alias the vector itself, which
+    // would keep the compiler from widening a byte loop.
+    const std::uint8_t* previous = encrypted.data();
+    std::uint8_t* unchained = data.data() + block;
+    const std::size_t count = data.size() - block;
+    std::size_t k = 0;
+    for (; k + 8 <= count; k += 8) {
+        std::uint64_t word, before;
+        std::memcpy(&word, unchained + k, 8);
+        std::memcpy(&before, previous + k, 8);
+        word ^= before;
+        std::memcpy(unchained + k, &word, 8);
     }
+    for (; k < count; ++k) unchained[k] ^= previous[k];
     const std::size_t pad = data.back();
     if (pad < 1 || pad > block) return Fail(error, "the padding is invalid");
     for (std::size_t k = data.size() - pad; k < data.size(); ++k)
