@@ -15,6 +15,7 @@
 
 #include "engine/render/Math.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelRegion.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
@@ -58,6 +59,28 @@ public:
     // Whether nothing inside these bounds (reference units) would show under the current
     // clip, so costly drawing (laying out text) can be skipped. False when unsure.
     virtual bool ClipsAway(Rect bounds) const { return false; }
+
+    // Drawing only what shows. A backend that knows which pixels each draw reaches lets
+    // the frame cache skip what later opaque drawing hides and redraw only what changed;
+    // any other draws every command in full.
+    virtual bool KnowsReach() const { return false; }
+    struct Reach {
+        PixelBox touched;   // pixels the draw may change
+        PixelBox opaque;    // pixels it surely paints over with opaque colour (within touched)
+    };
+    // Pixels a clip leaves drawable inside the enclosing one.
+    virtual PixelBox ClipReach(Rect rect, const PixelBox& within) const { return within; }
+    virtual Reach QuadReach(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv,
+                            const PixelBox& clip) const {
+        return {clip, {}};
+    }
+    virtual Reach TrianglesReach(std::span<const Vertex> vertices, std::span<const int> indices,
+                                 const PixelBox& clip) const {
+        return {clip, {}};
+    }
+    // A frame that draws only inside region: the pixels outside keep the last frame.
+    virtual void BeginFrameWithin(Color clearColor, const PixelRegion& region) { BeginFrame(clearColor); }
+    PixelBox pixelBounds() const { return {0, 0, width(), height()}; }
 
     // The SDL renderer underneath, for layers that render text or upload pictures (on the
     // software surface, an SDL software renderer over the same pixels).

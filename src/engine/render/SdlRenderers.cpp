@@ -74,21 +74,27 @@ void SdlRenderer::Forget(std::uint64_t textureId) {
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     Uploaded& entry = uploaded_[texture.id()];
     if (entry.texture && entry.version == texture.version()) return entry.texture;
+    // Textures keep premultiplied pixels only; SDL takes straight alpha, made for the upload.
+    PixelBuffer pixels = texture.ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     int w = 0, h = 0;
     if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-    if (entry.texture && w == texture.width() && h == texture.height()) {
-        SDL_UpdateTexture(entry.texture, nullptr, texture.surface()->pixels, texture.surface()->pitch);
+    if (surface && entry.texture && w == texture.width() && h == texture.height()) {
+        SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
     } else {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+        entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         if (!entry.texture) {
             Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
+            if (surface) SDL_FreeSurface(surface);
             uploaded_.erase(texture.id());
             return nullptr;
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
+    if (surface) SDL_FreeSurface(surface);
     entry.version = texture.version();
     return entry.texture;
 }

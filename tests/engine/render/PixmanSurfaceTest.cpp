@@ -115,7 +115,7 @@ TEST_F(PixmanSurface, APictureScaledAlikeFrameAfterFrameLooksTheSame) {
         const auto again = frame();
         int worst = 0;
         for (std::size_t k = 0; k < first.rgba.size(); ++k) worst = std::max(worst, std::abs(int(first.rgba[k]) - int(again.rgba[k])));
-        EXPECT_LE(worst, 3) << "frame " << i + 2;
+        EXPECT_EQ(worst, 0) << "frame " << i + 2;
     }
 }
 

@@ -1,0 +1,46 @@
+#pragma once
+// Draws every frame a second time, in full, every command as recorded, and tells where
+// the frame on show differs from it: skipping hidden drawing and redrawing only what
+// changed must not change a pixel.
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "engine/loop/Runtime.h"
+#include "engine/render/FrameCache.h"
+#include "engine/render/Renderer.h"
+
+namespace testsupport {
+
+class FrameWitness {
+public:
+    explicit FrameWitness(engine::Runtime& runtime) : runtime_(runtime), witness_(engine::CreateSoftwareRenderer()) {
+        runtime_.frameCache().SetWitness(witness_.get());
+    }
+    ~FrameWitness() { runtime_.frameCache().SetWitness(nullptr); }
+    FrameWitness(const FrameWitness&) = delete;
+    FrameWitness& operator=(const FrameWitness&) = delete;
+
+    // "" when the target holds exactly the witness's pixels; else how many differ, and the first.
+    std::string Difference() const {
+        const auto shown = runtime_.renderer()->ReadPixels();
+        const auto full = witness_->ReadPixels();
+        if (!shown || !full) return "no frame to compare";
+        std::size_t differing = 0, first = 0;
+        for (std::size_t i = 0; i < shown->rgba.size(); i += 4)
+            if (shown->rgba[i] != full->rgba[i] || shown->rgba[i + 1] != full->rgba[i + 1] ||
+                shown->rgba[i + 2] != full->rgba[i + 2] || shown->rgba[i + 3] != full->rgba[i + 3])
+                if (differing++ == 0) first = i / 4;
+        if (differing == 0) return "";
+        std::ostringstream text;
+        text << differing << " pixels differ from the frame drawn in full, the first at (" << first % std::size_t(shown->width)
+             << ", " << first / std::size_t(shown->width) << ") from the top left";
+        return text.str();
+    }
+
+private:
+    engine::Runtime& runtime_;
+    std::unique_ptr<engine::Renderer> witness_;
+};
+
+}  // namespace testsupport
