@@ -2,12 +2,14 @@
 // Draws every frame a second time, in full, every command as recorded, and tells where
 // the frame on show differs from it: skipping hidden drawing and redrawing only what
 // changed must not change a pixel.
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "engine/loop/Runtime.h"
 #include "engine/render/FrameCache.h"
+#include "engine/render/PixmanRenderer.h"
 #include "engine/render/Renderer.h"
 
 namespace testsupport {
@@ -23,6 +25,7 @@ public:
 
     // "" when the target holds exactly the witness's pixels; else how many differ, and the first.
     std::string Difference() const {
+        if (SameBits()) return "";
         const auto shown = runtime_.renderer()->ReadPixels();
         const auto full = witness_->ReadPixels();
         if (!shown || !full) return "no frame to compare";
@@ -39,6 +42,15 @@ public:
     }
 
 private:
+    // The two surfaces' own pixels, compared as they are (quick enough for every frame).
+    bool SameBits() const {
+        const auto* a = dynamic_cast<const engine::detail::PixmanRenderer*>(runtime_.renderer());
+        const auto* b = dynamic_cast<const engine::detail::PixmanRenderer*>(witness_.get());
+        if (!a || !b || a->width() != b->width() || a->height() != b->height()) return false;
+        const std::size_t bytes = std::size_t(pixman_image_get_stride(a->target())) * std::size_t(a->height());
+        return std::memcmp(pixman_image_get_data(a->target()), pixman_image_get_data(b->target()), bytes) == 0;
+    }
+
     engine::Runtime& runtime_;
     std::unique_ptr<engine::Renderer> witness_;
 };

@@ -184,13 +184,24 @@ void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Pl
         for (std::uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) key = Mix(key, std::uint64_t(recording.indices[k]));
         plan.keys[i] = key;
     }
-    // From the top down: a draw whose every pixel later opaque drawing covers never shows.
+    // From the top down: a draw whose every pixel later opaque drawing covers never shows;
+    // one that it covers in part draws only the rest (what it drew below would be painted
+    // over anyway).
+    plan.partOf.assign(n, -1);
+    plan.parts.clear();
     PixelRegion cover;
     for (std::size_t i = n; i-- > 0;) {
         if (plan.touched[i].empty()) continue;
-        if (cover.Contains(plan.touched[i])) {
-            plan.touched[i] = {};
-            continue;
+        if (cover.Overlaps(plan.touched[i])) {
+            PixelRegion part(plan.touched[i]);
+            part.Subtract(cover);
+            if (part.empty()) {
+                plan.touched[i] = {};
+                continue;
+            }
+            plan.touched[i] = part.extents();
+            plan.partOf[i] = int(plan.parts.size());
+            plan.parts.push_back(std::move(part));
         }
         plan.shown[i] = 1;
         cover.Add(opaque[i]);
@@ -314,10 +325,17 @@ bool FrameCache::Draw(Renderer& target, Color clearColor, const std::function<vo
 }
 
 void FrameCache::Replay(Renderer& target, const Recording& recording, const Plan* plan, const PixelRegion* within) {
+    PixelRegion held;
     for (std::size_t i = 0; i < recording.commands.size(); ++i) {
         const Command& c = recording.commands[i];
         const bool draw = c.kind == Command::Kind::Triangles || c.kind == Command::Kind::Quad;
         if (draw && plan && (!plan->shown[i] || (within && !within->Overlaps(plan->touched[i])))) continue;
+        const int part = draw && plan ? plan->partOf[i] : -1;
+        if (part >= 0) {
+            held = plan->parts[std::size_t(part)];
+            if (within) held.Intersect(*within);
+            target.HoldTo(&held);
+        }
         switch (c.kind) {
             case Command::Kind::Triangles:
                 target.DrawTriangles(std::span<const Vertex>(recording.vertices.data() + c.firstVertex, c.vertexCount),
@@ -332,6 +350,7 @@ void FrameCache::Replay(Renderer& target, const Recording& recording, const Plan
             case Command::Kind::PushClip: target.PushClip(c.rect); break;
             case Command::Kind::PopClip: target.PopClip(); break;
         }
+        if (part >= 0) target.HoldTo(within);
     }
 }
 

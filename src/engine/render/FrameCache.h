@@ -5,7 +5,8 @@
 // since, the target still shows it and nothing is drawn. A still screen then costs the
 // recording and one comparison.
 // On a target that knows which pixels each draw reaches, a draw that later opaque drawing
-// hides is skipped, and a frame that moved only in places redraws only those: the draws
+// hides is skipped, one it hides in part is held to the part that shows, and a frame that
+// moved only in places redraws only those: the draws
 // that are not in both frames, in the same order, mark the pixels that can differ (every
 // other pixel sees the same draws in the same order), and only the draws over those
 // pixels are replayed, held to them.
@@ -67,10 +68,12 @@ private:
 
     // Where each command of a recording lands on the target, and which draws show.
     struct Plan {
-        std::vector<PixelBox> touched;    // per command; empty for clips and hidden draws
+        std::vector<PixelBox> touched;    // per command, what shows of it; empty for clips and hidden draws
         std::vector<PixelBox> clip;       // the clip each draw is held to
         std::vector<std::uint64_t> keys;  // per command: what it draws, and where
         std::vector<std::uint8_t> shown;
+        std::vector<int> partOf;          // per command: its part in parts, or -1 when all of it shows
+        std::vector<PixelRegion> parts;   // what shows of the draws later opaque drawing covers in part
         bool valid = false;
     };
     static void MakePlan(const Renderer& target, const Recording& recording, Plan& plan);

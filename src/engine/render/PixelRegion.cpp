@@ -1,6 +1,7 @@
 #include "engine/render/PixelRegion.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -34,6 +35,24 @@ void PixelRegion::Add(const PixelBox& box) {
 
 void PixelRegion::Add(const PixelRegion& other) {
     pixman_region32_union(&region_, &region_, const_cast<pixman_region32_t*>(&other.region_));
+}
+
+PixelRegion::PixelRegion(PixelRegion&& other) noexcept {
+    pixman_region32_init(&region_);
+    std::swap(region_, other.region_);
+}
+
+PixelRegion& PixelRegion::operator=(PixelRegion&& other) noexcept {
+    if (this != &other) std::swap(region_, other.region_);
+    return *this;
+}
+
+void PixelRegion::Subtract(const PixelRegion& other) {
+    pixman_region32_subtract(&region_, &region_, const_cast<pixman_region32_t*>(&other.region_));
+}
+
+void PixelRegion::Intersect(const PixelRegion& other) {
+    pixman_region32_intersect(&region_, &region_, const_cast<pixman_region32_t*>(&other.region_));
 }
 
 void PixelRegion::Clear() { pixman_region32_clear(&region_); }

@@ -24,9 +24,13 @@ public:
     ~PixelRegion();
     PixelRegion(const PixelRegion& other);
     PixelRegion& operator=(const PixelRegion& other);
+    PixelRegion(PixelRegion&& other) noexcept;
+    PixelRegion& operator=(PixelRegion&& other) noexcept;
 
     void Add(const PixelBox& box);
     void Add(const PixelRegion& other);
+    void Subtract(const PixelRegion& other);
+    void Intersect(const PixelRegion& other);
     void Clear();
 
     bool empty() const;

@@ -87,11 +87,26 @@ PixmanRenderer::Sampling PixmanRenderer::Sampling::Affine(const double (&m)[2][3
 
 namespace {
 
-void SetSampling(pixman_image_t* image, const pixman_transform_t& t) {
-    pixman_image_set_transform(image, &t);
-    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+// Where the picture is read for the box's top-left pixel. A sampling that only moves by
+// whole pixels reads the picture as it is, with no transform: pixman's quickest paths
+// (bilinear sampling at pixel centres is the same reading).
+struct Origin {
+    int x, y;
+};
+Origin SetSampling(pixman_image_t* image, const pixman_transform_t& t, int x, int y) {
+    const auto& m = t.matrix;
+    const bool shift = m[0][0] == pixman_fixed_1 && m[1][1] == pixman_fixed_1 && m[0][1] == 0 && m[1][0] == 0 &&
+                       (m[0][2] & 0xffff) == 0 && (m[1][2] & 0xffff) == 0;
     // Edges clamp, as a GPU sampler does, rather than fading into transparency.
     pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+    if (shift) {
+        pixman_image_set_transform(image, nullptr);
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        return {x + pixman_fixed_to_int(m[0][2]), y + pixman_fixed_to_int(m[1][2])};
+    }
+    pixman_image_set_transform(image, &t);
+    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return {x, y};
 }
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -202,6 +217,13 @@ void PixmanRenderer::BeginFrameWithin(Color clearColor, const PixelRegion& regio
     limited_ = true;
 }
 
+void PixmanRenderer::HoldTo(const PixelRegion* region) {
+    // The clear and what SDL queued belong to the region held so far.
+    ClearIfPending();
+    pixman_image_set_clip_region32(target_, region ? const_cast<pixman_region32_t*>(region->native()) : nullptr);
+    limited_ = region != nullptr;
+}
+
 pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white,
                                            const Sampling& sampling) {
     if (auto it = scaled_.find(key); it != scaled_.end()) {
@@ -215,8 +237,8 @@ pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* 
     const int stride = white ? (key.w + 3) & ~3 : key.w * 4;
     pixman_image_t* copy = pixman_image_create_bits(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, nullptr, stride);
     if (!copy) return nullptr;
-    SetSampling(source, sampling.t);
-    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, 0, 0, 0, 0, 0, 0, key.w, key.h);
+    const Origin from = SetSampling(source, sampling.t, 0, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, from.x, from.y, 0, 0, 0, 0, key.w, key.h);
     const std::size_t bytes = std::size_t(stride) * std::size_t(key.h);
     scaledOrder_.push_front(key);
     scaled_.emplace(key, ScaledEntry{copy, bytes, scaledOrder_.begin()});
@@ -351,13 +373,13 @@ void PixmanRenderer::CompositePicture(const Picture& picture, const Texture& tex
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
     if (picture.white) {
         // Coverage only: the tint is the colour, the picture its alpha.
-        SetSampling(picture.image, sampling.t);
+        const Origin from = SetSampling(picture.image, sampling.t, box.x0, box.y0);
         ImageRef colour(Solid(tint));
         if (coverage) {
-            pixman_image_composite32(PIXMAN_OP_IN, picture.image, nullptr, coverage, box.x0, box.y0, 0, 0, 0, 0, w, h);
+            pixman_image_composite32(PIXMAN_OP_IN, picture.image, nullptr, coverage, from.x, from.y, 0, 0, 0, 0, w, h);
             pixman_image_composite32(PIXMAN_OP_OVER, colour.image, coverage, target_, 0, 0, 0, 0, box.x0, box.y0, w, h);
         } else {
-            pixman_image_composite32(PIXMAN_OP_OVER, colour.image, picture.image, target_, 0, 0, box.x0, box.y0, box.x0,
+            pixman_image_composite32(PIXMAN_OP_OVER, colour.image, picture.image, target_, 0, 0, from.x, from.y, box.x0,
                                      box.y0, w, h);
         }
         return;
@@ -369,7 +391,7 @@ void PixmanRenderer::CompositePicture(const Picture& picture, const Texture& tex
         alpha = 1.0f;
         if (!source) return;
     }
-    SetSampling(source, sampling.t);
+    const Origin from = SetSampling(source, sampling.t, box.x0, box.y0);
     pixman_image_t* mask = coverage;
     ImageRef alphaMask(alpha < 1.0f ? Solid(Color(0, 0, 0, 1).WithAlpha(alpha)) : nullptr);
     if (alphaMask.image) {
@@ -379,7 +401,7 @@ void PixmanRenderer::CompositePicture(const Picture& picture, const Texture& tex
             mask = alphaMask.image;
     }
     const int maskX = coverage ? 0 : box.x0, maskY = coverage ? 0 : box.y0;
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, box.x0, box.y0, maskX, maskY, box.x0, box.y0, w, h);
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, from.x, from.y, maskX, maskY, box.x0, box.y0, w, h);
 }
 
 bool PixmanRenderer::Upright(const Vec2 (&corners)[4]) {

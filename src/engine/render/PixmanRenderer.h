@@ -33,6 +33,7 @@ public:
     int height() const override { return height_; }
     void BeginFrame(Color clearColor) override;
     void BeginFrameWithin(Color clearColor, const PixelRegion& region) override;
+    void HoldTo(const PixelRegion* region) override;
     void EndFrame() override {}
     std::optional<PixelBuffer> ReadPixels() override;
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -104,7 +105,7 @@ private:
     std::vector<Box> clips_;
     mutable bool clearPending_ = false;
     Color clearColor_;
-    bool limited_ = false;   // drawing is held to a region this frame
+    bool limited_ = false;   // drawing is held to a region
     mutable SDL_Surface* sdlSurface_ = nullptr;
     mutable SDL_Renderer* sdlRenderer_ = nullptr;
     mutable bool sdlPending_ = false;

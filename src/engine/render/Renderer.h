@@ -80,6 +80,9 @@ public:
     }
     // A frame that draws only inside region: the pixels outside keep the last frame.
     virtual void BeginFrameWithin(Color clearColor, const PixelRegion& region) { BeginFrame(clearColor); }
+    // Drawing from here on changes only pixels of region (nullptr: anywhere in the frame);
+    // for a frame begun within a region, that region or a part of it.
+    virtual void HoldTo(const PixelRegion* region) {}
     PixelBox pixelBounds() const { return {0, 0, width(), height()}; }
 
     // The SDL renderer underneath, for layers that render text or upload pictures (on the

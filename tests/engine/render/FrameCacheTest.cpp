@@ -145,7 +145,7 @@ protected:
         PixelBuffer gradient(64, 64);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) gradient.Set(x, y, Color(x / 63.0f, y / 63.0f, 0.4f, 1));
-        auto* backdrop = widgettest::Box("Backdrop", canvas, {540, 960}, {1080, 1920});
+        backdrop = widgettest::Box("Backdrop", canvas, {540, 960}, {1080, 1920});
         backdrop->GetComponent<Image>()->sprite = Sprite::Create(Texture::FromPixels(gradient));
         for (int i = 0; i < 6; ++i)
             widgettest::Box("Still", canvas, {150.0f + 150 * i, 1500}, {120, 120}, Color(0.2f, 0.8f, 0.3f, 0.6f));
@@ -159,6 +159,7 @@ protected:
     testsupport::TestRuntime rt{EveryFrame()};
     testsupport::FrameWitness witness{rt.runtime()};
     GameObject* canvas = nullptr;
+    GameObject* backdrop = nullptr;
     GameObject* mover = nullptr;
 };
 
@@ -202,6 +203,16 @@ TEST_F(DrawingWhatShows, EveryKindOfChangeShowsAsADrawingInFullWould) {
         rt.Step();
         EXPECT_EQ(witness.Difference(), "") << c.what;
     }
+}
+
+TEST_F(DrawingWhatShows, WhereNothingIsDrawnTheClearColourShows) {
+    // The first drawing of the frame is partly covered: it is held to what shows of it,
+    // and the clear before it is not.
+    widgettest::Box("OverTheFirst", canvas, {150, 1500}, {60, 60}, Color::blue());
+    rt.Step();
+    backdrop->SetActive(false);
+    rt.Step();
+    EXPECT_EQ(witness.Difference(), "");
 }
 
 TEST_F(DrawingWhatShows, WhatAnOpaquePanelCoversIsNotDrawn) {
