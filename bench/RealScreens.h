@@ -46,7 +46,6 @@ inline engine::RuntimeOptions Options(engine::RuntimeOptions::Display display, c
     options.openPreferences = true;
     // Every frame is drawn, as a window draws them.
     options.drawEveryFrame = true;
-    options.window.vsync = false;
     return options;
 }
 
@@ -94,13 +93,18 @@ inline bool PressIfShown(const char* path) {
 // The game from its start-up scene to the floor with the saved table back on show.
 class Game {
 public:
-    Game(engine::RuntimeOptions::Display display, const std::filesystem::path& folder)
+    // whileStarting is called after every frame of the start-up.
+    Game(engine::RuntimeOptions::Display display, const std::filesystem::path& folder,
+         const std::function<void()>& whileStarting = {})
         : runtime_(std::make_unique<engine::Runtime>(Options(display, folder))) {
         engine::WallClock::Set(Today());
         AssetBundles::AssetBundleManager::ResetAll();
         app::RegisterStartupScenes();
         engine::SceneManager::LoadScene(app::kFirstScene);
-        StepUntil([] { return GameLogic::Instance() && GameLogic::Instance()->isResumeFinished; }, 20000);
+        StepUntil([&] {
+            if (whileStarting) whileStarting();
+            return GameLogic::Instance() && GameLogic::Instance()->isResumeFinished;
+        }, 20000);
         Settle();
     }
     engine::Runtime& runtime() { return *runtime_; }

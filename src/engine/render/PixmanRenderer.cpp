@@ -16,9 +16,10 @@ namespace engine::detail {
 namespace {
 
 // Tinted copies kept at most (pictures drawn in a colour other than white).
-constexpr std::size_t kTintBudget = 32u << 20;
-// Scaled copies kept at most.
-constexpr std::size_t kScaledBudget = 48u << 20;
+constexpr std::size_t kTintBudget = 8u << 20;
+// Scaled copies kept at most: what stands still on screen is not drawn again anyway, so
+// these serve the pictures redrawn in place (under moving ones, and whole frames).
+constexpr std::size_t kScaledBudget = 16u << 20;
 
 std::vector<PixmanRenderer*>& LivePixmanRenderers() {
     static std::vector<PixmanRenderer*> renderers;
@@ -109,6 +110,36 @@ Origin SetSampling(pixman_image_t* image, const pixman_transform_t& t, int x, in
     return {x, y};
 }
 
+// The one pixel value every sample of a sampling reads over these pixels, when all read the
+// same (a panel's plain middle stretched over its inside); nothing otherwise, or when more
+// than a few pixels would have to be looked at.
+std::optional<std::uint32_t> UniformUnder(const Texture& texture, const pixman_transform_t& t, int x0, int y0, int x1,
+                                          int y1) {
+    const auto& m = t.matrix;
+    if (m[0][1] != 0 || m[1][0] != 0 || m[0][0] <= 0 || m[1][1] <= 0 || texture.width() == 0 || texture.height() == 0)
+        return std::nullopt;
+    // Bilinear taps of the first and last sample on each axis, a pixel wider for rounding.
+    const auto taps = [](pixman_fixed_t scale, pixman_fixed_t offset, int from, int to, int size) {
+        const double first = pixman_fixed_to_double(scale) * (from + 0.5) + pixman_fixed_to_double(offset);
+        const double last = pixman_fixed_to_double(scale) * (to - 0.5) + pixman_fixed_to_double(offset);
+        return std::pair{std::clamp(int(std::floor(first - 0.5)) - 1, 0, size - 1),
+                         std::clamp(int(std::floor(last - 0.5)) + 2, 0, size - 1)};
+    };
+    const auto [u0, u1] = taps(m[0][0], m[0][2], x0, x1, texture.width());
+    const auto [v0, v1] = taps(m[1][1], m[1][2], y0, y1, texture.height());
+    if ((u1 - u0 + 1) * (v1 - v0 + 1) > 1024) return std::nullopt;
+    pixman_image_t* image = texture.image();
+    const auto* bits = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(image));
+    const int stride = pixman_image_get_stride(image);
+    const std::uint32_t first = reinterpret_cast<const std::uint32_t*>(bits + std::size_t(v0) * std::size_t(stride))[u0];
+    for (int v = v0; v <= v1; ++v) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bits + std::size_t(v) * std::size_t(stride));
+        for (int u = u0; u <= u1; ++u)
+            if (row[u] != first) return std::nullopt;
+    }
+    return first;
+}
+
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
 
 }  // namespace
@@ -138,7 +169,7 @@ pixman_image_t* PixmanRenderer::CreateTarget(int width, int height) {
         Log::Error("Cannot create a drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
         return nullptr;
     }
-    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, width * 4);
+    pixman_image_t* target = CreateImage(PIXMAN_a8r8g8b8, width, height, width * 4);
     if (!target) Log::Error("Cannot create the drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
     return target;
 }
@@ -235,7 +266,7 @@ pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* 
         return nullptr;
     }
     const int stride = white ? (key.w + 3) & ~3 : key.w * 4;
-    pixman_image_t* copy = pixman_image_create_bits(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, nullptr, stride);
+    pixman_image_t* copy = CreateImage(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, stride);
     if (!copy) return nullptr;
     const Origin from = SetSampling(source, sampling.t, 0, 0);
     pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, from.x, from.y, 0, 0, 0, 0, key.w, key.h);
@@ -308,7 +339,7 @@ pixman_image_t* PixmanRenderer::Tinted(const Texture& texture, Color tint) {
     }
     pixman_image_t* picture = texture.image();
     const int w = pixman_image_get_width(picture), h = pixman_image_get_height(picture);
-    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
+    pixman_image_t* image = CreateImage(PIXMAN_a8r8g8b8, w, h, w * 4);
     if (!image) return nullptr;
     // Multiplying premultiplied channels by the premultiplied tint keeps them premultiplied.
     const std::uint32_t tr = std::uint32_t(std::lround(Unit(tint.r) * Unit(tint.a) * 256.0f));
@@ -446,6 +477,18 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
     const double sx = uv.width * tw / dw, sy = uv.height * th / dh;
     const Sampling sampling = Sampling::Affine({{sx, 0, uv.x * tw - topLeft.x * sx}, {0, sy, uv.y * th - topLeft.y * sy}});
     const int w = whole.x1 - whole.x0, h = whole.y1 - whole.y0;
+    // One colour stretched (a panel's inside) is a fill: no scaled copy, no sampling.
+    if (!white && NearlyWhite(color) && Unit(color.a) >= 1.0f) {
+        if (const auto pixel = UniformUnder(*texture, sampling.t, whole.x0, whole.y0, whole.x1, whole.y1)) {
+            const std::uint16_t a = texture->kind() == Texture::Kind::Opaque ? 0xff : std::uint16_t(*pixel >> 24);
+            const auto channel = [&](int shift) { return std::uint16_t(((*pixel >> shift) & 0xff) * 257); };
+            const pixman_color_t colour{channel(16), channel(8), channel(0), std::uint16_t(a * 257)};
+            const pixman_rectangle16_t rect{std::int16_t(box.x0), std::int16_t(box.y0), std::uint16_t(box.x1 - box.x0),
+                                            std::uint16_t(box.y1 - box.y0)};
+            pixman_image_fill_rectangles(a == 0xff ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_, &colour, 1, &rect);
+            return;
+        }
+    }
     // The copy's pixel (0, 0) samples where the target's pixel (x0, y0) does, to the last
     // bit of pixman's fixed point, so a copy draws exactly what sampling anew would.
     const auto& m = sampling.t.matrix;

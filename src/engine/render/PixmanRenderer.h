@@ -62,6 +62,8 @@ public:
 protected:
     PixmanRenderer(pixman_image_t* target, int width, int height);
     static pixman_image_t* CreateTarget(int width, int height);
+    // The frame's pixels complete: a clear still due is done, what SDL queued is drawn.
+    void FinishDrawing() const { ClearIfPending(); }
 
 private:
     using Box = PixelBox;

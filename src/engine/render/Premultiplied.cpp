@@ -1,10 +1,13 @@
 #include "engine/render/Premultiplied.h"
 
 #include <SDL_endian.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
+
+#include <unistd.h>
 
 namespace engine::detail {
 namespace {
@@ -21,7 +24,35 @@ void Channels(std::uint32_t v, WordOrder order, std::uint32_t& r, std::uint32_t&
     b = order == WordOrder::Argb ? lo : hi;
 }
 
+// Smaller pictures come from the heap, where they fit between others.
+constexpr std::size_t kOwnPagesFrom = 64u << 10;
+
+void Unmap(pixman_image_t*, void* data) {
+    auto* bytes = static_cast<std::size_t*>(data);
+    munmap(bytes, *bytes);
+}
+
 }  // namespace
+
+pixman_image_t* CreateImage(pixman_format_code_t format, int w, int h, int stride) {
+    const std::size_t size = std::size_t(stride) * std::size_t(h);
+    if (size < kOwnPagesFrom) return pixman_image_create_bits(format, w, h, nullptr, stride);
+    // The mapping's length sits in front of the pixels, on a page of its own (pixel rows
+    // stay aligned to the page).
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t length = page + (size + page - 1) / page * page;
+    void* mapping = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapping == MAP_FAILED) return nullptr;
+    *static_cast<std::size_t*>(mapping) = length;
+    auto* pixels = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(mapping) + page);
+    pixman_image_t* image = pixman_image_create_bits(format, w, h, pixels, stride);
+    if (!image) {
+        munmap(mapping, length);
+        return nullptr;
+    }
+    pixman_image_set_destroy_function(image, Unmap, mapping);
+    return image;
+}
 
 std::optional<PremultipliedImage> Premultiply(const std::uint8_t* pixels, int pitch, int w, int h, WordOrder order) {
     bool white = true, opaque = true;
@@ -40,7 +71,7 @@ std::optional<PremultipliedImage> Premultiply(const std::uint8_t* pixels, int pi
     // pixman wants an image of at least one pixel; an empty picture becomes one clear pixel.
     const int iw = std::max(w, 1), ih = std::max(h, 1);
     const int stride = white ? (iw + 3) & ~3 : iw * 4;
-    pixman_image_t* image = pixman_image_create_bits(format, iw, ih, nullptr, stride);
+    pixman_image_t* image = CreateImage(format, iw, ih, stride);
     if (!image) return std::nullopt;
     auto* out = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(image));
     if (w == 0 || h == 0) std::memset(out, 0, std::size_t(stride) * std::size_t(ih));

@@ -17,6 +17,10 @@ enum class WordOrder : std::uint8_t {
     Abgr,   // RGBA bytes on a little-endian machine (SDL_PIXELFORMAT_RGBA32, PixelBuffer)
 };
 
+// A pixman image whose pixels (cleared) are pages of their own when large, so freeing it
+// gives the memory back to the system at once rather than leaving it in the heap.
+pixman_image_t* CreateImage(pixman_format_code_t format, int w, int h, int stride);
+
 struct PremultipliedImage {
     pixman_image_t* image = nullptr;
     bool white = false;    // a8: every visible pixel is white

@@ -1,10 +1,13 @@
 #pragma once
 // The drawing backend. Callers draw in reference units (1080 x 1920, origin bottom-left,
-// y up); a backend maps them onto its target. Two backends exist:
-//   CreateWindowRenderer   an SDL window (540 x 960 by default, resizable) whose renderer
-//                          letterboxes the reference area
-//   CreateSoftwareRenderer a 1080 x 1920 surface composited with pixman, for headless
-//                          runs, tests and benchmarks
+// y up); a backend maps them onto its target. Both backends composite the frame with pixman
+// onto a 1080 x 1920 surface:
+//   CreateSoftwareRenderer for headless runs, tests and benchmarks
+//   CreateWindowRenderer   the same, shown in an SDL window (540 x 960 by default,
+//                          resizable): the changed parts of each frame are scaled into the
+//                          window's own surface, letterboxed, and only those are sent to
+//                          the display. No GPU is asked for, so the window costs what
+//                          headless drawing costs.
 // Triangles carry a colour per vertex that tints the texture (or is the colour itself
 // without a texture), blended with straight alpha.
 #include <cstdint>
@@ -34,8 +37,7 @@ class Renderer {
 public:
     virtual ~Renderer() = default;
 
-    // Pixels of the drawing target (1080 x 1920 for both backends: the window backend
-    // draws into a logical area of that size).
+    // Pixels of the drawing target (1080 x 1920 for both backends).
     virtual int width() const = 0;
     virtual int height() const = 0;
 
@@ -102,7 +104,6 @@ struct WindowOptions {
     std::string title = "Salvora\xEF\xBC\x92";  // "Salvora２"
     int width = 540;
     int height = 960;
-    bool vsync = true;
 };
 
 // Nothing (and a log line) when SDL cannot open a window.

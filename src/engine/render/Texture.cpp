@@ -108,6 +108,10 @@ bool Texture::SetPixels(const PixelBuffer& pixels) {
     return true;
 }
 
+std::size_t Texture::bytes() const {
+    return std::size_t(pixman_image_get_stride(image_)) * std::size_t(pixman_image_get_height(image_));
+}
+
 PixelBuffer Texture::ReadPixels() const {
     if (width_ == 0 || height_ == 0) return PixelBuffer(width_, height_);
     return detail::Unpremultiply(image_);

@@ -37,6 +37,8 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Memory its pixels take.
+    std::size_t bytes() const;
     // Straight-alpha RGBA. Kept premultiplied, so colours under alpha 0 read back black and
     // faint pixels to within the rounding of their alpha.
     PixelBuffer ReadPixels() const;

@@ -14,6 +14,8 @@ RenderedRun::RenderedRun(std::shared_ptr<Texture> texture) : texture_(std::move(
     }
 }
 
+std::size_t RenderedRun::bytes() const { return texture_ ? texture_->bytes() : 0; }
+
 RunCache& RunCache::Shared() {
     static RunCache cache;
     return cache;

@@ -27,7 +27,8 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    std::size_t bytes() const { return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 4; }
+    // What its picture takes (white: a byte a pixel of coverage).
+    std::size_t bytes() const;
 
 private:
     std::shared_ptr<Texture> texture_;
@@ -62,7 +63,7 @@ private:
     };
     void Trim();
 
-    std::size_t budget_ = 64u << 20;
+    std::size_t budget_ = 16u << 20;
     std::unordered_map<std::string, Entry> entries_;
     Order order_;   // most recently used first
     RunCacheStats stats_;
