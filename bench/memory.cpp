@@ -29,21 +29,14 @@ namespace {
 
 using Samples = std::vector<std::pair<std::string, double>>;
 
-double ResidentMb() {
+// A line of /proc/self/status in MB: VmRSS (resident now) or VmHWM (the most resident).
+double StatusMb(const std::string& key) {
     std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(key + ":", 0) == 0) return std::stod(line.substr(key.size() + 1)) / 1024.0;
     return 0;
 }
-
-double PeakMb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
-}
+double ResidentMb() { return StatusMb("VmRSS"); }
 
 // Runs work in a child process and answers what it measured (nothing when it failed).
 Samples InChild(const std::function<Samples()>& work) {
@@ -133,7 +126,7 @@ Samples WalkScreens(engine::RuntimeOptions::Display display, const std::filesyst
         }
         game.OpenInformation();
         samples.emplace_back("information page", ResidentMb());
-        samples.emplace_back("peak", PeakMb());
+        samples.emplace_back("peak", StatusMb("VmHWM"));
         const bool mapped = FontFilesMapped();
         engine::text::Fonts::CloseAll();
         malloc_trim(0);
