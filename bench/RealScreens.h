@@ -31,12 +31,26 @@
 
 namespace realscreens {
 
-inline std::filesystem::path FreshFolder(const std::string& what) {
-    auto folder = std::filesystem::temp_directory_path() / ("salvora2-bench-" + what + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    return folder;
-}
+// An empty data folder of the benchmark's own, removed when it ends.
+class FreshFolder {
+public:
+    explicit FreshFolder(const std::string& what)
+        : path_(std::filesystem::temp_directory_path() / ("salvora2-bench-" + what + "-" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+    }
+    ~FreshFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path_, ec);
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+    const std::filesystem::path& path() const { return path_; }
+    operator const std::filesystem::path&() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
 
 inline engine::RuntimeOptions Options(engine::RuntimeOptions::Display display, const std::filesystem::path& folder) {
     engine::RuntimeOptions options;

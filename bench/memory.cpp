@@ -85,14 +85,12 @@ bool FontFilesMapped() {
     return false;
 }
 
-// A late player's data folder, written by a process of its own.
-std::filesystem::path SeededFolder() {
-    const auto folder = realscreens::FreshFolder("memory");
+// Writes a late player into the folder from a process of its own.
+void Seed(const std::filesystem::path& folder) {
     InChild([&] {
         realscreens::SeedLatePlayer(folder);
         return Samples{};
     });
-    return folder;
 }
 
 Samples WalkScreens(engine::RuntimeOptions::Display display, const std::filesystem::path& folder) {
@@ -186,9 +184,9 @@ void Report(benchmark::State& state, const std::string& row, const Samples& samp
 
 void Resident(benchmark::State& state, const char* row, engine::RuntimeOptions::Display display) {
     for (auto _ : state) {
-        const auto folder = SeededFolder();
+        const realscreens::FreshFolder folder("memory");
+        Seed(folder);
         Report(state, row, InChild([&] { return WalkScreens(display, folder); }));
-        std::filesystem::remove_all(folder);
     }
 }
 void BM_Resident_headless(benchmark::State& state) { Resident(state, "headless", engine::RuntimeOptions::Display::Software); }

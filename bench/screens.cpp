@@ -24,12 +24,10 @@ namespace {
 using realscreens::Game;
 
 Game& TheGame() {
-    static const auto folder = [] {
-        auto f = realscreens::FreshFolder("screens");
-        realscreens::SeedLatePlayer(f);
-        return f;
-    }();
+    static const realscreens::FreshFolder folder("screens");
+    static const bool seeded = (realscreens::SeedLatePlayer(folder), true);
     static Game game(engine::RuntimeOptions::Display::Software, folder);
+    (void)seeded;
     return game;
 }
 

@@ -125,11 +125,11 @@ bool NoWindow(benchmark::State& state, engine::Runtime& runtime) {
 }
 
 void StillWindow(benchmark::State& state, bool redrawEveryFrame) {
-    const auto folder = realscreens::FreshFolder("window");
+    const realscreens::FreshFolder folder("window");
     engine::RuntimeOptions options;
     options.display = engine::RuntimeOptions::Display::Window;
     options.fixedStep = 1.0 / 60.0;
-    options.dataFolder = folder;
+    options.dataFolder = folder.path();
     {
         engine::Runtime runtime(options);
         if (NoWindow(state, runtime)) return;
@@ -140,8 +140,6 @@ void StillWindow(benchmark::State& state, bool redrawEveryFrame) {
             runtime.Step();
         });
     }
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
 }
 void BM_StillWindowFrame(benchmark::State& state) { StillWindow(state, false); }
 void BM_StillWindowFrame_redrawn(benchmark::State& state) { StillWindow(state, true); }
@@ -149,12 +147,10 @@ BENCHMARK(BM_StillWindowFrame)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_StillWindowFrame_redrawn)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 realscreens::Game& WindowGame() {
-    static const auto folder = [] {
-        auto f = realscreens::FreshFolder("window-game");
-        realscreens::SeedLatePlayer(f);
-        return f;
-    }();
+    static const realscreens::FreshFolder folder("window-game");
+    static const bool seeded = (realscreens::SeedLatePlayer(folder), true);
     static realscreens::Game game(engine::RuntimeOptions::Display::Window, folder);
+    (void)seeded;
     static bool filled = false;
     if (!filled && game.runtime().renderer()->window()) game.FillTable();
     filled = true;
