@@ -4,9 +4,9 @@
 #include <SDL_image.h>
 
 #include <atomic>
-#include <cstring>
 
 #include "engine/render/PixmanRenderer.h"
+#include "engine/render/Premultiplied.h"
 #include "engine/render/SdlRenderers.h"
 
 namespace engine {
@@ -14,29 +14,31 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextTextureId{1};
 
-SDL_Surface* ToRgba(SDL_Surface* surface) {
-    return surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-}
-
-std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, std::string* error) {
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
-        return nullptr;
-    }
-    auto texture = Texture::FromSurface(loaded);
-    SDL_FreeSurface(loaded);
-    if (!texture && error) *error = SDL_GetError();
-    return texture;
+Texture::Kind KindOf(const detail::PremultipliedImage& converted) {
+    return converted.white ? Texture::Kind::Coverage : converted.opaque ? Texture::Kind::Opaque : Texture::Kind::Translucent;
 }
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* rgbaSurface) : surface_(rgbaSurface), id_(g_nextTextureId++) {}
+Texture::Texture(pixman_image_t* image, Kind kind, bool solid)
+    : image_(image), width_(pixman_image_get_width(image)), height_(pixman_image_get_height(image)), kind_(kind),
+      solid_(solid), id_(g_nextTextureId++) {}
 
 Texture::~Texture() {
     detail::ForgetTexture(id_);
     detail::ForgetPixmanTexture(id_);
-    SDL_FreeSurface(surface_);
+    pixman_image_unref(image_);
+}
+
+std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* loaded, std::string* error) {
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (!texture && error) *error = SDL_GetError();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
@@ -55,21 +57,33 @@ std::shared_ptr<Texture> Texture::LoadMemory(std::span<const std::uint8_t> bytes
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
-    SDL_Surface* copy = ToRgba(surface);
-    if (!copy) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(copy));
+    if (!surface) return nullptr;
+    // Rendered text arrives as ARGB8888 already; anything else is converted once, briefly.
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return nullptr;
+    SDL_LockSurface(argb);
+    const auto converted = detail::Premultiply(static_cast<const std::uint8_t*>(argb->pixels), argb->pitch, argb->w,
+                                               argb->h, detail::WordOrder::Argb);
+    SDL_UnlockSurface(argb);
+    const int w = argb->w, h = argb->h;
+    if (argb != surface) SDL_FreeSurface(argb);
+    if (!converted) {
+        SDL_SetError("no memory for a %d x %d picture", w, h);
+        return nullptr;
+    }
+    auto texture = std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+    texture->width_ = w, texture->height_ = h;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(const PixelBuffer& pixels) {
     if (pixels.empty()) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch),
-                    &pixels.rgba[std::size_t(y) * std::size_t(pixels.width) * 4], std::size_t(pixels.width) * 4);
-    SDL_UnlockSurface(surface);
-    return std::shared_ptr<Texture>(new Texture(surface));
+    const auto converted = detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height,
+                                               detail::WordOrder::Abgr);
+    if (!converted) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
@@ -79,11 +93,40 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
     return FromPixels(pixels);
 }
 
-int Texture::width() const { return surface_->w; }
-int Texture::height() const { return surface_->h; }
+bool Texture::SetPixels(const PixelBuffer& pixels) {
+    if (pixels.empty()) return false;
+    const auto converted = detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height,
+                                               detail::WordOrder::Abgr);
+    if (!converted) return false;
+    pixman_image_unref(image_);
+    image_ = converted->image;
+    width_ = pixels.width, height_ = pixels.height;
+    kind_ = KindOf(*converted);
+    solid_ = converted->white && converted->opaque;
+    opaqueArea_.reset();
+    ++version_;
+    return true;
+}
+
+std::size_t Texture::bytes() const {
+    return std::size_t(pixman_image_get_stride(image_)) * std::size_t(pixman_image_get_height(image_));
+}
 
 PixelBuffer Texture::ReadPixels() const {
-    return PixelBuffer::FromRgbaSurface(surface_);
+    if (width_ == 0 || height_ == 0) return PixelBuffer(width_, height_);
+    return detail::Unpremultiply(image_);
+}
+
+PixelBox Texture::opaqueArea() const {
+    if (!opaqueArea_) {
+        const PixelBox whole{0, 0, width_, height_};
+        switch (kind_) {
+            case Kind::Opaque: opaqueArea_ = whole; break;
+            case Kind::Coverage: opaqueArea_ = solid_ ? whole : PixelBox{}; break;
+            case Kind::Translucent: opaqueArea_ = detail::LargestOpaqueBox(image_); break;
+        }
+    }
+    return *opaqueArea_;
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {

@@ -164,6 +164,44 @@ TEST_F(Drawing, TexturesLoadFromPngBytesAndRejectGarbage) {
     EXPECT_FALSE(engine::Texture::LoadFile(folder.path() / "missing.png", &error));
 }
 
+TEST(Textures, KeepOneCopyInTheFormTheyAreDrawnFrom) {
+    using engine::Texture;
+    engine::PixelBuffer text(40, 20), photo(40, 20), panel(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            text.Set(x, y, engine::Color(1, 1, 1, float(x) / 39));
+            photo.Set(x, y, engine::Color(float(x) / 39, 0.5f, float(y) / 19, 1));
+            // Opaque but for a see-through column at the left and a faint row at the bottom.
+            panel.Set(x, y, x < 3 ? engine::Color::clear() : y == 19 ? engine::Color(0.1f, 0.6f, 0.3f, 0.4f)
+                                                                     : engine::Color(0.1f, 0.6f, 0.3f, 1));
+        }
+    const auto glyphs = Texture::FromPixels(text);
+    const auto picture = Texture::FromPixels(photo);
+    const auto sheet = Texture::FromPixels(panel);
+    EXPECT_EQ(glyphs->kind(), Texture::Kind::Coverage);
+    EXPECT_EQ(glyphs->bytes(), 40u * 20u) << "a byte a pixel";
+    EXPECT_EQ(picture->kind(), Texture::Kind::Opaque);
+    EXPECT_EQ(sheet->kind(), Texture::Kind::Translucent);
+    EXPECT_EQ(picture->opaqueArea(), (engine::PixelBox{0, 0, 40, 20}));
+    EXPECT_EQ(sheet->opaqueArea(), (engine::PixelBox{3, 0, 40, 19}));
+    EXPECT_TRUE(glyphs->opaqueArea().empty());
+    // Read back as straight alpha, to within the rounding of premultiplied bytes.
+    for (const auto& [texture, pixels] : {std::pair{glyphs, text}, std::pair{picture, photo}, std::pair{sheet, panel}}) {
+        const auto back = texture->ReadPixels();
+        ASSERT_EQ(back.width, 40);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{20, 10}, std::pair{39, 19}, std::pair{5, 19}}) {
+            const engine::Color want = pixels.At(x, y), got = back.At(x, y);
+            EXPECT_NEAR(got.a, want.a, 0.5f / 255) << x << "," << y;
+            if (want.a > 0.3f) ExpectColor(got, want, "colour of a visible pixel");
+        }
+    }
+    const auto version = sheet->version();
+    ASSERT_TRUE(sheet->SetPixels(photo));
+    EXPECT_EQ(sheet->version(), version + 1);
+    EXPECT_EQ(sheet->kind(), Texture::Kind::Opaque);
+    EXPECT_EQ(sheet->opaqueArea(), (engine::PixelBox{0, 0, 40, 20})) << "found again for the new pixels";
+}
+
 TEST(NoDisplay, ScreenshotsFailCleanly) {
     testsupport::TempDataFolder folder;
     auto options = testsupport::TestRuntime::DefaultOptions();
