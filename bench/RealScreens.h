@@ -23,6 +23,7 @@
 #include "engine/widgets/NodeQuery.h"
 #include "floor/GameLogic.h"
 #include "menus/album/IllustsAlbum.h"
+#include "platform/StandIns.h"
 #include "tables/sheets/Illusts.h"
 #include "tables/sheets/Items.h"
 #include "tables/sheets/Products.h"
@@ -60,6 +61,8 @@ inline engine::RuntimeOptions Options(engine::RuntimeOptions::Display display, c
     options.openPreferences = true;
     // Every frame is drawn, as a window draws them.
     options.drawEveryFrame = true;
+    // The surface the game has: the test-mode banner's band below the frame.
+    options.surface = platform::StandInSurfaceLayout();
     return options;
 }
 

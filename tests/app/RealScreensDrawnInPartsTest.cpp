@@ -19,6 +19,7 @@ TEST(RealScreensDrawnInParts, EveryFrameIsTheFrameDrawnInFull) {
     realscreens::SeedLatePlayer(folder.path());
     realscreens::Game game(engine::RuntimeOptions::Display::Software, folder.path());
     ASSERT_TRUE(game.ok()) << "the floor never showed";
+    EXPECT_GT(game.runtime().options().surface.bandBelow, 0) << "the test-mode banner's band is drawn too";
     game.FillTable();
     ASSERT_EQ(game.OrdersOnShow(), 35);
     testsupport::FrameWitness witness(game.runtime());

@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ScrollRect.h"
+#include "engine/widgets/Text.h"
 #include "support/EngineFixture.h"
 #include "support/FrameWitness.h"
 #include "engine/widgets/WidgetTestSupport.h"
@@ -248,6 +249,71 @@ TEST_F(DrawingWhatShows, WhatAnOpaquePanelCoversIsNotDrawn) {
     rt.Step();
     EXPECT_EQ(cache().lastHidden(), 0u) << "a translucent panel hides nothing";
     EXPECT_EQ(witness.Difference(), "");
+}
+
+TEST_F(DrawingWhatShows, AnEmojiInItsOwnColoursShowsAsADrawingInFullWould) {
+    // An emoji is a picture of its own over the text's letters: opaque where its face is,
+    // so what it covers may be skipped, and never tinted.
+    auto* node = widgettest::Box("Name", canvas, {540, 1100}, {700, 200});
+    node->GetComponent<Image>()->SetEnabled(false);
+    auto* name = node->AddComponent<Text>();
+    name->fontSize = 120;
+    name->alignment = TextAnchor::MiddleCenter;
+    name->SetText("Mai\xF0\x9F\x98\x80!");
+    auto* over = widgettest::Box("Over", canvas, {300, 1100}, {80, 80}, Color(0.1f, 0.3f, 1, 0.9f));
+    rt.Step();
+    ASSERT_EQ(witness.Difference(), "");
+    const auto frame = rt->ReadPixels();
+    int yellow = 0;
+    for (int y = 700; y < 900; ++y)
+        for (int x = 0; x < frame->width; ++x) {
+            const Color c = frame->At(x, y);
+            yellow += c.r > 0.85f && c.g > 0.65f && c.b < 0.3f;
+        }
+    ASSERT_GT(yellow, 500) << "the smiling face shows in its own yellow";
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a box moves onto the emoji", [&] { over->transform().anchoredPosition = {560, 1100}; }},
+        {"the box goes under the text", [&] { over->SetSiblingIndex(node->GetSiblingIndex()); }},
+        {"the text changes colour", [&] { name->color = Color(1, 0.2f, 0.2f, 1); }},
+        {"the text fades", [&] { name->color = Color(1, 0.2f, 0.2f, 0.5f); }},
+        {"the text moves", [&] { node->transform().anchoredPosition += Vec2{13.5f, -7.25f}; }},
+        {"the emoji goes", [&] { name->SetText("Mai!"); }},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        rt.Step();
+        EXPECT_EQ(witness.Difference(), "") << c.what;
+    }
+}
+
+// The band below the frame (the test-mode banner's) is part of the surface: drawing in it
+// and across its edge is redrawn in parts as anywhere else.
+TEST(DrawingWhatShowsWithABand, WhatMovesIntoTheBandShowsAsADrawingInFullWould) {
+    testsupport::TempDataFolder folder;
+    auto options = testsupport::TestRuntime::DefaultOptions();
+    options.drawEveryFrame = true;
+    options.surface = {110};
+    testsupport::TestRuntime rt(options);
+    testsupport::FrameWitness witness(rt.runtime());
+    GameObject* canvas = Canvas::Create("Canvas")->gameObject();
+    widgettest::Box("Backdrop", canvas, {540, 960}, {1080, 1920}, Color(0.3f, 0.2f, 0.4f, 1));
+    widgettest::Box("Banner", canvas, {540, -55}, {1080, 110}, Color(0.9f, 0.9f, 0.2f, 1));
+    GameObject* mover = widgettest::Box("Mover", canvas, {300, 200}, {160, 90}, Color(1, 0.5f, 0, 0.8f));
+    rt.Step();
+    ASSERT_EQ(rt->renderer()->height(), 2030);
+    ASSERT_EQ(witness.Difference(), "");
+    const auto partly = rt->frameCache().partlyDrawnFrames();
+    for (int i = 1; i <= 12; ++i) {
+        mover->transform().anchoredPosition += Vec2{9.5f, -21.25f};   // down across the frame's edge into the band
+        rt.Step();
+        ASSERT_EQ(witness.Difference(), "") << "frame " << i;
+    }
+    EXPECT_EQ(rt->frameCache().partlyDrawnFrames(), partly + 12);
+    const Color inBand = widgettest::PixelAt(rt.runtime(), {540, -100});
+    EXPECT_TRUE(widgettest::Near(inBand, Color(0.9f, 0.9f, 0.2f, 1))) << "the band shows what is drawn there";
 }
 
 }  // namespace
