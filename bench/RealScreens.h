@@ -3,6 +3,7 @@
 // benchmarks: a late player (the top shop grade with its 35 table areas, every item,
 // product rank and illustration) launched through the start-up scene onto the shop floor,
 // and the screens opened from there as a player would open them.
+#include <SDL.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/WallClock.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/WindowPlacement.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/NodeQuery.h"
@@ -64,6 +66,15 @@ inline engine::RuntimeOptions Options(engine::RuntimeOptions::Display display, c
     // The surface the game has: the test-mode banner's band below the frame.
     options.surface = platform::StandInSurfaceLayout();
     return options;
+}
+
+// The size the game's window opens at on this display (video started), for bare windows
+// to be measured beside it.
+inline engine::ScreenRect GameWindowSize() {
+    const engine::SurfaceLayout layout = Options(engine::RuntimeOptions::Display::Window, {}).surface;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return {0, 0, 540, 540 * layout.pixelHeight() / layout.pixelWidth()};
+    return engine::PlaceWindow({usable.x, usable.y, usable.w, usable.h}, layout.pixelWidth(), layout.pixelHeight());
 }
 
 // The local clock of every run: the day the late player last played.

@@ -139,7 +139,9 @@ Samples WalkScreens(engine::RuntimeOptions::Display display, const std::filesyst
 Samples BareSdlWindow(bool withRenderer) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return {};
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    const engine::ScreenRect size = realscreens::GameWindowSize();
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0);
     if (!window) return {};
     SDL_Renderer* renderer = withRenderer ? SDL_CreateRenderer(window, -1, 0) : nullptr;
     for (int frame = 0; frame < 60; ++frame) {

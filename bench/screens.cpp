@@ -31,18 +31,20 @@ Game& TheGame() {
     return game;
 }
 
-// One full-screen picture composited OVER a full-screen target: what pixman itself costs
-// for a screen of pixels.
+// One full-screen picture composited OVER a full-screen target (the game's surface, band
+// and all): what pixman itself costs for a screen of pixels.
 void BM_OneFullScreenComposite(benchmark::State& state) {
-    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, nullptr, 1080 * 4);
-    pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1080, 1920, nullptr, 1080 * 4);
+    const engine::SurfaceLayout layout = realscreens::Options(engine::RuntimeOptions::Display::Software, {}).surface;
+    const int w = layout.pixelWidth(), h = layout.pixelHeight();
+    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
+    pixman_image_t* picture = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
     auto* bits = pixman_image_get_data(picture);
-    for (int i = 0; i < 1080 * 1920; ++i) {
+    for (int i = 0; i < w * h; ++i) {
         const std::uint32_t a = std::uint32_t(i % 255);
         bits[i] = a << 24 | (a / 2) << 16 | (a / 3) << 8 | (a / 4);
     }
     for (auto _ : state) {
-        pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, target, 0, 0, 0, 0, 0, 0, 1080, 1920);
+        pixman_image_composite32(PIXMAN_OP_OVER, picture, nullptr, target, 0, 0, 0, 0, 0, 0, w, h);
         benchmark::DoNotOptimize(pixman_image_get_data(target)[0]);
     }
     pixman_image_unref(picture);
@@ -64,7 +66,8 @@ void Frames(benchmark::State& state, Game& game, bool full, const std::function<
     }
     const double n = double(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["drawn_per_frame"] = double(cache.drawnFrames() - drawn) / n;
-    state.counters["screens_drawn"] = double(cache.drawnPixels() - pixels) / n / (1080.0 * 1920.0);
+    state.counters["screens_drawn"] =
+        double(cache.drawnPixels() - pixels) / n / double(game.runtime().renderer()->pixelBounds().area());
     state.counters["draws"] = double(draws) / n;
     state.counters["hidden"] = double(hidden) / n;
     if (!game.ok()) state.SkipWithError("the screen did not open");

@@ -91,7 +91,8 @@ void CpuPerFrame(benchmark::State& state, engine::Runtime& runtime, Frame frame)
     }
     const double n = double(std::max<std::int64_t>(state.iterations(), 1));
     state.counters["drawn_per_frame"] = double(cache.drawnFrames() - drawn) / n;
-    state.counters["screens_drawn"] = double(cache.drawnPixels() - pixels) / n / (1080.0 * 1920.0);
+    state.counters["screens_drawn"] =
+        double(cache.drawnPixels() - pixels) / n / double(runtime.renderer()->pixelBounds().area());
     if (server >= 0) state.counters["xserver_ms"] = 1000 * (XServerCpuSeconds() - server) / n;
 }
 
@@ -211,7 +212,9 @@ void BM_BareSdlWindow(benchmark::State& state) {
         state.SkipWithError("no display (run under xvfb-run)");
         return;
     }
-    SDL_Window* window = SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960, 0);
+    const engine::ScreenRect size = realscreens::GameWindowSize();
+    SDL_Window* window =
+        SDL_CreateWindow("bare", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0);
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface) {
         state.SkipWithError("no window surface");
