@@ -3,6 +3,7 @@
 #include <list>
 #include <unordered_map>
 
+#include "engine/loop/FrameHooks.h"
 #include "engine/loop/Time.h"
 #include "engine/render/Texture.h"
 
@@ -17,11 +18,17 @@ struct Kept {
 struct Shelf {
     std::list<Kept> order;   // most recently used first
     std::unordered_map<std::uint64_t, std::list<Kept>::iterator> byId;
-    std::size_t bytes = 0;
     std::size_t budget = kDefaultBudget;
 
+    // Counted anew each time: a picture takes more once it is decoded for drawing.
+    std::size_t Bytes() const {
+        std::size_t bytes = 0;
+        for (const Kept& kept : order) bytes += kept.picture->bytes();
+        return bytes;
+    }
     void Trim() {
         const std::int64_t now = Time::frameCount();
+        std::size_t bytes = Bytes();
         while (bytes > budget && !order.empty()) {
             const Kept& oldest = order.back();
             // In use this frame or the last: drawing may still hold it. (A frame number from
@@ -52,8 +59,20 @@ void Touch(const std::shared_ptr<Texture>& picture) {
     }
     shelf.order.push_front({picture, now});
     shelf.byId.emplace(picture->id(), shelf.order.begin());
-    shelf.bytes += picture->bytes();
     shelf.Trim();
+}
+
+void Grew() {
+    static bool grown = false;
+    grown = true;
+    static const bool hooked = (FrameHooks::SetNamed("recent pictures", FramePhase::EndOfFrame,
+                                                     [] {
+                                                         if (!grown) return;
+                                                         grown = false;
+                                                         TheShelf().Trim();
+                                                     }),
+                                true);
+    (void)hooked;
 }
 
 void SetBudget(std::size_t bytes) {
@@ -61,13 +80,12 @@ void SetBudget(std::size_t bytes) {
     TheShelf().Trim();
 }
 
-std::size_t keptBytes() { return TheShelf().bytes; }
+std::size_t keptBytes() { return TheShelf().Bytes(); }
 
 void Clear() {
     Shelf& shelf = TheShelf();
     shelf.order.clear();
     shelf.byId.clear();
-    shelf.bytes = 0;
 }
 
 }  // namespace engine::RecentPictures

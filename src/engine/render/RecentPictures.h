@@ -17,6 +17,9 @@ inline constexpr std::size_t kDefaultBudget = 24u << 20;
 
 // The picture was just used.
 void Touch(const std::shared_ptr<Texture>& picture);
+// A picture grew (its pixels were decoded for drawing): the shelf keeps to its budget again
+// at the end of the frame, once nothing is being drawn.
+void Grew();
 void SetBudget(std::size_t bytes);
 std::size_t keptBytes();
 // Lets every kept picture go (tests).

@@ -164,6 +164,61 @@ TEST_F(Drawing, TexturesLoadFromPngBytesAndRejectGarbage) {
     EXPECT_FALSE(engine::Texture::LoadFile(folder.path() / "missing.png", &error));
 }
 
+// A screen may hold pictures it never shows (a long list scrolled away): a bundle's PNG is
+// decoded only when it is drawn or read, with its size known before.
+TEST_F(Drawing, APictureLoadedForShowingIsDecodedOnlyOnceItIsDrawn) {
+    engine::PixelBuffer pixels(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) pixels.Set(x, y, x < 32 ? kRed : kBlue);
+    const auto file = folder.path() / "card.png";
+    ASSERT_TRUE(engine::SavePng(pixels, file));
+    const std::string bytes = engine::ReadWholeFile(file).value();
+    const auto load = [&] {
+        return engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    };
+    const auto shown = load(), scrolledAway = load();
+    ASSERT_TRUE(shown && scrolledAway);
+    EXPECT_EQ(shown->width(), 64);
+    EXPECT_EQ(shown->height(), 32);
+    EXPECT_FALSE(shown->decoded());
+    EXPECT_EQ(shown->bytes(), bytes.size()) << "until drawn, only its file's bytes";
+
+    auto* inView = MakeBox("inView", {540, 960}, {640, 320})->GetComponent<engine::Image>();
+    inView->sprite = engine::Sprite::Create(shown);
+    auto* outOfView = MakeBox("outOfView", {540, 3000}, {640, 320})->GetComponent<engine::Image>();
+    outOfView->sprite = engine::Sprite::Create(scrolledAway);
+    const auto frame = Frame();
+    EXPECT_TRUE(shown->decoded());
+    EXPECT_EQ(shown->bytes(), 64u * 32u * 4u);
+    EXPECT_FALSE(scrolledAway->decoded()) << "drawn nowhere on the surface";
+    ExpectColor(At(frame, 400, 960), kRed, "the picture's left half");
+    ExpectColor(At(frame, 700, 960), kBlue, "the picture's right half");
+    EXPECT_EQ(scrolledAway->ReadPixels().At(40, 10).b, 1.0f) << "read: decoded then";
+}
+
+TEST_F(Drawing, APictureThatCannotBeDecodedWhenDrawnShowsNothingAndSaysSo) {
+    engine::PixelBuffer pixels(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pixels.Set(x, y, kRed);
+    const auto file = folder.path() / "cut.png";
+    ASSERT_TRUE(engine::SavePng(pixels, file));
+    std::string bytes = engine::ReadWholeFile(file).value();
+    bytes.resize(40);   // the header whole, the pixels gone
+    const auto texture =
+        engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(texture) << "its header names its size";
+    texture->name = "cut";
+    engine::LogCapture log;
+    MakeBox("box", {540, 960}, {200, 200})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(texture);
+    const auto frame = Frame();
+    ExpectColor(At(frame, 540, 960), engine::Color::black(), "nothing drawn");
+    EXPECT_TRUE(log.Contains("The picture cut cannot be decoded"));
+    EXPECT_EQ(texture->width(), 16);
+
+    const std::uint8_t garbage[] = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(engine::Texture::LoadMemoryWhenShown(garbage)) << "no header: refused at once";
+}
+
 TEST(Textures, KeepOneCopyInTheFormTheyAreDrawnFrom) {
     using engine::Texture;
     engine::PixelBuffer text(40, 20), photo(40, 20), panel(40, 20);

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/render/RecentPictures.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
@@ -66,6 +67,31 @@ TEST_F(RecentPicturesTest, APictureSomeoneStillHoldsOutlivesTheShelf) {
     RecentPictures::Clear();
     ASSERT_TRUE(held);
     EXPECT_EQ(held->ReadPixels().At(3, 3).b, 1.0f);
+}
+
+TEST_F(RecentPicturesTest, PicturesDecodedForDrawingAreCountedAtTheirSizeByTheFramesEnd) {
+    PixelBuffer pixels(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) pixels.Set(x, y, Color(x / 63.0f, y / 63.0f, 0.5f, 1));
+    const auto file = folder.path() / "picture.png";
+    ASSERT_TRUE(SavePng(pixels, file));
+    const std::string bytes = ReadWholeFile(file).value();
+    const std::size_t decoded = 64u * 64u * 4u;
+    RecentPictures::SetBudget(2 * decoded);
+    std::vector<std::weak_ptr<Texture>> pictures;
+    for (int i = 0; i < 4; ++i) {
+        auto picture = Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        RecentPictures::Touch(picture);
+        pictures.push_back(picture);
+    }
+    Step(3);
+    for (const auto& picture : pictures) ASSERT_FALSE(picture.expired()) << "still encoded: small enough to keep";
+    for (const auto& picture : pictures) picture.lock()->image();   // drawn: decoded
+    EXPECT_EQ(RecentPictures::keptBytes(), 4 * decoded);
+    Step();
+    EXPECT_LE(RecentPictures::keptBytes(), 2 * decoded) << "back within the budget at the frame's end";
+    EXPECT_TRUE(pictures[0].expired()) << "the least recently used went";
+    EXPECT_FALSE(pictures[3].expired());
 }
 
 }  // namespace

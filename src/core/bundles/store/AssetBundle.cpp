@@ -31,7 +31,9 @@ std::shared_ptr<const void> AssetBundle::Load(std::string_view assetName, AssetT
             std::shared_ptr<Texture> texture = cached != textures_.end() ? cached->second.lock() : nullptr;
             if (!texture) {
                 std::string error;
-                texture = Texture::LoadMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+                // Decoded when first drawn: a screen may hold pictures it never shows.
+                texture = Texture::LoadMemoryWhenShown({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                                                       &error);
                 if (!texture) {
                     Log::Warning("Asset " + entry->name + " of bundle " + name_ + " is not a readable picture: " + error);
                     return nullptr;
