@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/loop/Time.h"
 #include "engine/render/NodeSpace.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/RecentPictures.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -19,17 +21,23 @@ std::vector<WeakRef<SkeletonAnimation>>& Enabled() {
     return figures;
 }
 
-// Frame pictures, read once per run; a missing one is reported once and stays empty.
-const Texture* Frame(const std::filesystem::path& file) {
-    static std::map<std::filesystem::path, std::shared_ptr<Texture>> frames;
-    auto it = frames.find(file);
-    if (it == frames.end()) {
+// Frame pictures, read when first shown and kept while in use and among the recent
+// pictures; a missing one is reported once and stays empty.
+std::shared_ptr<Texture> Frame(const std::filesystem::path& file) {
+    static std::map<std::filesystem::path, std::weak_ptr<Texture>> frames;
+    static std::set<std::filesystem::path> missing;
+    std::shared_ptr<Texture> texture = frames[file].lock();
+    if (!texture && !missing.count(file)) {
         std::string error;
-        auto texture = Texture::LoadFile(file, &error);
-        if (!texture) Log::Error("Animation frame not readable: " + file.string() + " (" + error + ")");
-        it = frames.emplace(file, std::move(texture)).first;
+        texture = Texture::LoadFile(file, &error);
+        if (!texture) {
+            Log::Error("Animation frame not readable: " + file.string() + " (" + error + ")");
+            missing.insert(file);
+        }
+        frames[file] = texture;
     }
-    return it->second.get();
+    RecentPictures::Touch(texture);
+    return texture;
 }
 
 void EnsureStepHook() {
@@ -82,7 +90,8 @@ void SkeletonAnimation::Draw(DrawContext& ctx) {
     if (!data_) return;
     const auto frame = state_->CurrentFrame();
     if (!frame) return;
-    const Texture* picture = Frame(data_->folder / frame->clip->frames[frame->index]);
+    shown_ = Frame(data_->folder / frame->clip->frames[frame->index]);
+    const Texture* picture = shown_.get();
     if (!picture) return;
     Color tint = color;
     tint.a *= ctx.alpha;

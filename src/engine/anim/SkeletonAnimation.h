@@ -16,6 +16,8 @@
 
 namespace engine {
 
+class Texture;
+
 class SkeletonAnimation : public Graphic {
 public:
     SkeletonAnimation();
@@ -49,6 +51,7 @@ protected:
 private:
     std::shared_ptr<const anim::SkeletonData> data_;
     std::unique_ptr<anim::AnimationState> state_;
+    std::shared_ptr<Texture> shown_;   // the frame picture drawn last, held while it shows
 };
 
 }  // namespace engine

@@ -20,7 +20,7 @@
 #include "engine/loop/Signals.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Graphic.h"
-#include "engine/render/SdlRenderers.h"
+#include "engine/render/WindowRenderer.h"
 
 namespace engine {
 
@@ -237,7 +237,7 @@ int Runtime::Run(int maxFrames, const std::function<void(int)>& beforeFrame) {
         if (beforeFrame) beforeFrame(ran);
         Step();
         if (!paced) continue;
-        // Without vsync (a virtual display) keep to about 60 frames a second, and idle
+        // The window has no vertical sync: keep to about 60 frames a second, and idle
         // more gently while paused.
         const auto budget = std::chrono::microseconds(m.world.paused ? 50'000 : 16'666);
         const auto spent = Clock::now() - begin;
@@ -400,13 +400,12 @@ void Runtime::Impl::PollWindowEvents() {
                     case SDL_WINDOWEVENT_CLOSE: events.push_back(Event(InputEvent::Kind::Close)); break;
                     // The frame the target holds is shown again on a window that was covered or resized.
                     case SDL_WINDOWEVENT_EXPOSED:
-                    case SDL_WINDOWEVENT_SIZE_CHANGED: unpresented = true; break;
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        window->ShowAllAgain();
+                        unpresented = true;
+                        break;
                     default: break;
                 }
-                break;
-            case SDL_RENDER_TARGETS_RESET:
-            case SDL_RENDER_DEVICE_RESET:
-                frameCache.Invalidate();   // the target's pixels are gone
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "engine/render/Texture.h"
 
@@ -108,7 +110,7 @@ private:
     Renderer& PassThrough() {
         if (!passThrough_) {
             target_.BeginFrame(cache_.current_.background);
-            Replay(target_, cache_.current_);
+            Replay(target_, cache_.current_, nullptr, nullptr);
             passThrough_ = true;
         }
         return target_;
@@ -120,59 +122,220 @@ private:
     std::vector<Rect> clips_;
 };
 
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h * 0xff51afd7ed558ccdull;
+}
+std::uint64_t Bits(float v) {
+    std::uint32_t b;
+    std::memcpy(&b, &v, 4);
+    return b;
+}
+std::uint64_t Mix(std::uint64_t h, Vec2 v) { return Mix(h, Bits(v.x) << 32 | Bits(v.y)); }
+std::uint64_t Mix(std::uint64_t h, Color c) { return Mix(Mix(h, Bits(c.r) << 32 | Bits(c.g)), Bits(c.b) << 32 | Bits(c.a)); }
+std::uint64_t Mix(std::uint64_t h, const PixelBox& b) {
+    return Mix(Mix(h, std::uint64_t(std::uint32_t(b.x0)) << 32 | std::uint32_t(b.y0)),
+               std::uint64_t(std::uint32_t(b.x1)) << 32 | std::uint32_t(b.y1));
+}
+
+}  // namespace
+
+void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Plan& plan) {
+    const std::size_t n = recording.commands.size();
+    plan.touched.assign(n, PixelBox{});
+    plan.clip.assign(n, PixelBox{});
+    plan.keys.assign(n, 0);
+    plan.shown.assign(n, 0);
+    plan.valid = true;
+    std::vector<PixelBox> opaque(n);
+    std::vector<PixelBox> clips{target.pixelBounds()};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Command& c = recording.commands[i];
+        switch (c.kind) {
+            case Command::Kind::PushClip: clips.push_back(target.ClipReach(c.rect, clips.back())); continue;
+            case Command::Kind::PopClip:
+                if (clips.size() > 1) clips.pop_back();
+                continue;
+            case Command::Kind::Triangles: {
+                const auto vertices = std::span<const Vertex>(recording.vertices.data() + c.firstVertex, c.vertexCount);
+                const auto indices = std::span<const int>(recording.indices.data() + c.firstIndex, c.indexCount);
+                plan.touched[i] = target.TrianglesReach(vertices, indices, clips.back()).touched;
+                break;
+            }
+            case Command::Kind::Quad: {
+                const Vertex* v = recording.vertices.data() + c.firstVertex;
+                const Vec2 corners[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
+                const Renderer::Reach reach = target.QuadReach(corners, c.color, c.texture, c.rect, clips.back());
+                plan.touched[i] = reach.touched;
+                opaque[i] = reach.opaque;
+                break;
+            }
+        }
+        plan.clip[i] = clips.back();
+        std::uint64_t key = Mix(Mix(std::uint64_t(c.kind), c.textureId), c.textureVersion);
+        key = Mix(Mix(Mix(key, c.color), Vec2{c.rect.x, c.rect.y}), Vec2{c.rect.width, c.rect.height});
+        key = Mix(key, plan.clip[i]);
+        for (std::uint32_t k = c.firstVertex; k < c.firstVertex + c.vertexCount; ++k) {
+            const Vertex& vertex = recording.vertices[k];
+            key = Mix(Mix(Mix(key, vertex.position), vertex.color), vertex.uv);
+        }
+        for (std::uint32_t k = c.firstIndex; k < c.firstIndex + c.indexCount; ++k) key = Mix(key, std::uint64_t(recording.indices[k]));
+        plan.keys[i] = key;
+    }
+    // From the top down: a draw whose every pixel later opaque drawing covers never shows;
+    // one that it covers in part draws only the rest (what it drew below would be painted
+    // over anyway).
+    plan.partOf.assign(n, -1);
+    plan.parts.clear();
+    PixelRegion cover;
+    for (std::size_t i = n; i-- > 0;) {
+        if (plan.touched[i].empty()) continue;
+        if (cover.Overlaps(plan.touched[i])) {
+            PixelRegion part(plan.touched[i]);
+            part.Subtract(cover);
+            if (part.empty()) {
+                plan.touched[i] = {};
+                continue;
+            }
+            plan.touched[i] = part.extents();
+            plan.partOf[i] = int(plan.parts.size());
+            plan.parts.push_back(std::move(part));
+        }
+        plan.shown[i] = 1;
+        cover.Add(opaque[i]);
+    }
+}
+
+bool FrameCache::SameDraw(const Recording& a, const Plan& pa, std::size_t i, const Recording& b, const Plan& pb,
+                          std::size_t j) {
+    if (pa.keys[i] != pb.keys[j]) return false;
+    const Command& x = a.commands[i];
+    const Command& y = b.commands[j];
+    if (x.kind != y.kind || x.textureId != y.textureId || x.textureVersion != y.textureVersion || !(x.color == y.color) ||
+        !(x.rect == y.rect) || x.vertexCount != y.vertexCount || x.indexCount != y.indexCount || !(pa.clip[i] == pb.clip[j]))
+        return false;
+    for (std::uint32_t k = 0; k < x.vertexCount; ++k) {
+        const Vertex& u = a.vertices[x.firstVertex + k];
+        const Vertex& v = b.vertices[y.firstVertex + k];
+        if (!(u.position == v.position) || !(u.color == v.color) || !(u.uv == v.uv)) return false;
+    }
+    return std::equal(a.indices.begin() + x.firstIndex, a.indices.begin() + x.firstIndex + x.indexCount,
+                      b.indices.begin() + y.firstIndex);
+}
+
+PixelRegion FrameCache::Damage(const Recording& before, const Plan& planBefore, const Recording& now, const Plan& planNow) {
+    std::vector<std::size_t> a, b;
+    for (std::size_t i = 0; i < planBefore.shown.size(); ++i)
+        if (planBefore.shown[i]) a.push_back(i);
+    for (std::size_t j = 0; j < planNow.shown.size(); ++j)
+        if (planNow.shown[j]) b.push_back(j);
+    const auto same = [&](std::size_t i, std::size_t j) { return SameDraw(before, planBefore, a[i], now, planNow, b[j]); };
+    std::size_t head = 0;
+    while (head < a.size() && head < b.size() && same(head, head)) ++head;
+    std::size_t tail = 0;
+    while (tail < a.size() - head && tail < b.size() - head && same(a.size() - 1 - tail, b.size() - 1 - tail)) ++tail;
+    const std::size_t na = a.size() - head - tail, nb = b.size() - head - tail;
+    std::vector<std::uint8_t> keptA(na, 0), keptB(nb, 0);
+    // The longest run of draws both frames share in order, over what lies between the
+    // shared head and tail; past a size, all of that is taken as changed.
+    constexpr std::size_t kMostCells = std::size_t(1) << 20;
+    if (na > 0 && nb > 0 && (na + 1) * (nb + 1) <= kMostCells) {
+        const std::size_t w = nb + 1;
+        std::vector<std::uint16_t> lcs((na + 1) * w, 0);
+        for (std::size_t i = na; i-- > 0;)
+            for (std::size_t j = nb; j-- > 0;)
+                lcs[i * w + j] = same(head + i, head + j) ? std::uint16_t(lcs[(i + 1) * w + j + 1] + 1)
+                                                          : std::max(lcs[(i + 1) * w + j], lcs[i * w + j + 1]);
+        for (std::size_t i = 0, j = 0; i < na && j < nb;) {
+            if (same(head + i, head + j)) {
+                keptA[i++] = keptB[j++] = 1;
+            } else if (lcs[(i + 1) * w + j] >= lcs[i * w + j + 1]) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    PixelRegion damage;
+    for (std::size_t i = 0; i < na; ++i)
+        if (!keptA[i]) damage.Add(planBefore.touched[a[head + i]]);
+    for (std::size_t j = 0; j < nb; ++j)
+        if (!keptB[j]) damage.Add(planNow.touched[b[head + j]]);
+    return damage;
+}
+
 bool FrameCache::Draw(Renderer& target, Color clearColor, const std::function<void(Renderer&)>& drawScene) {
     current_.Clear();
     current_.background = clearColor;
     Recorder recorder(*this, target);
     drawScene(recorder);
     bool drew = true;
+    const bool holding = holding_ == &target && heldFrame_ == target.beganFrames();
+    const std::int64_t screen = target.pixelBounds().area();
     if (recorder.passedThrough()) {
         holding_ = nullptr;
+        previousPlan_.valid = false;
         ++drawn_;
-    } else if (holding_ == &target && heldFrame_ == target.beganFrames() && current_.SameAs(previous_)) {
+        drawnPixels_ += std::uint64_t(screen);
+    } else if (holding && current_.SameAs(previous_)) {
         drew = false;
         ++reused_;
     } else {
-        target.BeginFrame(clearColor);
-        Replay(target, current_);
-        holding_ = &target;
-        heldFrame_ = target.beganFrames();
-        ++drawn_;
+        plan_.valid = false;
+        if (target.KnowsReach()) MakePlan(target, current_, plan_);
+        std::optional<PixelRegion> damage;
+        if (plan_.valid && previousPlan_.valid && holding && current_.background == previous_.background) {
+            damage = Damage(previous_, previousPlan_, current_, plan_);
+            // Past a point, one box or the whole screen is cheaper than many small ones.
+            if (damage->boxCount() > 32) damage = PixelRegion(damage->extents());
+            if (damage->area() * 4 > screen * 3) damage.reset();
+        }
+        if (damage && damage->empty()) {
+            drew = false;
+            ++reused_;
+        } else {
+            if (damage) target.BeginFrameWithin(clearColor, *damage);
+            else target.BeginFrame(clearColor);
+            Replay(target, current_, plan_.valid ? &plan_ : nullptr, damage ? &*damage : nullptr);
+            holding_ = &target;
+            heldFrame_ = target.beganFrames();
+            ++drawn_;
+            if (damage) ++partly_;
+            drawnPixels_ += std::uint64_t(damage ? damage->area() : screen);
+        }
+        std::swap(previousPlan_, plan_);
+    }
+    if (witness_ && !recorder.passedThrough()) {
+        witness_->BeginFrame(clearColor);
+        Replay(*witness_, current_, nullptr, nullptr);
+        witness_->EndFrame();
+    }
+    lastDraws_ = lastHidden_ = 0;
+    for (std::size_t i = 0; i < current_.commands.size(); ++i) {
+        const auto kind = current_.commands[i].kind;
+        if (kind != Command::Kind::Triangles && kind != Command::Kind::Quad) continue;
+        ++lastDraws_;
+        if (previousPlan_.valid && i < previousPlan_.shown.size() && !previousPlan_.shown[i]) ++lastHidden_;
     }
     for (auto& command : current_.commands) command.texture = nullptr;
     std::swap(previous_, current_);
     return drew;
 }
 
-namespace {
-// An opaque plain fill over the whole surface hides everything drawn before it.
-bool HidesEverythingBelow(const std::vector<Vertex>& vertices, std::uint32_t first, Color color, Rect view) {
-    if (color.A8() != 255) return false;
-    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (std::uint32_t i = first; i < first + 4; ++i) {
-        const Vec2 p = vertices[i].position;
-        x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
-    }
-    const Vec2* v = &vertices[first].position;
-    const bool upright = v[0].x == vertices[first + 1].position.x && vertices[first + 2].position.x == vertices[first + 3].position.x &&
-                         v[0].y == vertices[first + 3].position.y && vertices[first + 1].position.y == vertices[first + 2].position.y;
-    return upright && x0 <= view.xMin() && y0 <= view.yMin() && x1 >= view.xMax() && y1 >= view.yMax();
-}
-}  // namespace
-
-void FrameCache::Replay(Renderer& target, const Recording& recording) {
-    std::size_t start = 0;
-    int depth = 0;
+void FrameCache::Replay(Renderer& target, const Recording& recording, const Plan* plan, const PixelRegion* within) {
+    PixelRegion held;
     for (std::size_t i = 0; i < recording.commands.size(); ++i) {
         const Command& c = recording.commands[i];
-        if (c.kind == Command::Kind::PushClip) ++depth;
-        if (c.kind == Command::Kind::PopClip) depth = std::max(0, depth - 1);
-        if (c.kind == Command::Kind::Quad && !c.texture && depth == 0 &&
-            HidesEverythingBelow(recording.vertices, c.firstVertex, c.color, target.view()))
-            start = i;
-    }
-    for (std::size_t i = start; i < recording.commands.size(); ++i) {
-        const Command& c = recording.commands[i];
+        const bool draw = c.kind == Command::Kind::Triangles || c.kind == Command::Kind::Quad;
+        if (draw && plan && (!plan->shown[i] || (within && !within->Overlaps(plan->touched[i])))) continue;
+        const int part = draw && plan ? plan->partOf[i] : -1;
+        if (part >= 0) {
+            held = plan->parts[std::size_t(part)];
+            if (within) held.Intersect(*within);
+            target.HoldTo(&held);
+        }
         switch (c.kind) {
             case Command::Kind::Triangles:
                 target.DrawTriangles(std::span<const Vertex>(recording.vertices.data() + c.firstVertex, c.vertexCount),
@@ -187,6 +350,7 @@ void FrameCache::Replay(Renderer& target, const Recording& recording) {
             case Command::Kind::PushClip: target.PushClip(c.rect); break;
             case Command::Kind::PopClip: target.PopClip(); break;
         }
+        if (part >= 0) target.HoldTo(within);
     }
 }
 

@@ -3,7 +3,13 @@
 // recorded as a list of draw commands first; when the list (and the clear colour) matches
 // the last frame drawn into the same target, and nothing else has begun a frame there
 // since, the target still shows it and nothing is drawn. A still screen then costs the
-// recording and one comparison; a moving one pays for the drawing as before.
+// recording and one comparison.
+// On a target that knows which pixels each draw reaches, a draw that later opaque drawing
+// hides is skipped, one it hides in part is held to the part that shows, and a frame that
+// moved only in places redraws only those: the draws
+// that are not in both frames, in the same order, mark the pixels that can differ (every
+// other pixel sees the same draws in the same order), and only the draws over those
+// pixels are replayed, held to them.
 // A graphic that asks for the SDL renderer while drawing gets everything recorded so far
 // drawn at once, and that frame is never taken as unchanged.
 #include <cstdint>
@@ -20,10 +26,19 @@ public:
     bool Draw(Renderer& target, Color clearColor, const std::function<void(Renderer&)>& drawScene);
     // The next Draw draws whatever it records (the target's pixels were lost).
     void Invalidate() { holding_ = nullptr; }
+    // Each frame is also drawn into witness in full, every command as recorded: what the
+    // target shows must match it pixel for pixel (for tests). nullptr stops it.
+    void SetWitness(Renderer* witness) { witness_ = witness; }
 
-    // Frames left as they were, and frames drawn, for tests and benchmarks.
+    // Frames left as they were, frames drawn (in full or in part), those drawn in part,
+    // and the pixels drawn, for tests and benchmarks.
     std::uint64_t reusedFrames() const { return reused_; }
     std::uint64_t drawnFrames() const { return drawn_; }
+    std::uint64_t partlyDrawnFrames() const { return partly_; }
+    std::uint64_t drawnPixels() const { return drawnPixels_; }
+    // Of the last frame recorded: draws, and those hidden under opaque drawing.
+    std::size_t lastDraws() const { return lastDraws_; }
+    std::size_t lastHidden() const { return lastHidden_; }
 
 private:
     struct Command {
@@ -51,14 +66,36 @@ private:
     class Recorder;
     friend class Recorder;
 
-    static void Replay(Renderer& target, const Recording& recording);
+    // Where each command of a recording lands on the target, and which draws show.
+    struct Plan {
+        std::vector<PixelBox> touched;    // per command, what shows of it; empty for clips and hidden draws
+        std::vector<PixelBox> clip;       // the clip each draw is held to
+        std::vector<std::uint64_t> keys;  // per command: what it draws, and where
+        std::vector<std::uint8_t> shown;
+        std::vector<int> partOf;          // per command: its part in parts, or -1 when all of it shows
+        std::vector<PixelRegion> parts;   // what shows of the draws later opaque drawing covers in part
+        bool valid = false;
+    };
+    static void MakePlan(const Renderer& target, const Recording& recording, Plan& plan);
+    // The pixels that can differ between two planned frames.
+    static PixelRegion Damage(const Recording& before, const Plan& planBefore, const Recording& now, const Plan& planNow);
+    static bool SameDraw(const Recording& a, const Plan& pa, std::size_t i, const Recording& b, const Plan& pb,
+                         std::size_t j);
+    static void Replay(Renderer& target, const Recording& recording, const Plan* plan, const PixelRegion* within);
 
     Recording current_;
     Recording previous_;
+    Plan plan_;
+    Plan previousPlan_;
     const Renderer* holding_ = nullptr;   // the target that shows previous_
+    Renderer* witness_ = nullptr;
     std::uint64_t heldFrame_ = 0;         // its beganFrames() right after drawing it
     std::uint64_t reused_ = 0;
     std::uint64_t drawn_ = 0;
+    std::uint64_t partly_ = 0;
+    std::uint64_t drawnPixels_ = 0;
+    std::size_t lastDraws_ = 0;
+    std::size_t lastHidden_ = 0;
 };
 
 }  // namespace engine

@@ -9,15 +9,17 @@
 #include <optional>
 
 #include "engine/Log.h"
+#include "engine/render/Premultiplied.h"
 #include "engine/render/Texture.h"
 
 namespace engine::detail {
 namespace {
 
-// Converted tinted copies kept at most (pictures drawn in a colour other than white).
-constexpr std::size_t kTintBudget = 32u << 20;
-// Scaled copies kept at most.
-constexpr std::size_t kScaledBudget = 48u << 20;
+// Tinted copies kept at most (pictures drawn in a colour other than white).
+constexpr std::size_t kTintBudget = 8u << 20;
+// Scaled copies kept at most: what stands still on screen is not drawn again anyway, so
+// these serve the pictures redrawn in place (under moving ones, and whole frames).
+constexpr std::size_t kScaledBudget = 16u << 20;
 
 std::vector<PixmanRenderer*>& LivePixmanRenderers() {
     static std::vector<PixmanRenderer*> renderers;
@@ -72,17 +74,70 @@ std::optional<std::array<double, 6>> AffineThrough(const Vec2 (&p)[3], const Vec
     return m;
 }
 
-void SetSampling(pixman_image_t* image, const double (&m)[2][3]) {
+}  // namespace
+
+PixmanRenderer::Sampling PixmanRenderer::Sampling::Affine(const double (&m)[2][3]) {
     pixman_f_transform_t f;
     f.m[0][0] = m[0][0], f.m[0][1] = m[0][1], f.m[0][2] = m[0][2];
     f.m[1][0] = m[1][0], f.m[1][1] = m[1][1], f.m[1][2] = m[1][2];
     f.m[2][0] = 0, f.m[2][1] = 0, f.m[2][2] = 1;
-    pixman_transform_t t;
-    if (!pixman_transform_from_pixman_f_transform(&t, &f)) pixman_transform_init_identity(&t);
-    pixman_image_set_transform(image, &t);
-    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    Sampling sampling;
+    if (!pixman_transform_from_pixman_f_transform(&sampling.t, &f)) pixman_transform_init_identity(&sampling.t);
+    return sampling;
+}
+
+namespace {
+
+// Where the picture is read for the box's top-left pixel. A sampling that only moves by
+// whole pixels reads the picture as it is, with no transform: pixman's quickest paths
+// (bilinear sampling at pixel centres is the same reading).
+struct Origin {
+    int x, y;
+};
+Origin SetSampling(pixman_image_t* image, const pixman_transform_t& t, int x, int y) {
+    const auto& m = t.matrix;
+    const bool shift = m[0][0] == pixman_fixed_1 && m[1][1] == pixman_fixed_1 && m[0][1] == 0 && m[1][0] == 0 &&
+                       (m[0][2] & 0xffff) == 0 && (m[1][2] & 0xffff) == 0;
     // Edges clamp, as a GPU sampler does, rather than fading into transparency.
     pixman_image_set_repeat(image, PIXMAN_REPEAT_PAD);
+    if (shift) {
+        pixman_image_set_transform(image, nullptr);
+        pixman_image_set_filter(image, PIXMAN_FILTER_NEAREST, nullptr, 0);
+        return {x + pixman_fixed_to_int(m[0][2]), y + pixman_fixed_to_int(m[1][2])};
+    }
+    pixman_image_set_transform(image, &t);
+    pixman_image_set_filter(image, PIXMAN_FILTER_BILINEAR, nullptr, 0);
+    return {x, y};
+}
+
+// The one pixel value every sample of a sampling reads over these pixels, when all read the
+// same (a panel's plain middle stretched over its inside); nothing otherwise, or when more
+// than a few pixels would have to be looked at.
+std::optional<std::uint32_t> UniformUnder(const Texture& texture, const pixman_transform_t& t, int x0, int y0, int x1,
+                                          int y1) {
+    const auto& m = t.matrix;
+    if (m[0][1] != 0 || m[1][0] != 0 || m[0][0] <= 0 || m[1][1] <= 0 || texture.width() == 0 || texture.height() == 0)
+        return std::nullopt;
+    // Bilinear taps of the first and last sample on each axis, a pixel wider for rounding.
+    const auto taps = [](pixman_fixed_t scale, pixman_fixed_t offset, int from, int to, int size) {
+        const double first = pixman_fixed_to_double(scale) * (from + 0.5) + pixman_fixed_to_double(offset);
+        const double last = pixman_fixed_to_double(scale) * (to - 0.5) + pixman_fixed_to_double(offset);
+        return std::pair{std::clamp(int(std::floor(first - 0.5)) - 1, 0, size - 1),
+                         std::clamp(int(std::floor(last - 0.5)) + 2, 0, size - 1)};
+    };
+    const auto [u0, u1] = taps(m[0][0], m[0][2], x0, x1, texture.width());
+    const auto [v0, v1] = taps(m[1][1], m[1][2], y0, y1, texture.height());
+    if ((u1 - u0 + 1) * (v1 - v0 + 1) > 1024) return std::nullopt;
+    pixman_image_t* image = texture.image();
+    const auto* bits = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(image));
+    const int stride = pixman_image_get_stride(image);
+    const std::uint32_t first = reinterpret_cast<const std::uint32_t*>(bits + std::size_t(v0) * std::size_t(stride))[u0];
+    for (int v = v0; v <= v1; ++v) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(bits + std::size_t(v) * std::size_t(stride));
+        for (int u = u0; u <= u1; ++u)
+            if (row[u] != first) return std::nullopt;
+    }
+    return first;
 }
 
 float Cross(Vec2 o, Vec2 a, Vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); }
@@ -108,18 +163,21 @@ void ForgetPixmanTexture(std::uint64_t textureId) {
     for (PixmanRenderer* renderer : LivePixmanRenderers()) renderer->Forget(textureId);
 }
 
-std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(SurfaceLayout layout) {
-    const int width = layout.pixelWidth(), height = layout.pixelHeight();
+pixman_image_t* PixmanRenderer::CreateTarget(int width, int height) {
     // Fills take 16-bit rectangles.
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
         Log::Error("Cannot create a drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
         return nullptr;
     }
-    pixman_image_t* target = pixman_image_create_bits(PIXMAN_a8r8g8b8, width, height, nullptr, width * 4);
-    if (!target) {
-        Log::Error("Cannot create the drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
-        return nullptr;
-    }
+    pixman_image_t* target = CreateImage(PIXMAN_a8r8g8b8, width, height, width * 4);
+    if (!target) Log::Error("Cannot create the drawing surface of " + std::to_string(width) + " x " + std::to_string(height));
+    return target;
+}
+
+std::unique_ptr<PixmanRenderer> PixmanRenderer::Create(SurfaceLayout layout) {
+    const int width = layout.pixelWidth(), height = layout.pixelHeight();
+    pixman_image_t* target = CreateTarget(width, height);
+    if (!target) return nullptr;
     return std::unique_ptr<PixmanRenderer>(new PixmanRenderer(target, width, height, layout.view()));
 }
 
@@ -133,7 +191,6 @@ PixmanRenderer::~PixmanRenderer() {
     std::erase(LivePixmanRenderers(), this);
     if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
     if (sdlSurface_) SDL_FreeSurface(sdlSurface_);
-    for (auto& [_, picture] : pictures_) pixman_image_unref(picture.image);
     for (auto& [_, entry] : tinted_) pixman_image_unref(entry.image);
     for (auto& [_, entry] : scaled_) pixman_image_unref(entry.image);
     pixman_image_unref(target_);
@@ -144,10 +201,6 @@ void PixmanRenderer::DropCopy(std::uint64_t textureId) {
 }
 
 void PixmanRenderer::Forget(std::uint64_t textureId) {
-    if (auto it = pictures_.find(textureId); it != pictures_.end()) {
-        pixman_image_unref(it->second.image);
-        pictures_.erase(it);
-    }
     // Most textures (rendered text above all) never get a copy: nothing to look for.
     if (copies_.erase(textureId) == 0) return;
     for (auto it = tintOrder_.begin(); it != tintOrder_.end();) {
@@ -174,7 +227,7 @@ void PixmanRenderer::Forget(std::uint64_t textureId) {
     }
 }
 
-void PixmanRenderer::BeginFrame(Color clearColor) {
+void PixmanRenderer::StartFrame(Color clearColor) {
     FlushSdl();
     ++beganFrames_;
     clips_.clear();
@@ -182,6 +235,26 @@ void PixmanRenderer::BeginFrame(Color clearColor) {
     clearColor_ = clearColor;
     std::swap(seenLastFrame_, seenThisFrame_);
     seenThisFrame_.clear();
+}
+
+void PixmanRenderer::BeginFrame(Color clearColor) {
+    StartFrame(clearColor);
+    if (limited_) pixman_image_set_clip_region32(target_, nullptr);
+    limited_ = false;
+}
+
+// pixman holds every composite and fill to the target's clip region, the clear included.
+void PixmanRenderer::BeginFrameWithin(Color clearColor, const PixelRegion& region) {
+    StartFrame(clearColor);
+    pixman_image_set_clip_region32(target_, const_cast<pixman_region32_t*>(region.native()));
+    limited_ = true;
+}
+
+void PixmanRenderer::HoldTo(const PixelRegion* region) {
+    // The clear and what SDL queued belong to the region held so far.
+    ClearIfPending();
+    pixman_image_set_clip_region32(target_, region ? const_cast<pixman_region32_t*>(region->native()) : nullptr);
+    limited_ = region != nullptr;
 }
 
 pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* source, bool white,
@@ -195,10 +268,10 @@ pixman_image_t* PixmanRenderer::ScaledCopy(const ScaleKey& key, pixman_image_t* 
         return nullptr;
     }
     const int stride = white ? (key.w + 3) & ~3 : key.w * 4;
-    pixman_image_t* copy = pixman_image_create_bits(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, nullptr, stride);
+    pixman_image_t* copy = CreateImage(white ? PIXMAN_a8 : PIXMAN_a8r8g8b8, key.w, key.h, stride);
     if (!copy) return nullptr;
-    SetSampling(source, sampling.m);
-    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, 0, 0, 0, 0, 0, 0, key.w, key.h);
+    const Origin from = SetSampling(source, sampling.t, 0, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, from.x, from.y, 0, 0, 0, 0, key.w, key.h);
     const std::size_t bytes = std::size_t(stride) * std::size_t(key.h);
     scaledOrder_.push_front(key);
     scaled_.emplace(key, ScaledEntry{copy, bytes, scaledOrder_.begin()});
@@ -257,97 +330,26 @@ void PixmanRenderer::ClearIfPending() const {
 
 std::optional<PixelBuffer> PixmanRenderer::ReadPixels() {
     ClearIfPending();
-    PixelBuffer pixels(width_, height_);
-    const auto* bits = reinterpret_cast<const std::uint8_t*>(pixman_image_get_data(target_));
-    const int stride = pixman_image_get_stride(target_);
-    for (int y = 0; y < height_; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(bits + std::size_t(y) * std::size_t(stride));
-        std::uint8_t* out = &pixels.rgba[std::size_t(y) * std::size_t(width_) * 4];
-        for (int x = 0; x < width_; ++x, out += 4) {
-            const std::uint32_t p = row[x];
-            const std::uint32_t a = p >> 24;
-            std::uint32_t r = (p >> 16) & 0xff, g = (p >> 8) & 0xff, b = p & 0xff;
-            if (a != 255 && a != 0) {
-                r = std::min(255u, (r * 255 + a / 2) / a);
-                g = std::min(255u, (g * 255 + a / 2) / a);
-                b = std::min(255u, (b * 255 + a / 2) / a);
-            }
-            out[0] = std::uint8_t(r), out[1] = std::uint8_t(g), out[2] = std::uint8_t(b), out[3] = std::uint8_t(a);
-        }
-    }
-    return pixels;
+    return Unpremultiply(target_);
 }
 
-const PixmanRenderer::Picture* PixmanRenderer::Convert(const Texture& texture) {
-    Picture& picture = pictures_[texture.id()];
-    if (picture.image && picture.version == texture.version()) return &picture;
-    if (picture.image) pixman_image_unref(picture.image);
-    picture = {};
-    SDL_Surface* surface = texture.surface();
-    const int w = surface->w, h = surface->h;
-    SDL_LockSurface(surface);
-    const auto* source = static_cast<const std::uint8_t*>(surface->pixels);
-    // Whole pixels at a time: the bytes R, G, B, A read as one little-endian word put A on top.
-    static_assert(SDL_BYTEORDER == SDL_LIL_ENDIAN, "pixels are read as little-endian words");
-    bool white = true, opaque = true;
-    for (int y = 0; y < h && (white || opaque); ++y) {
-        const auto* p = reinterpret_cast<const std::uint32_t*>(source + std::size_t(y) * std::size_t(surface->pitch));
-        std::uint32_t notOpaque = 0, notWhite = 0;
-        for (int x = 0; x < w; ++x) {
-            const std::uint32_t v = p[x];
-            notOpaque |= (v >> 24) ^ 0xffu;
-            notWhite |= (v >> 24) != 0 && (v & 0x00ffffffu) != 0x00ffffffu;
-        }
-        opaque = opaque && notOpaque == 0;
-        white = white && notWhite == 0;
-    }
-    const pixman_format_code_t format = white ? PIXMAN_a8 : opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8;
-    const int stride = white ? (w + 3) & ~3 : w * 4;
-    picture.image = pixman_image_create_bits(format, w, h, nullptr, stride);
-    if (!picture.image) {
-        SDL_UnlockSurface(surface);
-        pictures_.erase(texture.id());
-        return nullptr;
-    }
-    auto* out = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(picture.image));
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* p = source + std::size_t(y) * std::size_t(surface->pitch);
-        std::uint8_t* row = out + std::size_t(y) * std::size_t(stride);
-        if (white) {
-            const auto* words = reinterpret_cast<const std::uint32_t*>(p);
-            for (int x = 0; x < w; ++x) row[x] = std::uint8_t(words[x] >> 24);
-            continue;
-        }
-        auto* pixels = reinterpret_cast<std::uint32_t*>(row);
-        for (int x = 0; x < w; ++x, p += 4) {
-            const std::uint32_t a = p[3];
-            const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            pixels[x] = a << 24 | pre(p[0]) << 16 | pre(p[1]) << 8 | pre(p[2]);
-        }
-    }
-    SDL_UnlockSurface(surface);
-    picture.white = white;
-    picture.solid = white && opaque;
-    picture.version = texture.version();
-    return &picture;
-}
-
-pixman_image_t* PixmanRenderer::Tinted(const Texture& texture, const Picture& picture, Color tint) {
+pixman_image_t* PixmanRenderer::Tinted(const Texture& texture, Color tint) {
     const TintKey key{texture.id(), texture.version(), Rgba8(tint)};
     if (auto it = tinted_.find(key); it != tinted_.end()) {
         tintOrder_.splice(tintOrder_.begin(), tintOrder_, it->second.position);
         return it->second.image;
     }
-    const int w = pixman_image_get_width(picture.image), h = pixman_image_get_height(picture.image);
-    pixman_image_t* image = pixman_image_create_bits(PIXMAN_a8r8g8b8, w, h, nullptr, w * 4);
+    pixman_image_t* picture = texture.image();
+    const int w = pixman_image_get_width(picture), h = pixman_image_get_height(picture);
+    pixman_image_t* image = CreateImage(PIXMAN_a8r8g8b8, w, h, w * 4);
     if (!image) return nullptr;
     // Multiplying premultiplied channels by the premultiplied tint keeps them premultiplied.
     const std::uint32_t tr = std::uint32_t(std::lround(Unit(tint.r) * Unit(tint.a) * 256.0f));
     const std::uint32_t tg = std::uint32_t(std::lround(Unit(tint.g) * Unit(tint.a) * 256.0f));
     const std::uint32_t tb = std::uint32_t(std::lround(Unit(tint.b) * Unit(tint.a) * 256.0f));
     const std::uint32_t ta = std::uint32_t(std::lround(Unit(tint.a) * 256.0f));
-    const bool opaqueSource = PIXMAN_FORMAT_A(pixman_image_get_format(picture.image)) == 0;
-    const auto* in = pixman_image_get_data(picture.image);
+    const bool opaqueSource = texture.kind() == Texture::Kind::Opaque;
+    const auto* in = pixman_image_get_data(picture);
     auto* out = pixman_image_get_data(image);
     for (std::size_t i = 0, n = std::size_t(w) * std::size_t(h); i < n; ++i) {
         const std::uint32_t p = in[i];
@@ -375,29 +377,25 @@ Vec2 PixmanRenderer::ToPixels(Vec2 p) const {
     return {(p.x - view_.x) * float(width_) / view_.width, (view_.yMax() - p.y) * float(height_) / view_.height};
 }
 
+PixmanRenderer::Box PixmanRenderer::ClipBox(Rect rect, const Box& within) const {
+    const Vec2 topLeft = ToPixels({rect.xMin(), rect.yMax()});
+    const Vec2 bottomRight = ToPixels({rect.xMax(), rect.yMin()});
+    // Every pixel the clip touches stays drawable.
+    const Box box = Box{int(std::floor(topLeft.x)), int(std::floor(topLeft.y)), int(std::ceil(bottomRight.x)),
+                        int(std::ceil(bottomRight.y))}
+                        .Intersect(within);
+    return box.empty() ? Box{} : box;
+}
+
 PixmanRenderer::Box PixmanRenderer::Clipped(Box box) const {
     Box limit{0, 0, width_, height_};
     if (!clips_.empty()) limit = clips_.back();
     return {std::max(box.x0, limit.x0), std::max(box.y0, limit.y0), std::min(box.x1, limit.x1), std::min(box.y1, limit.y1)};
 }
 
-void PixmanRenderer::PushClip(Rect rect) {
-    const Vec2 topLeft = ToPixels({rect.xMin(), rect.yMax()});
-    const Vec2 bottomRight = ToPixels({rect.xMax(), rect.yMin()});
-    // Every pixel the clip touches stays drawable.
-    Box box = Clipped({int(std::floor(topLeft.x)), int(std::floor(topLeft.y)), int(std::ceil(bottomRight.x)),
-                       int(std::ceil(bottomRight.y))});
-    if (box.empty()) box = {0, 0, 0, 0};
-    clips_.push_back(box);
-}
+void PixmanRenderer::PushClip(Rect rect) { clips_.push_back(ClipBox(rect, Clipped({0, 0, width_, height_}))); }
 
-bool PixmanRenderer::ClipsAway(Rect bounds) const {
-    const Vec2 topLeft = ToPixels({bounds.xMin(), bounds.yMax()});
-    const Vec2 bottomRight = ToPixels({bounds.xMax(), bounds.yMin()});
-    return Clipped({int(std::floor(topLeft.x)), int(std::floor(topLeft.y)), int(std::ceil(bottomRight.x)),
-                    int(std::ceil(bottomRight.y))})
-        .empty();
-}
+bool PixmanRenderer::ClipsAway(Rect bounds) const { return ClipBox(bounds, Clipped({0, 0, width_, height_})).empty(); }
 
 void PixmanRenderer::PopClip() {
     if (!clips_.empty()) clips_.pop_back();
@@ -408,13 +406,13 @@ void PixmanRenderer::CompositePicture(const Picture& picture, const Texture& tex
     const int w = box.x1 - box.x0, h = box.y1 - box.y0;
     if (picture.white) {
         // Coverage only: the tint is the colour, the picture its alpha.
-        SetSampling(picture.image, sampling.m);
+        const Origin from = SetSampling(picture.image, sampling.t, box.x0, box.y0);
         ImageRef colour(Solid(tint));
         if (coverage) {
-            pixman_image_composite32(PIXMAN_OP_IN, picture.image, nullptr, coverage, box.x0, box.y0, 0, 0, 0, 0, w, h);
+            pixman_image_composite32(PIXMAN_OP_IN, picture.image, nullptr, coverage, from.x, from.y, 0, 0, 0, 0, w, h);
             pixman_image_composite32(PIXMAN_OP_OVER, colour.image, coverage, target_, 0, 0, 0, 0, box.x0, box.y0, w, h);
         } else {
-            pixman_image_composite32(PIXMAN_OP_OVER, colour.image, picture.image, target_, 0, 0, box.x0, box.y0, box.x0,
+            pixman_image_composite32(PIXMAN_OP_OVER, colour.image, picture.image, target_, 0, 0, from.x, from.y, box.x0,
                                      box.y0, w, h);
         }
         return;
@@ -422,11 +420,11 @@ void PixmanRenderer::CompositePicture(const Picture& picture, const Texture& tex
     pixman_image_t* source = picture.image;
     float alpha = Unit(tint.a);
     if (!NearlyWhite(tint)) {
-        source = Tinted(texture, picture, tint);
+        source = Tinted(texture, tint);
         alpha = 1.0f;
         if (!source) return;
     }
-    SetSampling(source, sampling.m);
+    const Origin from = SetSampling(source, sampling.t, box.x0, box.y0);
     pixman_image_t* mask = coverage;
     ImageRef alphaMask(alpha < 1.0f ? Solid(Color(0, 0, 0, 1).WithAlpha(alpha)) : nullptr);
     if (alphaMask.image) {
@@ -436,26 +434,33 @@ void PixmanRenderer::CompositePicture(const Picture& picture, const Texture& tex
             mask = alphaMask.image;
     }
     const int maskX = coverage ? 0 : box.x0, maskY = coverage ? 0 : box.y0;
-    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, box.x0, box.y0, maskX, maskY, box.x0, box.y0, w, h);
+    pixman_image_composite32(PIXMAN_OP_OVER, source, mask, target_, from.x, from.y, maskX, maskY, box.x0, box.y0, w, h);
+}
+
+bool PixmanRenderer::Upright(const Vec2 (&corners)[4]) {
+    return corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[0].y == corners[3].y &&
+           corners[1].y == corners[2].y && corners[0].x < corners[3].x && corners[0].y < corners[1].y;
+}
+
+PixmanRenderer::UprightQuad PixmanRenderer::Place(const Vec2 (&corners)[4]) const {
+    UprightQuad q;
+    q.topLeft = ToPixels(corners[1]);
+    q.bottomRight = ToPixels(corners[3]);
+    // A pixel is covered when its centre is.
+    q.whole = {PixelEdge(q.topLeft.x), PixelEdge(q.topLeft.y), PixelEdge(q.bottomRight.x), PixelEdge(q.bottomRight.y)};
+    return q;
 }
 
 void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv) {
-    const bool upright = corners[0].x == corners[1].x && corners[2].x == corners[3].x && corners[0].y == corners[3].y &&
-                         corners[1].y == corners[2].y && corners[0].x < corners[3].x && corners[0].y < corners[1].y;
-    if (!upright) {
+    if (!Upright(corners)) {
         Renderer::DrawQuad(corners, color, texture, uv);
         return;
     }
     if (color.a <= 0.0f) return;
-    const Vec2 topLeft = ToPixels(corners[1]);
-    const Vec2 bottomRight = ToPixels(corners[3]);
-    // A pixel is covered when its centre is.
-    const Box whole{PixelEdge(topLeft.x), PixelEdge(topLeft.y), PixelEdge(bottomRight.x), PixelEdge(bottomRight.y)};
+    const auto [topLeft, bottomRight, whole] = Place(corners);
     const Box box = Clipped(whole);
     if (box.empty()) return;
-    const Picture* picture = texture ? Convert(*texture) : nullptr;
-    if (texture && !picture) return;
-    if (!texture || picture->solid) {
+    if (!texture || texture->solid()) {
         const pixman_color_t colour = ToPixman(color);
         // An opaque backdrop over the whole target makes the clear needless.
         if (colour.alpha == 0xffff && box.x0 == 0 && box.y0 == 0 && box.x1 == width_ && box.y1 == height_)
@@ -468,39 +473,110 @@ void PixmanRenderer::DrawQuad(const Vec2 (&corners)[4], Color color, const Textu
         return;
     }
     ClearIfPending();
+    const bool white = texture->kind() == Texture::Kind::Coverage;
     const double tw = texture->width(), th = texture->height();
     const double dw = double(bottomRight.x) - topLeft.x, dh = double(bottomRight.y) - topLeft.y;
     const double sx = uv.width * tw / dw, sy = uv.height * th / dh;
-    Sampling sampling{{{sx, 0, uv.x * tw - topLeft.x * sx}, {0, sy, uv.y * th - topLeft.y * sy}}};
+    const Sampling sampling = Sampling::Affine({{sx, 0, uv.x * tw - topLeft.x * sx}, {0, sy, uv.y * th - topLeft.y * sy}});
     const int w = whole.x1 - whole.x0, h = whole.y1 - whole.y0;
-    if ((std::abs(sx - 1.0) > 1e-6 || std::abs(sy - 1.0) > 1e-6) && w <= 4096 && h <= 4096) {
-        // Where the box starts against the quad's own edge, in eighths of a pixel.
-        const int phaseX = int(std::lround((double(whole.x0) - topLeft.x) * 8));
-        const int phaseY = int(std::lround((double(whole.y0) - topLeft.y) * 8));
-        const bool tinted = !picture->white && !NearlyWhite(color);
-        pixman_image_t* source = tinted ? Tinted(*texture, *picture, color) : picture->image;
+    // One colour stretched (a panel's inside) is a fill: no scaled copy, no sampling.
+    if (!white && NearlyWhite(color) && Unit(color.a) >= 1.0f) {
+        if (const auto pixel = UniformUnder(*texture, sampling.t, whole.x0, whole.y0, whole.x1, whole.y1)) {
+            const std::uint16_t a = texture->kind() == Texture::Kind::Opaque ? 0xff : std::uint16_t(*pixel >> 24);
+            const auto channel = [&](int shift) { return std::uint16_t(((*pixel >> shift) & 0xff) * 257); };
+            const pixman_color_t colour{channel(16), channel(8), channel(0), std::uint16_t(a * 257)};
+            const pixman_rectangle16_t rect{std::int16_t(box.x0), std::int16_t(box.y0), std::uint16_t(box.x1 - box.x0),
+                                            std::uint16_t(box.y1 - box.y0)};
+            pixman_image_fill_rectangles(a == 0xff ? PIXMAN_OP_SRC : PIXMAN_OP_OVER, target_, &colour, 1, &rect);
+            return;
+        }
+    }
+    // The copy's pixel (0, 0) samples where the target's pixel (x0, y0) does, to the last
+    // bit of pixman's fixed point, so a copy draws exactly what sampling anew would.
+    const auto& m = sampling.t.matrix;
+    const std::int64_t copyX = m[0][2] + std::int64_t(m[0][0]) * whole.x0, copyY = m[1][2] + std::int64_t(m[1][1]) * whole.y0;
+    const bool representable = copyX == std::int32_t(copyX) && copyY == std::int32_t(copyY);
+    if (m[0][1] == 0 && m[1][0] == 0 && (m[0][0] != pixman_fixed_1 || m[1][1] != pixman_fixed_1) && representable &&
+        w <= 4096 && h <= 4096) {
+        const bool tinted = !white && !NearlyWhite(color);
+        pixman_image_t* source = tinted ? Tinted(*texture, color) : texture->image();
         if (!source) return;
-        const ScaleKey key{texture->id(), texture->version(), tinted ? Rgba8(color) : 0u, w, h, phaseX, phaseY,
-                           uv.x, uv.y, uv.width, uv.height};
-        const Sampling copySampling{{{sx, 0, uv.x * tw + sx * phaseX / 8.0}, {0, sy, uv.y * th + sy * phaseY / 8.0}}};
-        if (pixman_image_t* copy = ScaledCopy(key, source, picture->white, copySampling)) {
-            const Picture scaled{copy, 0, picture->white, false};
-            const Sampling oneToOne{{{1, 0, -double(whole.x0)}, {0, 1, -double(whole.y0)}}};
+        Sampling copySampling = sampling;
+        copySampling.t.matrix[0][2] = pixman_fixed_t(copyX);
+        copySampling.t.matrix[1][2] = pixman_fixed_t(copyY);
+        const ScaleKey key{texture->id(), texture->version(), tinted ? Rgba8(color) : 0u, w, h,
+                           m[0][0], m[1][1], pixman_fixed_t(copyX), pixman_fixed_t(copyY)};
+        if (pixman_image_t* copy = ScaledCopy(key, source, white, copySampling)) {
+            const Picture scaled{copy, white};
+            const Sampling oneToOne = Sampling::Affine({{1, 0, -double(whole.x0)}, {0, 1, -double(whole.y0)}});
             CompositePicture(scaled, *texture, tinted ? Color::white() : color, oneToOne, box, nullptr);
             return;
         }
     }
-    CompositePicture(*picture, *texture, color, sampling, box, nullptr);
+    CompositePicture({texture->image(), white}, *texture, color, sampling, box, nullptr);
+}
+
+// --- Reach: what the drawing above does to which pixels ---
+
+PixelBox PixmanRenderer::ClipReach(Rect rect, const PixelBox& within) const { return ClipBox(rect, within); }
+
+PixmanRenderer::Reach PixmanRenderer::QuadReach(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv,
+                                                const PixelBox& clip) const {
+    if (!Upright(corners)) {
+        const Vertex vertices[4] = {{corners[0], color, {}}, {corners[1], color, {}}, {corners[2], color, {}},
+                                    {corners[3], color, {}}};
+        static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
+        return TrianglesReach(vertices, kIndices, clip);
+    }
+    if (color.a <= 0.0f) return {};
+    const auto [topLeft, bottomRight, whole] = Place(corners);
+    const Box touched = whole.Intersect(clip);
+    if (touched.empty()) return {};
+    if (!texture || texture->solid()) return {touched, ToPixman(color).alpha == 0xffff ? touched : Box{}};
+    if (Unit(color.a) < 1.0f || texture->kind() == Texture::Kind::Coverage) return {touched, {}};
+    const PixelBox texels = texture->opaqueArea();
+    if (texels.empty()) return {touched, {}};
+    // A pixel is opaque when both bilinear taps on each axis are opaque texels. Its sample
+    // sits at s * (pixel + 0.5) + c; a scaled copy samples up to 1/16 pixel off that.
+    const double tw = texture->width(), th = texture->height();
+    const double sx = uv.width * tw / (double(bottomRight.x) - topLeft.x);
+    const double sy = uv.height * th / (double(bottomRight.y) - topLeft.y);
+    if (!(sx > 0) || !(sy > 0)) return {touched, {}};
+    const auto span = [](double s, double c, int first, int end, int size, int lo, int hi) {
+        const double margin = s / 16 + 1.0 / 256;
+        const int from = first > 0 ? int(std::ceil((first + 0.5 + margin - c) / s - 0.5)) : lo;
+        const int to = end < size ? int(std::ceil((end - 0.5 - margin - c) / s - 0.5)) : hi;
+        return std::pair{std::max(from, lo), std::min(to, hi)};
+    };
+    const auto [x0, x1] = span(sx, uv.x * tw - topLeft.x * sx, texels.x0, texels.x1, texture->width(), touched.x0, touched.x1);
+    const auto [y0, y1] = span(sy, uv.y * th - topLeft.y * sy, texels.y0, texels.y1, texture->height(), touched.y0, touched.y1);
+    const Box opaque{x0, y0, x1, y1};
+    return {touched, opaque.empty() ? Box{} : opaque};
+}
+
+PixmanRenderer::Reach PixmanRenderer::TrianglesReach(std::span<const Vertex> vertices, std::span<const int> indices,
+                                                     const PixelBox& clip) const {
+    float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const int index : indices) {
+        if (index < 0 || std::size_t(index) >= vertices.size()) continue;
+        const Vec2 p = ToPixels(vertices[std::size_t(index)].position);
+        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+    }
+    if (!(x1 >= x0) || !(y1 >= y0)) return {};
+    const auto edge = [](float v, bool up) {
+        const float limit = 1 << 24;
+        return int(std::clamp(up ? std::ceil(v) : std::floor(v), -limit, limit));
+    };
+    const Box touched = Box{edge(x0, false), edge(y0, false), edge(x1, true), edge(y1, true)}.Intersect(clip);
+    return {touched.empty() ? Box{} : touched, {}};
 }
 
 void PixmanRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
                                    const Texture* texture) {
     if (vertices.empty() || indices.size() < 3) return;
     ClearIfPending();
-    const Picture* picture = texture ? Convert(*texture) : nullptr;
-    if (texture && !picture) return;
     // A plain white picture tints to a plain colour.
-    if (picture && picture->solid) texture = nullptr;
+    if (texture && texture->solid()) texture = nullptr;
     const float tw = texture ? float(texture->width()) : 0.0f, th = texture ? float(texture->height()) : 0.0f;
 
     // Consecutive triangles of one colour and one picture mapping (the halves of a quad,
@@ -513,7 +589,8 @@ void PixmanRenderer::DrawTriangles(std::span<const Vertex> vertices, std::span<c
         if (triangles_.empty()) return;
         const Box bounds = Clipped({int(std::floor(bx0)), int(std::floor(by0)), int(std::ceil(bx1)), int(std::ceil(by1))});
         if (!bounds.empty()) {
-            Sampling sampling{{{batchMap[0], batchMap[1], batchMap[2]}, {batchMap[3], batchMap[4], batchMap[5]}}};
+            const Sampling sampling =
+                Sampling::Affine({{batchMap[0], batchMap[1], batchMap[2]}, {batchMap[3], batchMap[4], batchMap[5]}});
             FillTriangles(triangles_, bounds, batchColour, texture, texture ? &sampling : nullptr);
         }
         triangles_.clear();
@@ -580,7 +657,8 @@ void PixmanRenderer::FillTriangles(std::span<const Triangle> triangles, const Bo
                                  w, h);
         return;
     }
-    CompositePicture(pictures_.at(texture->id()), *texture, color, *sampling, bounds, coverage.image);
+    CompositePicture({texture->image(), texture->kind() == Texture::Kind::Coverage}, *texture, color, *sampling, bounds,
+                     coverage.image);
 }
 
 }  // namespace engine::detail

@@ -1,13 +1,11 @@
 #pragma once
-// The headless backend: a 1080 x 1920 surface (and the band below the frame, when the
-// layout has one) composited with pixman, in premultiplied
-// a8r8g8b8 (pixman's native format, where its SIMD paths are). Engine-internal: callers
-// use engine/render/Renderer.h.
+// The compositor: a 1080 x 1920 surface (and the band below the frame, when the layout
+// has one) composited with pixman, in premultiplied a8r8g8b8 (pixman's native format,
+// where its SIMD paths are). Engine-internal: callers use engine/render/Renderer.h.
 //
-// Upright quads are composited straight from the picture with an affine scale and
-// bilinear filtering; any other triangles go through an antialiased coverage mask.
-// Pictures are converted once per texture version: opaque ones as x8r8g8b8 (so blending
-// drops to plain copies), white ones (rendered text) as a8 coverage tinted at draw time.
+// Upright quads are composited straight from the texture's own pixels with an affine scale
+// and bilinear filtering; any other triangles go through an antialiased coverage mask.
+// Tinted and scaled copies are kept in caches of a set size (see PixmanRenderer.cpp).
 #include <pixman.h>
 
 #include <array>
@@ -26,7 +24,7 @@ struct SDL_Surface;
 
 namespace engine::detail {
 
-class PixmanRenderer final : public Renderer {
+class PixmanRenderer : public Renderer {
 public:
     static std::unique_ptr<PixmanRenderer> Create(SurfaceLayout layout = {});
     ~PixmanRenderer() override;
@@ -34,6 +32,8 @@ public:
     int width() const override { return width_; }
     int height() const override { return height_; }
     void BeginFrame(Color clearColor) override;
+    void BeginFrameWithin(Color clearColor, const PixelRegion& region) override;
+    void HoldTo(const PixelRegion* region) override;
     void EndFrame() override {}
     std::optional<PixelBuffer> ReadPixels() override;
     void DrawTriangles(std::span<const Vertex> vertices, std::span<const int> indices,
@@ -46,30 +46,38 @@ public:
     // what it queues is flushed before the surface is drawn or read again.
     SDL_Renderer* sdl() const override;
 
-    // Drops the converted copy of a texture that is being freed.
+    bool KnowsReach() const override { return true; }
+    PixelBox ClipReach(Rect rect, const PixelBox& within) const override;
+    Reach QuadReach(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv,
+                    const PixelBox& clip) const override;
+    Reach TrianglesReach(std::span<const Vertex> vertices, std::span<const int> indices,
+                         const PixelBox& clip) const override;
+
+    // Drops the copies made of a texture that is being freed.
     void Forget(std::uint64_t textureId);
 
-    // Integer pixel rectangle, y down.
-    struct Box {
-        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        bool empty() const { return x1 <= x0 || y1 <= y0; }
-    };
+    // The frame, drawn into (premultiplied a8r8g8b8).
+    pixman_image_t* target() const { return target_; }
+
+protected:
+    // view: the reference rectangle the target shows.
+    PixmanRenderer(pixman_image_t* target, int width, int height, Rect view);
+    static pixman_image_t* CreateTarget(int width, int height);
+    // The frame's pixels complete: a clear still due is done, what SDL queued is drawn.
+    void FinishDrawing() const { ClearIfPending(); }
 
 private:
-    PixmanRenderer(pixman_image_t* target, int width, int height, Rect view);
-
+    using Box = PixelBox;
     struct Picture {
         pixman_image_t* image = nullptr;   // a8r8g8b8 / x8r8g8b8, or a8 when white
-        std::uint64_t version = 0;
         bool white = false;                // every visible pixel is white: tint at draw time
-        bool solid = false;                // white and opaque: drawn as a plain fill of the tint
     };
-    const Picture* Convert(const Texture& texture);
     // The texture multiplied by a colour (pictures tinted other than white or grey-free).
-    pixman_image_t* Tinted(const Texture& texture, const Picture& picture, Color tint);
+    pixman_image_t* Tinted(const Texture& texture, Color tint);
     // src/mask sampling: maps target pixels to picture pixels.
     struct Sampling {
-        double m[2][3];   // picture = m * (x, y, 1)
+        pixman_transform_t t;   // picture = t * (x, y, 1), pixman's fixed point
+        static Sampling Affine(const double (&m)[2][3]);
     };
     void CompositePicture(const Picture& picture, const Texture& texture, Color tint, const Sampling& sampling,
                           const Box& box, pixman_image_t* coverage);
@@ -80,11 +88,19 @@ private:
     void FillTriangles(std::span<const Triangle> triangles, const Box& bounds, Color color,
                        const Texture* texture, const Sampling* sampling);
     Vec2 ToPixels(Vec2 reference) const;
+    static bool Upright(const Vec2 (&corners)[4]);
+    struct UprightQuad {
+        Vec2 topLeft, bottomRight;   // pixels
+        Box whole;                   // the pixels whose centres it covers
+    };
+    UprightQuad Place(const Vec2 (&corners)[4]) const;
+    Box ClipBox(Rect rect, const Box& within) const;
     Box Clipped(Box box) const;
     // The clear of BeginFrame is done on the first drawing, unless that covers everything.
     void ClearIfPending() const;
     // Before pixman touches the pixels: what the SDL renderer queued is drawn.
     void FlushSdl() const;
+    void StartFrame(Color clearColor);
 
     pixman_image_t* target_;
     int width_;
@@ -92,10 +108,10 @@ private:
     std::vector<Box> clips_;
     mutable bool clearPending_ = false;
     Color clearColor_;
+    bool limited_ = false;   // drawing is held to a region
     mutable SDL_Surface* sdlSurface_ = nullptr;
     mutable SDL_Renderer* sdlRenderer_ = nullptr;
     mutable bool sdlPending_ = false;
-    std::unordered_map<std::uint64_t, Picture> pictures_;
     struct TintKey {
         std::uint64_t id, version;
         std::uint32_t rgba;
@@ -112,22 +128,21 @@ private:
     std::unordered_map<TintKey, TintEntry, TintKeyHash> tinted_;
     std::list<TintKey> tintOrder_;   // most recently used first
     std::size_t tintBytes_ = 0;
-    // Pictures drawn scaled at the same size frame after frame are scaled once: a copy at
-    // the size drawn, composited 1:1 from then on. A size is copied only once it was drawn
-    // in two frames, so a picture growing in a tween does not churn copies.
+    // Pictures drawn scaled at the same size and place frame after frame are scaled once:
+    // a copy at the size drawn, composited 1:1 from then on. A copy is made only once the
+    // same drawing came in two frames, so a picture moving in a tween does not churn copies.
     struct ScaleKey {
         std::uint64_t id, version;
         std::uint32_t tint;   // of a tinted copy, 0 when the tint is applied at drawing
-        int w, h, phaseX, phaseY;
-        float u, v, uw, vh;
+        int w, h;
+        pixman_fixed_t scaleX, scaleY, offsetX, offsetY;   // the copy's sampling
         bool operator==(const ScaleKey&) const = default;
     };
     struct ScaleKeyHash {
         std::size_t operator()(const ScaleKey& k) const {
             std::size_t h = std::hash<std::uint64_t>()(k.id * 1000003u ^ k.version);
-            for (std::size_t v : {std::size_t(k.tint), std::size_t(k.w), std::size_t(k.h), std::size_t(k.phaseX),
-                                  std::size_t(k.phaseY), std::hash<float>()(k.u), std::hash<float>()(k.v),
-                                  std::hash<float>()(k.uw), std::hash<float>()(k.vh)})
+            for (std::size_t v : {std::size_t(k.tint), std::size_t(k.w), std::size_t(k.h), std::size_t(k.scaleX),
+                                  std::size_t(k.scaleY), std::size_t(k.offsetX), std::size_t(k.offsetY)})
                 h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
             return h;
         }

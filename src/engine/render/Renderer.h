@@ -1,11 +1,14 @@
 #pragma once
 // The drawing backend. Callers draw in reference units (1080 x 1920, origin bottom-left,
-// y up); a backend maps them onto its target. Two backends exist:
-//   CreateWindowRenderer   an SDL window (540 x 960 by default, resizable) whose renderer
-//                          letterboxes the surface
-//   CreateSoftwareRenderer a 1080 x 1920 surface composited with pixman, for headless
-//                          runs, tests and benchmarks
-// Both show the reference area and, when the SurfaceLayout has one, a band below it.
+// y up); a backend maps them onto its target. Both backends composite the frame with pixman
+// onto a surface of the SurfaceLayout's shape (1080 x 1920, and the band below the frame
+// when the layout has one):
+//   CreateSoftwareRenderer for headless runs, tests and benchmarks
+//   CreateWindowRenderer   the same, shown in an SDL window (as large as fits the display,
+//                          resizable): the changed parts of each frame are scaled into the
+//                          window's own surface, letterboxed, and only those are sent to
+//                          the display. No GPU is asked for, so the window costs what
+//                          headless drawing costs.
 // Triangles carry a colour per vertex that tints the texture (or is the colour itself
 // without a texture), blended with straight alpha.
 #include <cstdint>
@@ -17,6 +20,7 @@
 
 #include "engine/render/Math.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelRegion.h"
 #include "engine/render/SurfaceLayout.h"
 
 struct SDL_Renderer;
@@ -37,8 +41,7 @@ public:
     virtual ~Renderer() = default;
 
     // Pixels of the drawing target (1080 x 1920 for both backends, plus the band below
-    // the frame when there is one: the window backend draws into a logical area of that
-    // size).
+    // the frame when there is one).
     virtual int width() const = 0;
     virtual int height() const = 0;
     // The reference rectangle the target shows (SurfaceLayout::view()).
@@ -65,6 +68,31 @@ public:
     // clip, so costly drawing (laying out text) can be skipped. False when unsure.
     virtual bool ClipsAway(Rect bounds) const { return false; }
 
+    // Drawing only what shows. A backend that knows which pixels each draw reaches lets
+    // the frame cache skip what later opaque drawing hides and redraw only what changed;
+    // any other draws every command in full.
+    virtual bool KnowsReach() const { return false; }
+    struct Reach {
+        PixelBox touched;   // pixels the draw may change
+        PixelBox opaque;    // pixels it surely paints over with opaque colour (within touched)
+    };
+    // Pixels a clip leaves drawable inside the enclosing one.
+    virtual PixelBox ClipReach(Rect rect, const PixelBox& within) const { return within; }
+    virtual Reach QuadReach(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv,
+                            const PixelBox& clip) const {
+        return {clip, {}};
+    }
+    virtual Reach TrianglesReach(std::span<const Vertex> vertices, std::span<const int> indices,
+                                 const PixelBox& clip) const {
+        return {clip, {}};
+    }
+    // A frame that draws only inside region: the pixels outside keep the last frame.
+    virtual void BeginFrameWithin(Color clearColor, const PixelRegion& region) { BeginFrame(clearColor); }
+    // Drawing from here on changes only pixels of region (nullptr: anywhere in the frame);
+    // for a frame begun within a region, that region or a part of it.
+    virtual void HoldTo(const PixelRegion* region) {}
+    PixelBox pixelBounds() const { return {0, 0, width(), height()}; }
+
     // The SDL renderer underneath, for layers that render text or upload pictures (on the
     // software surface, an SDL software renderer over the same pixels).
     virtual SDL_Renderer* sdl() const = 0;
@@ -84,7 +112,6 @@ struct WindowOptions {
     // 0 x 0: as large as fits the display (engine/render/WindowPlacement.h).
     int width = 0;
     int height = 0;
-    bool vsync = true;
     // A PNG the window manager shows for the window (title bar, task switcher); none if empty.
     std::filesystem::path icon;
 };

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/render/PixmanRenderer.h"
 #include "engine/render/Texture.h"
-#include "engine/render/WindowPlacement.h"
 
 namespace engine {
 
@@ -76,21 +75,27 @@ void SdlRenderer::Forget(std::uint64_t textureId) {
 SDL_Texture* SdlRenderer::Upload(const Texture& texture) {
     Uploaded& entry = uploaded_[texture.id()];
     if (entry.texture && entry.version == texture.version()) return entry.texture;
+    // Textures keep premultiplied pixels only; SDL takes straight alpha, made for the upload.
+    PixelBuffer pixels = texture.ReadPixels();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.rgba.data(), pixels.width, pixels.height, 32,
+                                                              pixels.width * 4, SDL_PIXELFORMAT_RGBA32);
     int w = 0, h = 0;
     if (entry.texture) SDL_QueryTexture(entry.texture, nullptr, nullptr, &w, &h);
-    if (entry.texture && w == texture.width() && h == texture.height()) {
-        SDL_UpdateTexture(entry.texture, nullptr, texture.surface()->pixels, texture.surface()->pitch);
+    if (surface && entry.texture && w == texture.width() && h == texture.height()) {
+        SDL_UpdateTexture(entry.texture, nullptr, surface->pixels, surface->pitch);
     } else {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
-        entry.texture = SDL_CreateTextureFromSurface(renderer_, texture.surface());
+        entry.texture = surface ? SDL_CreateTextureFromSurface(renderer_, surface) : nullptr;
         if (!entry.texture) {
             Log::Error(std::string("Cannot upload a texture: ") + SDL_GetError());
+            if (surface) SDL_FreeSurface(surface);
             uploaded_.erase(texture.id());
             return nullptr;
         }
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
     }
+    if (surface) SDL_FreeSurface(surface);
     entry.version = texture.version();
     return entry.texture;
 }
@@ -219,143 +224,7 @@ std::optional<PixelBuffer> SoftwareRenderer::ReadPixels() {
     return PixelBuffer::FromRgbaSurface(surface_);
 }
 
-// --- Window ---
-
-namespace {
-// The size asked for, or one of the surface's shape that fits the first display's usable area.
-ScreenRect InitialPlacement(const WindowOptions& options, const SurfaceLayout& layout) {
-    if (options.width > 0 && options.height > 0)
-        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height};
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) {
-        const int height = 540 * layout.pixelHeight() / layout.pixelWidth();
-        Log::Warning(std::string("Cannot tell the display's size (") + SDL_GetError() + "); the window opens at 540 x " +
-                     std::to_string(height));
-        return {int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), 540, height};
-    }
-    return PlaceWindow({usable.x, usable.y, usable.w, usable.h}, layout.pixelWidth(), layout.pixelHeight());
-}
-
-void SetIcon(SDL_Window* window, const std::filesystem::path& file) {
-    if (file.empty()) return;
-    std::string error;
-    const auto image = LoadPng(file, &error);
-    SDL_Surface* surface = image ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image->rgba.data()),
-                                                                      image->width, image->height, 32, image->width * 4,
-                                                                      SDL_PIXELFORMAT_RGBA32)
-                                 : nullptr;
-    if (!surface) {
-        Log::Warning("The window has no icon: " + (image ? std::string(SDL_GetError()) : error));
-        return;
-    }
-    SDL_SetWindowIcon(window, surface);   // SDL keeps its own copy
-    SDL_FreeSurface(surface);
-}
-}  // namespace
-
-std::unique_ptr<WindowRenderer> WindowRenderer::Create(const WindowOptions& options, SurfaceLayout layout) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error(std::string("Cannot start the display: ") + SDL_GetError());
-        return nullptr;
-    }
-    const ScreenRect place = InitialPlacement(options, layout);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.width, place.height, SDL_WINDOW_RESIZABLE);
-    if (!window) {
-        Log::Error(std::string("Cannot open the window: ") + SDL_GetError());
-        return nullptr;
-    }
-    SetIcon(window, options.icon);
-    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | vsync);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-    if (!renderer) {
-        Log::Error(std::string("Cannot create the window renderer: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        return nullptr;
-    }
-    SDL_Texture* target = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                            layout.pixelWidth(), layout.pixelHeight());
-    if (!target) {
-        Log::Error(std::string("Cannot create the drawing target: ") + SDL_GetError());
-        SDL_DestroyRenderer(renderer);
-        SDL_DestroyWindow(window);
-        return nullptr;
-    }
-    SDL_SetTextureScaleMode(target, SDL_ScaleModeLinear);
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window, &w, &h);
-    Log::Info("Window opened at " + std::to_string(w) + " x " + std::to_string(h) + " (" + SDL_GetCurrentVideoDriver() + ")");
-    return std::unique_ptr<WindowRenderer>(new WindowRenderer(window, renderer, target, layout));
-}
-
-WindowRenderer::WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target, SurfaceLayout layout)
-    : SdlRenderer(renderer, layout.pixelWidth(), layout.pixelHeight(), layout.view()),
-      window_(window),
-      target_(target),
-      layout_(layout) {}
-
-WindowRenderer::~WindowRenderer() {
-    ReleaseTextures();
-    SDL_DestroyTexture(target_);
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-}
-
-void WindowRenderer::BeginFrame(Color clearColor) {
-    ++beganFrames_;
-    SDL_SetRenderTarget(renderer_, target_);
-    clips_.clear();
-    ApplyClip();
-    SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), clearColor.A8());
-    SDL_RenderClear(renderer_);
-}
-
-Vec2 WindowRenderer::WindowSize() const {
-    int w = 0, h = 0;
-    SDL_GetWindowSize(window_, &w, &h);
-    return {float(w), float(h)};
-}
-
-void WindowRenderer::EndFrame() {
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(renderer_, &w, &h);
-    const Rect area = layout_.PlacementIn({float(w), float(h)});
-    const SDL_FRect destination{area.x, area.y, area.width, area.height};
-    SDL_RenderCopyF(renderer_, target_, nullptr, &destination);
-    SDL_RenderPresent(renderer_);
-}
-
-std::optional<PixelBuffer> WindowRenderer::ReadPixels() {
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_SetRenderTarget(renderer_, target_);
-    PixelBuffer pixels(width_, height_);
-    const bool ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.rgba.data(),
-                                         pixels.width * 4) == 0;
-    SDL_SetRenderTarget(renderer_, previous);
-    if (!ok) {
-        Log::Error(std::string("Cannot read the screen: ") + SDL_GetError());
-        return std::nullopt;
-    }
-    return pixels;
-}
-
-Vec2 WindowRenderer::WindowToReference(float x, float y) const { return layout_.WindowToReference(WindowSize(), {x, y}); }
-
-SDL_Rect WindowRenderer::ReferenceToWindow(Rect reference) const {
-    const Rect r = layout_.ReferenceToWindow(WindowSize(), reference);
-    return SDL_Rect{int(r.x), int(r.y), int(r.width), int(r.height)};
-}
-
 }  // namespace detail
-
-std::unique_ptr<Renderer> CreateWindowRenderer(const WindowOptions& options, SurfaceLayout layout) {
-    return detail::WindowRenderer::Create(options, layout);
-}
 
 std::unique_ptr<Renderer> CreateSoftwareRenderer(SurfaceLayout layout) {
     return detail::PixmanRenderer::Create(layout);

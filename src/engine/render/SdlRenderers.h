@@ -1,5 +1,6 @@
 #pragma once
-// The SDL_Renderer-based backends. Engine-internal: callers use engine/render/Renderer.h.
+// SDL's own software renderer as a backend, kept to measure the compositor against.
+// Engine-internal: callers use engine/render/Renderer.h.
 #include <SDL.h>
 
 #include <cstdint>
@@ -62,30 +63,6 @@ public:
 private:
     SoftwareRenderer(SDL_Surface* surface, SDL_Renderer* renderer);
     SDL_Surface* surface_;
-};
-
-// Draws into a target texture of the surface's shape (1080 x 1920 and the band below the
-// frame), then letterboxes it into the window.
-class WindowRenderer final : public SdlRenderer {
-public:
-    static std::unique_ptr<WindowRenderer> Create(const WindowOptions& options, SurfaceLayout layout = {});
-    ~WindowRenderer() override;
-    void BeginFrame(Color clearColor) override;
-    void EndFrame() override;
-    std::optional<PixelBuffer> ReadPixels() override;
-    SDL_Window* window() const override { return window_; }
-
-    // Window coordinates (as SDL mouse events give them) to reference space.
-    Vec2 WindowToReference(float x, float y) const;
-    // And back, for a rectangle (window coordinates have y down).
-    SDL_Rect ReferenceToWindow(Rect reference) const;
-
-private:
-    WindowRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* target, SurfaceLayout layout);
-    Vec2 WindowSize() const;
-    SDL_Window* window_;
-    SDL_Texture* target_;
-    SurfaceLayout layout_;
 };
 
 void ForgetTexture(std::uint64_t textureId);

@@ -10,25 +10,28 @@ int SurfaceLayout::pixelHeight() const { return int(std::lround(kReferenceSize.y
 
 Rect SurfaceLayout::PlacementIn(Vec2 window) const {
     const Vec2 surface = view().size();
-    const float scale = std::min(window.x / surface.x, window.y / surface.y);
-    const float w = surface.x * scale, h = surface.y * scale;
-    return {(window.x - w) * 0.5f, (window.y - h) * 0.5f, w, h};
+    const int outerWidth = int(window.x), outerHeight = int(window.y);
+    const double scale = std::min(outerWidth / double(surface.x), outerHeight / double(surface.y));
+    // Whole pixels, so the frame is scaled into exactly the pixels it covers.
+    const int w = std::max(1, int(std::lround(surface.x * scale)));
+    const int h = std::max(1, int(std::lround(surface.y * scale)));
+    return {float((outerWidth - w) / 2), float((outerHeight - h) / 2), float(w), float(h)};
 }
 
 Vec2 SurfaceLayout::WindowToReference(Vec2 window, Vec2 point) const {
+    if (window.x <= 0 || window.y <= 0) return {};
     const Rect area = PlacementIn(window);
     const Rect shown = view();
-    const float scale = area.width / shown.width;
-    if (scale <= 0.0f) return {};
-    return {shown.x + (point.x - area.x) / scale, shown.yMax() - (point.y - area.y) / scale};
+    return {shown.x + (point.x - area.x) * shown.width / area.width,
+            shown.yMax() - (point.y - area.y) * shown.height / area.height};
 }
 
 Rect SurfaceLayout::ReferenceToWindow(Vec2 window, Rect reference) const {
     const Rect area = PlacementIn(window);
     const Rect shown = view();
-    const float scale = area.width / shown.width;
-    return {area.x + (reference.x - shown.x) * scale, area.y + (shown.yMax() - reference.yMax()) * scale,
-            reference.width * scale, reference.height * scale};
+    const float sx = area.width / shown.width, sy = area.height / shown.height;
+    return {area.x + (reference.x - shown.x) * sx, area.y + (shown.yMax() - reference.yMax()) * sy, reference.width * sx,
+            reference.height * sy};
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct SurfaceLayout {
     int pixelHeight() const;
 
     // Window coordinates have their origin at the top left and y down.
-    // Where the surface sits in a window of this size: as large as fits, centred.
+    // Where the surface sits in a window of this size: as large as fits, centred, on whole
+    // pixels (the window shows it there, and points map back through the same rectangle).
     Rect PlacementIn(Vec2 window) const;
     Vec2 WindowToReference(Vec2 window, Vec2 point) const;
     Rect ReferenceToWindow(Vec2 window, Rect reference) const;

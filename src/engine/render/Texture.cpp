@@ -3,10 +3,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <atomic>
-#include <cstring>
+#include <optional>
+#include <utility>
 
+#include "engine/Log.h"
 #include "engine/render/PixmanRenderer.h"
+#include "engine/render/Premultiplied.h"
+#include "engine/render/RecentPictures.h"
 #include "engine/render/SdlRenderers.h"
 
 namespace engine {
@@ -14,29 +19,89 @@ namespace {
 
 std::atomic<std::uint64_t> g_nextTextureId{1};
 
-SDL_Surface* ToRgba(SDL_Surface* surface) {
-    return surface ? SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+Texture::Kind KindOf(const detail::PremultipliedImage& converted) {
+    return converted.white ? Texture::Kind::Coverage : converted.opaque ? Texture::Kind::Opaque : Texture::Kind::Translucent;
 }
 
-std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, std::string* error) {
-    if (!loaded) {
-        if (error) *error = IMG_GetError();
-        return nullptr;
-    }
-    auto texture = Texture::FromSurface(loaded);
-    SDL_FreeSurface(loaded);
-    if (!texture && error) *error = SDL_GetError();
-    return texture;
+// Any surface's pixels, premultiplied; nothing (and SDL's error set) without memory.
+std::optional<detail::PremultipliedImage> PremultiplySurface(SDL_Surface* surface) {
+    // Rendered text arrives as ARGB8888 already; anything else is converted once, briefly.
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return std::nullopt;
+    SDL_LockSurface(argb);
+    auto converted = detail::Premultiply(static_cast<const std::uint8_t*>(argb->pixels), argb->pitch, argb->w, argb->h,
+                                         detail::WordOrder::Argb);
+    SDL_UnlockSurface(argb);
+    if (!converted) SDL_SetError("no memory for a %d x %d picture", argb->w, argb->h);
+    if (argb != surface) SDL_FreeSurface(argb);
+    return converted;
+}
+
+// A PNG's size from its header, without decoding it.
+std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
+    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 33 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return std::nullopt;
+    if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return std::nullopt;
+    const auto word = [&](std::size_t at) {
+        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
+               std::uint32_t(bytes[at + 3]);
+    };
+    const std::uint32_t w = word(16), h = word(20);
+    // Larger ones are left to the decoder to refuse.
+    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
+    return std::pair{int(w), int(h)};
 }
 
 }  // namespace
 
-Texture::Texture(SDL_Surface* rgbaSurface) : surface_(rgbaSurface), id_(g_nextTextureId++) {}
+Texture::Texture(pixman_image_t* image, Kind kind, bool solid)
+    : image_(image), width_(pixman_image_get_width(image)), height_(pixman_image_get_height(image)), kind_(kind),
+      solid_(solid), id_(g_nextTextureId++) {}
+
+Texture::Texture(std::string encoded, int width, int height)
+    : image_(nullptr), encoded_(std::move(encoded)), width_(width), height_(height), kind_(Kind::Translucent),
+      solid_(false), id_(g_nextTextureId++) {}
 
 Texture::~Texture() {
     detail::ForgetTexture(id_);
     detail::ForgetPixmanTexture(id_);
-    SDL_FreeSurface(surface_);
+    if (image_) pixman_image_unref(image_);
+}
+
+void Texture::DecodeNow() const {
+    SDL_RWops* stream = SDL_RWFromConstMem(encoded_.data(), int(encoded_.size()));
+    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
+    const bool sized = loaded && loaded->w == width_ && loaded->h == height_;
+    const auto converted = sized ? PremultiplySurface(loaded) : std::nullopt;
+    const std::string why = !loaded ? IMG_GetError() : !sized ? "not the size its header gave" : SDL_GetError();
+    if (loaded) SDL_FreeSurface(loaded);
+    if (converted) {
+        image_ = converted->image;
+        kind_ = KindOf(*converted);
+        solid_ = converted->white && converted->opaque;
+    } else {
+        Log::Warning("The picture " + name + " cannot be decoded (" + why + "); it shows nothing");
+        // Cleared: nothing shows where it is drawn.
+        image_ = detail::CreateImage(PIXMAN_a8r8g8b8, width_, height_, width_ * 4);
+        if (!image_) image_ = pixman_image_create_bits(PIXMAN_a8r8g8b8, 1, 1, nullptr, 4);
+        kind_ = Kind::Translucent;
+        solid_ = false;
+    }
+    std::string().swap(encoded_);
+    RecentPictures::Grew();
+}
+
+std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* loaded, std::string* error) {
+    if (!loaded) {
+        if (error) *error = IMG_GetError();
+        return nullptr;
+    }
+    auto texture = FromSurface(loaded);
+    SDL_FreeSurface(loaded);
+    if (!texture && error) *error = SDL_GetError();
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
@@ -54,22 +119,28 @@ std::shared_ptr<Texture> Texture::LoadMemory(std::span<const std::uint8_t> bytes
     return Adopt(IMG_Load_RW(stream, 1), error);
 }
 
+std::shared_ptr<Texture> Texture::LoadMemoryWhenShown(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto size = PngSize(bytes);
+    if (!size) return LoadMemory(bytes, error);
+    return std::shared_ptr<Texture>(
+        new Texture(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), size->first, size->second));
+}
+
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
-    SDL_Surface* copy = ToRgba(surface);
-    if (!copy) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(copy));
+    if (!surface) return nullptr;
+    const auto converted = PremultiplySurface(surface);
+    if (!converted) return nullptr;
+    auto texture = std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+    texture->width_ = surface->w, texture->height_ = surface->h;
+    return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(const PixelBuffer& pixels) {
     if (pixels.empty()) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, pixels.width, pixels.height, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!surface) return nullptr;
-    SDL_LockSurface(surface);
-    for (int y = 0; y < pixels.height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(surface->pixels) + std::size_t(y) * std::size_t(surface->pitch),
-                    &pixels.rgba[std::size_t(y) * std::size_t(pixels.width) * 4], std::size_t(pixels.width) * 4);
-    SDL_UnlockSurface(surface);
-    return std::shared_ptr<Texture>(new Texture(surface));
+    const auto converted = detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height,
+                                               detail::WordOrder::Abgr);
+    if (!converted) return nullptr;
+    return std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
@@ -79,11 +150,44 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
     return FromPixels(pixels);
 }
 
-int Texture::width() const { return surface_->w; }
-int Texture::height() const { return surface_->h; }
+bool Texture::SetPixels(const PixelBuffer& pixels) {
+    if (pixels.empty()) return false;
+    const auto converted = detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height,
+                                               detail::WordOrder::Abgr);
+    if (!converted) return false;
+    if (image_) pixman_image_unref(image_);
+    std::string().swap(encoded_);
+    image_ = converted->image;
+    width_ = pixels.width, height_ = pixels.height;
+    kind_ = KindOf(*converted);
+    solid_ = converted->white && converted->opaque;
+    opaqueArea_.reset();
+    ++version_;
+    return true;
+}
+
+std::size_t Texture::bytes() const {
+    if (!image_) return encoded_.size();
+    return std::size_t(pixman_image_get_stride(image_)) * std::size_t(pixman_image_get_height(image_));
+}
 
 PixelBuffer Texture::ReadPixels() const {
-    return PixelBuffer::FromRgbaSurface(surface_);
+    if (width_ == 0 || height_ == 0) return PixelBuffer(width_, height_);
+    Decode();
+    return detail::Unpremultiply(image_);
+}
+
+PixelBox Texture::opaqueArea() const {
+    if (!opaqueArea_) {
+        Decode();
+        const PixelBox whole{0, 0, width_, height_};
+        switch (kind_) {
+            case Kind::Opaque: opaqueArea_ = whole; break;
+            case Kind::Coverage: opaqueArea_ = solid_ ? whole : PixelBox{}; break;
+            case Kind::Translucent: opaqueArea_ = detail::LargestOpaqueBox(image_); break;
+        }
+    }
+    return *opaqueArea_;
 }
 
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture) {

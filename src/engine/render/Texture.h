@@ -1,6 +1,8 @@
 #pragma once
-// Pictures. A Texture keeps its pixels on the CPU (an RGBA SDL_Surface) and each renderer
-// uploads its own GPU copy on first use, again after MarkChanged. A Sprite is a part of a
+// Pictures. A Texture keeps its pixels once, in the form the compositor draws from:
+// premultiplied a8r8g8b8, x8r8g8b8 when every pixel is opaque (so blending drops to plain
+// copies), or a8 coverage when every visible pixel is white (rendered text, tinted at draw
+// time); a bundle's picture only from when it is first drawn. A Sprite is a part of a
 // texture with a pivot, as widgets and bundles hand them around.
 //
 // Texture pixel rectangles count from the top-left corner of the picture, y down
@@ -8,11 +10,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "engine/render/Math.h"
 #include "engine/render/PixelBuffer.h"
+#include "engine/render/PixelRegion.h"
 
 struct SDL_Surface;
 
@@ -23,6 +27,10 @@ public:
     // PNG (or any format SDL2_image reads). Nothing, and the reason in error, on failure.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file, std::string* error = nullptr);
     static std::shared_ptr<Texture> LoadMemory(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // The same, but a PNG's pixels are decoded only when they are first drawn or read: a
+    // screen may hold many pictures it never shows (a long list scrolled away). Its size is
+    // known at once; one that then cannot be decoded shows nothing (and says so in the log).
+    static std::shared_ptr<Texture> LoadMemoryWhenShown(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Copies the surface (any pixel format).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     static std::shared_ptr<Texture> FromPixels(const PixelBuffer& pixels);
@@ -32,22 +40,57 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int width() const;
-    int height() const;
-    // RGBA32 pixels; after writing into them call MarkChanged.
-    SDL_Surface* surface() const { return surface_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Memory its pixels take (until they are decoded, its encoded bytes).
+    std::size_t bytes() const;
+    bool decoded() const { return image_ != nullptr; }
+    // Straight-alpha RGBA. Kept premultiplied, so colours under alpha 0 read back black and
+    // faint pixels to within the rounding of their alpha.
     PixelBuffer ReadPixels() const;
-    void MarkChanged() { ++version_; }
+    // New pixels (any size): drawing shows them from the next frame on. False (and the old
+    // pixels kept) when there is no memory for them.
+    bool SetPixels(const PixelBuffer& pixels);
     std::uint64_t version() const { return version_; }
     std::uint64_t id() const { return id_; }
+
+    enum class Kind : std::uint8_t { Translucent, Opaque, Coverage };
+    Kind kind() const {
+        Decode();
+        return kind_;
+    }
+    // Coverage that is opaque everywhere: draws as a plain fill of its tint.
+    bool solid() const {
+        Decode();
+        return solid_;
+    }
+    pixman_image_t* image() const {
+        Decode();
+        return image_;
+    }
+    // The largest rectangle of fully opaque pixels (found on first ask); empty when none.
+    PixelBox opaqueArea() const;
 
     std::string name;
 
 private:
-    explicit Texture(SDL_Surface* rgbaSurface);
-    SDL_Surface* surface_;
+    Texture(pixman_image_t* image, Kind kind, bool solid);
+    Texture(std::string encoded, int width, int height);
+    static std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, std::string* error);
+    void Decode() const {
+        if (!image_) DecodeNow();
+    }
+    void DecodeNow() const;
+
+    mutable pixman_image_t* image_;   // null until an encoded picture is decoded
+    mutable std::string encoded_;
+    int width_;
+    int height_;
+    mutable Kind kind_;
+    mutable bool solid_;
     std::uint64_t version_ = 1;
     std::uint64_t id_;
+    mutable std::optional<PixelBox> opaqueArea_;
 };
 
 class Sprite {

@@ -13,6 +13,10 @@ RenderedRun::RenderedRun(std::shared_ptr<Texture> texture, std::shared_ptr<Textu
     }
 }
 
+std::size_t RenderedRun::bytes() const {
+    return (texture_ ? texture_->bytes() : 0) + (colour_ ? colour_->bytes() : 0);
+}
+
 RunCache& RunCache::Shared() {
     static RunCache cache;
     return cache;

@@ -30,9 +30,8 @@ public:
     const std::shared_ptr<Texture>& colour() const { return colour_; }
     int width() const { return width_; }
     int height() const { return height_; }
-    std::size_t bytes() const {
-        return static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * (colour_ ? 8 : 4);
-    }
+    // What its pictures take (white: a byte a pixel of coverage; the colour layer, four).
+    std::size_t bytes() const;
 
 private:
     std::shared_ptr<Texture> texture_;
@@ -68,7 +67,7 @@ private:
     };
     void Trim();
 
-    std::size_t budget_ = 64u << 20;
+    std::size_t budget_ = 16u << 20;
     std::unordered_map<std::string, Entry> entries_;
     Order order_;   // most recently used first
     RunCacheStats stats_;

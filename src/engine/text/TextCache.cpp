@@ -16,9 +16,10 @@ std::size_t TextKeyHash::operator()(const TextKey& key) const {
 
 LaidOutText::LaidOutText(TextLayout laidOut, FontFace face, FontStyle style)
     : layout_(std::move(laidOut)), face_(face), style_(style), runs_(layout_.runs.size()), rendered_(layout_.runs.size()) {
-    // A run's picture is about its advance wide and one and a half times its size tall.
+    // A run's picture is about its advance wide and one and a half times its size tall, a
+    // byte a pixel (coverage).
     for (const auto& run : layout_.runs)
-        bytes_ += std::size_t(run.width + 4) * std::size_t(run.size * 3 / 2 + 4) * 4;
+        bytes_ += std::size_t(run.width + 4) * std::size_t(run.size * 3 / 2 + 4);
 }
 
 const std::shared_ptr<RenderedRun>& LaidOutText::Run(std::size_t i) const {

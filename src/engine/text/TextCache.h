@@ -83,7 +83,7 @@ private:
     void Trim();
 
     std::size_t maxEntries_ = 4096;
-    std::size_t maxBytes_ = 48u << 20;
+    std::size_t maxBytes_ = 12u << 20;
     std::size_t bytes_ = 0;
     std::unordered_map<TextKey, Entry, TextKeyHash> entries_;
     Order order_;   // most recently used first

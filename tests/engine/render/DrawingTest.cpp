@@ -164,6 +164,99 @@ TEST_F(Drawing, TexturesLoadFromPngBytesAndRejectGarbage) {
     EXPECT_FALSE(engine::Texture::LoadFile(folder.path() / "missing.png", &error));
 }
 
+// A screen may hold pictures it never shows (a long list scrolled away): a bundle's PNG is
+// decoded only when it is drawn or read, with its size known before.
+TEST_F(Drawing, APictureLoadedForShowingIsDecodedOnlyOnceItIsDrawn) {
+    engine::PixelBuffer pixels(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) pixels.Set(x, y, x < 32 ? kRed : kBlue);
+    const auto file = folder.path() / "card.png";
+    ASSERT_TRUE(engine::SavePng(pixels, file));
+    const std::string bytes = engine::ReadWholeFile(file).value();
+    const auto load = [&] {
+        return engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    };
+    const auto shown = load(), scrolledAway = load();
+    ASSERT_TRUE(shown && scrolledAway);
+    EXPECT_EQ(shown->width(), 64);
+    EXPECT_EQ(shown->height(), 32);
+    EXPECT_FALSE(shown->decoded());
+    EXPECT_EQ(shown->bytes(), bytes.size()) << "until drawn, only its file's bytes";
+
+    auto* inView = MakeBox("inView", {540, 960}, {640, 320})->GetComponent<engine::Image>();
+    inView->sprite = engine::Sprite::Create(shown);
+    auto* outOfView = MakeBox("outOfView", {540, 3000}, {640, 320})->GetComponent<engine::Image>();
+    outOfView->sprite = engine::Sprite::Create(scrolledAway);
+    const auto frame = Frame();
+    EXPECT_TRUE(shown->decoded());
+    EXPECT_EQ(shown->bytes(), 64u * 32u * 4u);
+    EXPECT_FALSE(scrolledAway->decoded()) << "drawn nowhere on the surface";
+    ExpectColor(At(frame, 400, 960), kRed, "the picture's left half");
+    ExpectColor(At(frame, 700, 960), kBlue, "the picture's right half");
+    EXPECT_EQ(scrolledAway->ReadPixels().At(40, 10).b, 1.0f) << "read: decoded then";
+}
+
+TEST_F(Drawing, APictureThatCannotBeDecodedWhenDrawnShowsNothingAndSaysSo) {
+    engine::PixelBuffer pixels(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pixels.Set(x, y, kRed);
+    const auto file = folder.path() / "cut.png";
+    ASSERT_TRUE(engine::SavePng(pixels, file));
+    std::string bytes = engine::ReadWholeFile(file).value();
+    bytes.resize(40);   // the header whole, the pixels gone
+    const auto texture =
+        engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    ASSERT_TRUE(texture) << "its header names its size";
+    texture->name = "cut";
+    engine::LogCapture log;
+    MakeBox("box", {540, 960}, {200, 200})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(texture);
+    const auto frame = Frame();
+    ExpectColor(At(frame, 540, 960), engine::Color::black(), "nothing drawn");
+    EXPECT_TRUE(log.Contains("The picture cut cannot be decoded"));
+    EXPECT_EQ(texture->width(), 16);
+
+    const std::uint8_t garbage[] = {1, 2, 3, 4, 5};
+    EXPECT_FALSE(engine::Texture::LoadMemoryWhenShown(garbage)) << "no header: refused at once";
+}
+
+TEST(Textures, KeepOneCopyInTheFormTheyAreDrawnFrom) {
+    using engine::Texture;
+    engine::PixelBuffer text(40, 20), photo(40, 20), panel(40, 20);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            text.Set(x, y, engine::Color(1, 1, 1, float(x) / 39));
+            photo.Set(x, y, engine::Color(float(x) / 39, 0.5f, float(y) / 19, 1));
+            // Opaque but for a see-through column at the left and a faint row at the bottom.
+            panel.Set(x, y, x < 3 ? engine::Color::clear() : y == 19 ? engine::Color(0.1f, 0.6f, 0.3f, 0.4f)
+                                                                     : engine::Color(0.1f, 0.6f, 0.3f, 1));
+        }
+    const auto glyphs = Texture::FromPixels(text);
+    const auto picture = Texture::FromPixels(photo);
+    const auto sheet = Texture::FromPixels(panel);
+    EXPECT_EQ(glyphs->kind(), Texture::Kind::Coverage);
+    EXPECT_EQ(glyphs->bytes(), 40u * 20u) << "a byte a pixel";
+    EXPECT_EQ(picture->kind(), Texture::Kind::Opaque);
+    EXPECT_EQ(sheet->kind(), Texture::Kind::Translucent);
+    EXPECT_EQ(picture->opaqueArea(), (engine::PixelBox{0, 0, 40, 20}));
+    EXPECT_EQ(sheet->opaqueArea(), (engine::PixelBox{3, 0, 40, 19}));
+    EXPECT_TRUE(glyphs->opaqueArea().empty());
+    // Read back as straight alpha, to within the rounding of premultiplied bytes.
+    for (const auto& [texture, pixels] : {std::pair{glyphs, text}, std::pair{picture, photo}, std::pair{sheet, panel}}) {
+        const auto back = texture->ReadPixels();
+        ASSERT_EQ(back.width, 40);
+        for (const auto& [x, y] : {std::pair{0, 0}, std::pair{20, 10}, std::pair{39, 19}, std::pair{5, 19}}) {
+            const engine::Color want = pixels.At(x, y), got = back.At(x, y);
+            EXPECT_NEAR(got.a, want.a, 0.5f / 255) << x << "," << y;
+            if (want.a > 0.3f) ExpectColor(got, want, "colour of a visible pixel");
+        }
+    }
+    const auto version = sheet->version();
+    ASSERT_TRUE(sheet->SetPixels(photo));
+    EXPECT_EQ(sheet->version(), version + 1);
+    EXPECT_EQ(sheet->kind(), Texture::Kind::Opaque);
+    EXPECT_EQ(sheet->opaqueArea(), (engine::PixelBox{0, 0, 40, 20})) << "found again for the new pixels";
+}
+
 TEST(NoDisplay, ScreenshotsFailCleanly) {
     testsupport::TempDataFolder folder;
     auto options = testsupport::TestRuntime::DefaultOptions();

@@ -115,7 +115,34 @@ TEST_F(PixmanSurface, APictureScaledAlikeFrameAfterFrameLooksTheSame) {
         const auto again = frame();
         int worst = 0;
         for (std::size_t k = 0; k < first.rgba.size(); ++k) worst = std::max(worst, std::abs(int(first.rgba[k]) - int(again.rgba[k])));
-        EXPECT_LE(worst, 3) << "frame " << i + 2;
+        EXPECT_EQ(worst, 0) << "frame " << i + 2;
+    }
+}
+
+TEST_F(PixmanSurface, APlainPartStretchedDrawsWhatSamplingItWould) {
+    // A panel's plain middle stretched over its inside, opaque and translucent: the small
+    // picture's middle is filled, the large one's is sampled; both give the same pixels.
+    for (const Color plain : {Color::FromBytes(40, 90, 200, 255), Color::FromBytes(200, 60, 90, 130)}) {
+        PixelBuffer small(8, 8), large(64, 64);
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 8; ++x) small.Set(x, y, x == 0 || y == 0 ? Color::white() : plain);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) large.Set(x, y, plain);
+        auto panel = Texture::FromPixels(small), sheet = Texture::FromPixels(large);
+        surface->BeginFrame(Color(0.5f, 0.5f, 0.5f, 1));
+        const Vec2 a[4] = {{100, 100}, {100, 400}, {400, 400}, {400, 100}};
+        surface->DrawQuad(a, Color::white(), panel.get(), {3 / 8.0f, 3 / 8.0f, 2 / 8.0f, 2 / 8.0f});
+        const Vec2 b[4] = {{500, 100}, {500, 400}, {800, 400}, {800, 100}};
+        surface->DrawQuad(b, Color::white(), sheet.get(), {0.25f, 0.25f, 0.5f, 0.5f});
+        surface->EndFrame();
+        const auto frame = Frame();
+        const Color filled = At(frame, 250, 250);
+        ExpectNear(filled, Color::Lerp(Color(0.5f, 0.5f, 0.5f, 1), plain.WithAlpha(1), plain.a), "the plain colour");
+        for (float y = 101; y < 400; y += 37)
+            for (float x = 101; x < 400; x += 41) {
+                EXPECT_EQ(At(frame, x, y), filled) << x << "," << y;
+                EXPECT_EQ(At(frame, x + 400, y), filled) << "sampled: " << x + 400 << "," << y;
+            }
     }
 }
 

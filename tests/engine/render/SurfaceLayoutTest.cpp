@@ -71,7 +71,6 @@ TEST(SurfaceLayout, TapsInAWindowWithABandLandOnWhatIsDrawnThere) {
     testsupport::TempDataFolder folder;
     RuntimeOptions options = testsupport::TestRuntime::DefaultOptions();
     options.display = RuntimeOptions::Display::Window;
-    options.window.vsync = false;
     options.surface = {kBand};
     testsupport::TestRuntime runtime(options);
     SDL_Window* window = runtime->renderer() ? runtime->renderer()->window() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers for widget tests: boxes placed at reference points, a component that
 // records which node got a tap, and reading a drawn pixel at a reference point.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -39,8 +40,10 @@ private:
 // The colour drawn at a reference point (y up) in the frame drawn now.
 inline engine::Color PixelAt(engine::Runtime& runtime, engine::Vec2 at) {
     const auto pixels = runtime.ReadPixels();
-    if (!pixels) return engine::Color::clear();
-    return pixels->At(static_cast<int>(at.x), pixels->height - 1 - static_cast<int>(at.y));
+    if (!pixels || !runtime.renderer()) return engine::Color::clear();
+    // The surface's top row is the frame's top; a band below the frame lies under y 0.
+    const int top = static_cast<int>(runtime.renderer()->view().yMax());
+    return pixels->At(static_cast<int>(at.x), top - 1 - static_cast<int>(std::floor(at.y)));
 }
 
 inline bool Near(engine::Color a, engine::Color b, float tolerance = 0.02f) {

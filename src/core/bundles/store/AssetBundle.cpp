@@ -1,6 +1,9 @@
 #include "core/bundles/store/AssetBundle.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/render/RecentPictures.h"
 
 namespace engine {
 
@@ -24,19 +27,22 @@ std::shared_ptr<const void> AssetBundle::Load(std::string_view assetName, AssetT
         case AssetType::Sprite:
         case AssetType::Texture: {
             if (entry->kind != AssetKind::Texture) return nullptr;
-            std::shared_ptr<Texture> texture;
-            for (const auto& [cached, decoded] : textures_)
-                if (cached == entry) texture = decoded;
+            auto cached = std::find_if(textures_.begin(), textures_.end(), [&](const auto& e) { return e.first == entry; });
+            std::shared_ptr<Texture> texture = cached != textures_.end() ? cached->second.lock() : nullptr;
             if (!texture) {
                 std::string error;
-                texture = Texture::LoadMemory({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &error);
+                // Decoded when first drawn: a screen may hold pictures it never shows.
+                texture = Texture::LoadMemoryWhenShown({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                                                       &error);
                 if (!texture) {
                     Log::Warning("Asset " + entry->name + " of bundle " + name_ + " is not a readable picture: " + error);
                     return nullptr;
                 }
                 texture->name = entry->name;
-                textures_.emplace_back(entry, texture);
+                if (cached != textures_.end()) cached->second = texture;
+                else textures_.emplace_back(entry, texture);
             }
+            RecentPictures::Touch(texture);
             if (type == AssetType::Texture) return texture;
             return Sprite::Create(texture);
         }

@@ -81,8 +81,9 @@ private:
 
     std::string name_;
     BundleArchive archive_;
-    // Decoded pictures are kept, so a screen asking again does not decode again.
-    mutable std::vector<std::pair<const BundleArchive::Entry*, std::shared_ptr<Texture>>> textures_;
+    // Decoded pictures, so a screen asking again while another still shows one (or it is
+    // among the recent pictures, engine/render/RecentPictures.h) does not decode it again.
+    mutable std::vector<std::pair<const BundleArchive::Entry*, std::weak_ptr<Texture>>> textures_;
 };
 
 }  // namespace engine
