@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "engine/Log.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Runtime.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
@@ -91,11 +91,13 @@ void WebView::PictureWanted(const std::string& url) {
     FetchPage(this, url, PageOrigin::Page, [self = engine::WeakRef<WebView>(this), url](PageFetchResult result) {
         WebView* view = self.Get();
         if (!view) return;
-        if (!result.ok || result.body.size() > kMaxPictureBytes) return;
+        if (!result.ok) return;
         std::string error;
-        auto texture = engine::Texture::LoadMemory(
-            std::span(reinterpret_cast<const std::uint8_t*>(result.body.data()), result.body.size()), &error);
-        if (!texture || texture->width() > kMaxPictureSide || texture->height() > kMaxPictureSide) return;
+        auto texture = engine::DecodeOutsidePicture(result.body, &error);
+        if (!texture) {
+            engine::Log::Warning("web view: the picture " + url + " is left out: " + error);
+            return;
+        }
         view->container_->SetImage(url, std::move(texture));
         view->layoutStale_ = true;
     });

@@ -35,9 +35,8 @@ class WebView : public engine::Graphic,
                 public engine::IBeginDragHandler,
                 public engine::IDragHandler {
 public:
-    // Pictures larger than this (bytes, or pixels on a side) are left out of the page.
-    static constexpr std::size_t kMaxPictureBytes = 4u << 20;
-    static constexpr int kMaxPictureSide = 4096;
+    // Pictures are checked as every picture from outside is (engine/render/OutsidePicture.h);
+    // one that fails is left out of the page.
     // Reference units per CSS pixel, as a phone's screen density scales pages.
     static constexpr float kPixelScale = 2.0f;
 

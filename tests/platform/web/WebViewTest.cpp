@@ -1,5 +1,6 @@
 // The web view as a page shows in it: text, a box and a link laid out by litehtml and drawn
 // through the backend, a tapped app-scheme link as a message, and the load events.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -160,6 +161,43 @@ TEST_F(WebViewTest, PicturesComeFromThePageAndOversizedOnesAreLeftOut) {
     EXPECT_NE(PixelAt(At(25, 13)), engine::Color::blue());
     for (float x : {5.0f, 50.0f, 200.0f})
         for (float y : {20.0f, 25.0f, 30.0f, 40.0f}) EXPECT_NE(PixelAt(At(x, y)), engine::Color::green()) << x << ", " << y;
+}
+
+// A page's pictures pass the check every picture from outside passes: other formats the
+// image library could decode (SVG, BMP) and pictures over the limits are left out unread.
+TEST_F(WebViewTest, APicturesFormatAndSizeAreCheckedBeforeItIsDecoded) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                            R"(<rect width="40" height="20" fill="#0000ff"/></svg>)";
+    std::string bmp(1 << 14, '\0');
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        SDL_RWops* out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
+        ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
+        bmp.resize(std::size_t(SDL_RWtell(out)));
+        SDL_RWclose(out);
+        SDL_FreeSurface(surface);
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"plain.png", PictureBytes(folder.path(), 40, 20, engine::Color::blue()), true},
+        {"drawing.svg", svg, false},
+        {"bitmap.bmp", bmp, false},
+        {"wide.png", PictureBytes(folder.path(), 4097, 20, engine::Color::blue()), false},
+    };
+    for (const Case& c : cases) {
+        const std::string page = std::string("https://a.example/") + c.name + ".html";
+        pages[page] = std::string(R"(<html><body style="margin:0"><img src=")") + c.name + R"("></body></html>)";
+        pages[std::string("https://a.example/") + c.name] = c.bytes;
+        view->LoadURL(page);
+        view->Show();
+        Step(6);
+        EXPECT_EQ(PixelAt(At(10, 13)) == engine::Color::blue(), c.shown) << c.name;
+    }
 }
 
 TEST_F(WebViewTest, ADragScrollsATallPageAsFarAsItGoes) {
