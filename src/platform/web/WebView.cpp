@@ -1,6 +1,7 @@
 #include "platform/web/WebView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "platform/web/HtmlContainer.h"
+#include "platform/web/PageBounds.h"
 
 namespace platform::web {
 
@@ -68,19 +70,35 @@ void WebView::Load(const std::string& url, PageOrigin origin) {
 
 void WebView::PageArrived(const std::string& url, PageFetchResult result) {
     loading_ = false;
-    if (!result.ok) {
-        if (onLoadComplete) onLoadComplete(false, result.error.empty() ? "the page could not be loaded" : result.error);
-        return;
-    }
+    const auto fail = [this](const std::string& error) {
+        if (onLoadComplete) onLoadComplete(false, error);
+    };
+    if (!result.ok) return fail(result.error.empty() ? "the page could not be loaded" : result.error);
+    if (const std::string why = SourcePastLimits(result.body, limits); !why.empty())
+        return fail("the page is refused: " + why);
     page_.reset();
     url_ = url;
     container_->SetBaseUrl(url);
     page_ = litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
     scrollY_ = 0;
     layoutStale_ = true;
-    if (!page_) {
-        if (onLoadComplete) onLoadComplete(false, "the page could not be read");
-        return;
+    if (!page_) return fail("the page could not be read");
+    if (const std::string why = TreePastLimits(page_->root(), limits); !why.empty()) {
+        page_.reset();
+        return fail("the page is refused: " + why);
+    }
+    // Laid out once now, so a page too slow to lay out fails here rather than freezing every
+    // frame that draws it.
+    engine::Vec2 topLeft;
+    int widthCss = 0, heightCss = 0;
+    if (Frame(topLeft, widthCss, heightCss)) {
+        const auto started = std::chrono::steady_clock::now();
+        Relayout(widthCss, heightCss);
+        if (std::chrono::steady_clock::now() - started > limits.layout) {
+            page_.reset();
+            return fail("the page is refused: it takes longer than " + std::to_string(limits.layout.count()) +
+                        " ms to lay out");
+        }
     }
     if (onLoadComplete) onLoadComplete(true, "");
 }

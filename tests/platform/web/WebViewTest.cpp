@@ -217,6 +217,32 @@ TEST_F(WebViewTest, ADragScrollsATallPageAsFarAsItGoes) {
     EXPECT_EQ(PixelAt(At(100, 80)), engine::Color::green());
 }
 
+// A page past the bounds fails to load, the view keeps nothing of it and goes on.
+TEST_F(WebViewTest, APagePastTheBoundsFailsToLoad) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<div>";
+    pages["https://a.example/deep.html"] = deep;
+    view->LoadURL("https://a.example/deep.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(completions[0].first);
+    EXPECT_EQ(completions[0].second, "the page is refused: its elements nest more than 128 deep");
+    EXPECT_EQ(view->contentHeight(), 0);
+
+    // A page that takes longer than its limit to lay out fails too.
+    view->limits.layout = std::chrono::milliseconds(-1);
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 2u);
+    EXPECT_FALSE(completions[1].first);
+    EXPECT_EQ(completions[1].second, "the page is refused: it takes longer than -1 ms to lay out");
+    view->limits = {};
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 3u);
+    EXPECT_TRUE(completions[2].first);
+}
+
 TEST_F(WebViewTest, AFailedLoadReportsItsError) {
     view->LoadURL("https://a.example/missing.html");
     Step(3);
