@@ -65,8 +65,9 @@ void GameLogic::InstallPurchaseGrant() {
 }
 
 void GameLogic::PurchaseSuccess(const std::string& productId) {
-    // Credited and saved at once, the one-time pack marked bought whether or not the shop
-    // is open; an unknown id grants nothing (and is logged there).
+    // Credited (the purchase manager saves before the store consumes), the one-time pack
+    // marked bought whether or not the shop is open; an unknown id grants nothing (and is
+    // logged there).
     const Tabula::DiasRow* pack = Utilities::Orvell::CreditPurchasedDia(productId);
     if (!pack) return;
     const std::string message = Utilities::TextFormat::Items(
