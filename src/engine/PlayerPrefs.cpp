@@ -21,6 +21,8 @@ struct Store {
     bool opened = false;
     bool inMemory = false;
     bool dirty = false;
+    bool failed = false;     // the last write failed and nothing changed since
+    std::string lastError;   // of the last failed write, said once until a write succeeds
     std::filesystem::path file;
     std::map<std::string, Value> values;
 };
@@ -107,6 +109,7 @@ void Write(const std::string& key, Value value) {
     Store& store = Get();
     store.values[key] = std::move(value);
     store.dirty = true;
+    store.failed = false;
 }
 
 }  // namespace
@@ -123,13 +126,17 @@ bool HasKey(const std::string& key) { return Get().values.count(key) != 0; }
 
 void DeleteKey(const std::string& key) {
     Store& store = Get();
-    if (store.values.erase(key)) store.dirty = true;
+    if (store.values.erase(key)) {
+        store.dirty = true;
+        store.failed = false;
+    }
 }
 
 void DeleteAll() {
     Store& store = Get();
     store.values.clear();
     store.dirty = true;
+    store.failed = false;
 }
 
 bool Flush() {
@@ -152,11 +159,21 @@ bool Flush() {
     }
     std::string error;
     if (!WriteFileAtomically(store.file, content, &error)) {
-        Log::Error("Could not save preferences: " + error);
+        if (error != store.lastError) Log::Error("Could not save preferences: " + error);
+        store.lastError = error;
+        store.failed = true;
         return false;
     }
+    if (!store.lastError.empty()) Log::Info("Preferences are saved again");
+    store.lastError.clear();
+    store.failed = false;
     store.dirty = false;
     return true;
+}
+
+bool FlushIfChanged() {
+    if (Get().failed) return false;
+    return Flush();
 }
 
 void Open(const std::filesystem::path& file) {
@@ -165,6 +182,8 @@ void Open(const std::filesystem::path& file) {
     store.opened = true;
     store.inMemory = false;
     store.dirty = false;
+    store.failed = false;
+    store.lastError.clear();
     store.file = file;
     Load(store);
 }
