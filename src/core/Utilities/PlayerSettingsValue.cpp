@@ -14,10 +14,16 @@ std::string Setting(const char* name, const std::string& fallback) { return engi
 
 }  // namespace
 
-std::filesystem::path PlayerSettingsValue::ContentFolder() { return Setting("content.dir", SALVORA_CONTENT_DIR); }
+// An empty setting is no folder: the default stands.
+std::filesystem::path PlayerSettingsValue::ContentFolder() {
+    const std::string folder = Setting("content.dir", SALVORA_CONTENT_DIR);
+    return folder.empty() ? SALVORA_CONTENT_DIR : folder;
+}
 
 std::string PlayerSettingsValue::ContentUrl(const std::string& relativePath) {
-    std::string folder = std::filesystem::absolute(ContentFolder()).lexically_normal().generic_string();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(ContentFolder(), ec);
+    std::string folder = (ec ? ContentFolder() : absolute).lexically_normal().generic_string();
     if (folder.empty() || folder.back() != '/') folder += '/';
     return "file://" + engine::PercentEncode(folder, "/") + relativePath;
 }
