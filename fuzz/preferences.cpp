@@ -1,8 +1,6 @@
 // preferences.txt as the game opens it at start: whatever the file holds reads or is left
 // out, and what was read is written back and reads again to the same values, so a damaged
 // line never spreads to the next write.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -37,10 +35,7 @@ std::string Snapshot() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietEngine();
-    const std::filesystem::path shm = "/dev/shm";
-    gFolder = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-              ("salvora2-fuzz-preferences-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(gFolder);
+    gFolder = fuzz::ScratchFolder("preferences");
     return 0;
 }
 

@@ -1,8 +1,6 @@
 // settings.conf in the data folder as the game reads it: any file gives each setting a value
 // (its own or the default), the cipher settings a verdict, and the log no line breaks of its
 // own making.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -23,10 +21,7 @@ std::filesystem::path gFolder;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietEngine();
-    const std::filesystem::path shm = "/dev/shm";
-    gFolder = (std::filesystem::is_directory(shm) ? shm : std::filesystem::temp_directory_path()) /
-              ("salvora2-fuzz-settings-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(gFolder);
+    gFolder = fuzz::ScratchFolder("settings");
     engine::DataFolder::SetOverride(gFolder);
     return 0;
 }
