@@ -32,6 +32,9 @@ void Download(Element* element, const engine::WebAddress& address, VoidDelegate 
         if (Element* live = target.Get()) show(*live, std::move(texture));
         if (completion) completion();
     });
+    client.OnFail([url](const std::shared_ptr<engine::WebRequest>& response) {
+        engine::Log::Warning("Picture from " + url + " is not loaded: " + (response ? response->error() : "no answer"));
+    });
     client.Request();
 }
 

@@ -193,6 +193,8 @@ TEST_F(InformationStep, DocumentsThatShowNothingRunCloseAfterThePleaseWait) {
         {R"({"url": "https://www.example.com/info.html", "show_splash": "1"})", 0},
         {"<html>not a document</html>", 0},
         {R"({"url": "ftp://www.example.com/info.html", "show_splash": "1", "close": "1"})", 0},
+        // A page climbing out of the document's folder is no longer beside it: not https, not shown.
+        {R"({"url": "../../../../etc/passwd", "show_splash": "1", "close": "1"})", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
