@@ -234,6 +234,10 @@ TEST(SandboxOwnedList, EachOrderIdIsOnePurchaseAndLinesThatAreNoPurchaseAreSkipp
         {"a bad product id", "jp/../x\tSANDBOX.00000000-0000-4000-8000-000000000002\n\tSANDBOX.00000000-0000-4000-8000-000000000003\n" + a,
          1, 2, 1},
         {"a guid cut short", a.substr(0, a.size() - 1) + "\n", 0, 1, 1},
+        {"a guid of another version", a.substr(0, a.size() - 22) + "5" + a.substr(a.size() - 21) + "\n", 0, 1, 1},
+        // The store sells no product it still holds: a second order of one is none of its own.
+        {"a second order of a product", a + "\n" + a.substr(0, a.find('\t')) + b.substr(b.find('\t')) + "\n", 1, 1, 2},
+        {"one order for two products", a + "\n" + b.substr(0, b.find('\t')) + a.substr(a.find('\t')) + "\n", 1, 1, 2},
     };
     for (const Case& c : cases) {
         const auto list = platform::desktop::ReadOwnedList(c.text);

@@ -19,7 +19,8 @@ constexpr std::string_view kOrderPrefix = "SANDBOX.";
 
 bool IsHex(char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; }
 
-// "SANDBOX." and a GUID (8-4-4-4-12 hexadecimal digits), as this store makes them.
+// "SANDBOX." and a random GUID (8-4-4-4-12 hexadecimal digits, version 4), as this store
+// makes them.
 bool IsOrderId(std::string_view order) {
     if (!order.starts_with(kOrderPrefix)) return false;
     const std::string_view guid = order.substr(kOrderPrefix.size());
@@ -28,7 +29,7 @@ bool IsOrderId(std::string_view order) {
         const bool dash = i == 8 || i == 13 || i == 18 || i == 23;
         if (dash ? guid[i] != '-' : !IsHex(guid[i])) return false;
     }
-    return true;
+    return guid[14] == '4' && std::string_view("89abAB").find(guid[19]) != std::string_view::npos;
 }
 
 // A store product id: letters, digits and ".-_", as the catalogue's are.
@@ -79,9 +80,15 @@ OwnedList ReadOwnedList(std::string_view text) {
             if (list.skipped++ == 0) list.firstSkippedLine = number;
             continue;
         }
-        const bool known = std::any_of(list.purchases.begin(), list.purchases.end(),
-                                       [&](const StorePurchase& p) { return p.orderId == order; });
-        if (!known) list.purchases.push_back({std::string(product), std::string(order)});
+        // The same order again is the same purchase. Another order of a product already held
+        // is none this store could have made: it sells no product that is still unconsumed.
+        const auto same = std::find_if(list.purchases.begin(), list.purchases.end(),
+                                       [&](const StorePurchase& p) { return p.orderId == order || p.productId == product; });
+        if (same == list.purchases.end()) {
+            list.purchases.push_back({std::string(product), std::string(order)});
+        } else if (same->orderId != order || same->productId != product) {
+            if (list.skipped++ == 0) list.firstSkippedLine = number;
+        }
     }
     return list;
 }

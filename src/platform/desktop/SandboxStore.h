@@ -7,8 +7,9 @@
 // ends between purchase and consumption leaves the purchase for the next run.
 //
 // The file is read once, when the store is first used: a line that is not a purchase the
-// store could have made is skipped (one log line says how many), and a line repeated with
-// the same order id is one purchase. Consumptions asked for in the same frame are written
+// store could have made (not "<product> TAB SANDBOX.<guid>", or a second order of a product
+// already held, or an order id given to another product) is skipped, one log line says how
+// many, and a line repeated with the same order id is one purchase. Consumptions asked for in the same frame are written
 // in one go, before they are answered.
 //
 // Node names a test or a play script taps: "SandboxStoreConfirm/Window/Buy" and ".../Cancel".
