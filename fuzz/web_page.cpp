@@ -13,9 +13,14 @@
 #include "FuzzSupport.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Runtime.h"
+#include "engine/text/Fonts.h"
 #include "engine/widgets/Canvas.h"
 #include "platform/web/PageFetcher.h"
 #include "platform/web/WebView.h"
+
+// The leak checker's switches, present when the target is built with one.
+extern "C" void __lsan_disable() __attribute__((weak));
+extern "C" void __lsan_enable() __attribute__((weak));
 
 namespace {
 
@@ -49,6 +54,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     engine::RuntimeOptions options;
     options.display = engine::RuntimeOptions::Display::Software;
     gRuntime = new engine::Runtime(options);
+    // fontconfig loses a little memory reading its configuration, once per process: not
+    // ours, and not a page's doing.
+    if (__lsan_disable) __lsan_disable();
+    engine::text::Fonts::Primary(engine::text::FontFace::Japanese, engine::text::FontStyle::Normal);
+    if (__lsan_enable) __lsan_enable();
     platform::web::SetPageFetcher([](engine::Component*, const std::string& url, platform::web::PageOrigin,
                                      std::function<void(platform::web::PageFetchResult)> done) {
         platform::web::PageFetchResult result{false, "", "not found"};
