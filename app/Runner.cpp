@@ -15,6 +15,7 @@
 #include "app/play/StepExecutor.h"
 #include "app/scenes/StartupScenes.h"
 #include "core/SystemManager.h"
+#include "core/Utilities/Orvell/Encryption/AES.h"
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
@@ -78,8 +79,18 @@ RunEnd RunWithEngine(const RunnerOptions& options) {
         }
     }
     if (options.dataDir) engine::DataFolder::SetOverride(*options.dataDir);
-    if (!engine::DataFolder::Ensure()) {
-        std::cerr << "salvora2: cannot use the data folder " << engine::DataFolder::Path() << "\n";
+    // Said once, before anything starts: a folder that takes no files would fail every save.
+    std::string why;
+    if (!engine::DataFolder::Ensure()) why = "it cannot be made";
+    else engine::DataFolder::Writable(&why);
+    if (!why.empty()) {
+        std::cerr << "salvora2: cannot use the data folder " << engine::DataFolder::Path().string() << ": " << why << "\n";
+        return {kExitFailure};
+    }
+    // A save sealed with other settings is no save: a cipher setting that is no key stops
+    // the game before the file is touched.
+    if (const std::string problem = Utilities::Orvell::Encryption::AES::SettingsProblem(); !problem.empty()) {
+        std::cerr << "salvora2: " << problem << "; the save file is left as it is\n";
         return {kExitFailure};
     }
     // Without its content the start-up could only blame the network.

@@ -124,6 +124,13 @@ void SystemManager::LoadingSaveData() {
     const fs::path file = GetSaveDataPath();
     std::error_code ec;
     if (!fs::exists(file, ec)) return;  // a new player
+    // A cipher setting that is no key says nothing about the file: it is kept, and nothing
+    // replaces it while the setting is wrong.
+    if (const std::string problem = AES::SettingsProblem(); !problem.empty()) {
+        engine::Log::Error("Save file " + file.string() + " is not read: " + problem + "; it is kept as it is");
+        manager->mSaveFileInTheWay = true;
+        return;
+    }
 
     std::string reason;
     auto save = ReadSaveFile(file, reason);

@@ -1,6 +1,11 @@
 #include "engine/DataFolder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 #include "engine/AtomicFile.h"
@@ -37,6 +42,34 @@ std::filesystem::path CachePath() {
 std::filesystem::path Path() { return Override() ? *Override() : DefaultPath(); }
 void SetOverride(const std::filesystem::path& folder) { Override() = folder; }
 void ClearOverride() { Override().reset(); }
+
+namespace {
+
+bool TakesFiles(const std::filesystem::path& folder, std::string* why) {
+    const auto probe = folder / (".write-check-" + std::to_string(::getpid()));
+    const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (why) *why = folder.string() + " cannot be written (" + std::strerror(errno) + ")";
+        return false;
+    }
+    ::close(fd);
+    ::unlink(probe.c_str());
+    return true;
+}
+
+}  // namespace
+
+bool Writable(std::string* why) {
+    if (!TakesFiles(Path(), why)) return false;
+    const auto datas = Path() / "datas";
+    std::error_code ec;
+    std::filesystem::create_directories(datas, ec);
+    if (!std::filesystem::is_directory(datas, ec)) {
+        if (why) *why = datas.string() + " cannot be made (" + (ec ? ec.message() : "a file is in the way") + ")";
+        return false;
+    }
+    return TakesFiles(datas, why);
+}
 
 bool Ensure() {
     const std::filesystem::path folder = Path();

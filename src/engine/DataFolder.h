@@ -4,6 +4,7 @@
 // --data-dir both are that one folder. Never inside the source tree. The data folder holds
 // the save file and the preferences: it is made for its user alone (0700).
 #include <filesystem>
+#include <string>
 
 namespace engine::DataFolder {
 
@@ -16,5 +17,8 @@ void ClearOverride();
 // Creates the folder when it is missing (0700), and keeps the default one from others'
 // eyes when an older version made it readable to them; false when it cannot be made.
 bool Ensure();
+// Whether the folder and its "datas" sub-folder (made when missing) take new files, tried
+// by making one; false and the reason (naming the folder) otherwise.
+bool Writable(std::string* why = nullptr);
 
 }  // namespace engine::DataFolder

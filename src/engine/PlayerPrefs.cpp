@@ -22,6 +22,8 @@ struct Store {
     bool inMemory = false;
     bool dirty = false;
     std::uint64_t changes = 0;
+    bool failed = false;     // the last write failed and nothing changed since
+    std::string lastError;   // of the last failed write, said once until a write succeeds
     std::filesystem::path file;
     std::map<std::string, Value> values;
 };
@@ -110,6 +112,7 @@ void Write(const std::string& key, Value value) {
     store.values[key] = std::move(value);
     store.dirty = true;
     ++store.changes;
+    store.failed = false;
 }
 
 }  // namespace
@@ -129,6 +132,7 @@ void DeleteKey(const std::string& key) {
     if (store.values.erase(key)) {
         store.dirty = true;
         ++store.changes;
+        store.failed = false;
     }
 }
 
@@ -137,6 +141,7 @@ void DeleteAll() {
     store.values.clear();
     store.dirty = true;
     ++store.changes;
+    store.failed = false;
 }
 
 std::uint64_t ChangeCount() { return Get().changes; }
@@ -161,11 +166,21 @@ bool Flush() {
     }
     std::string error;
     if (!WriteFileAtomically(store.file, content, &error)) {
-        Log::Error("Could not save preferences: " + error);
+        if (error != store.lastError) Log::Error("Could not save preferences: " + error);
+        store.lastError = error;
+        store.failed = true;
         return false;
     }
+    if (!store.lastError.empty()) Log::Info("Preferences are saved again");
+    store.lastError.clear();
+    store.failed = false;
     store.dirty = false;
     return true;
+}
+
+bool FlushIfChanged() {
+    if (Get().failed) return false;
+    return Flush();
 }
 
 void Open(const std::filesystem::path& file) {
@@ -174,6 +189,8 @@ void Open(const std::filesystem::path& file) {
     store.opened = true;
     store.inMemory = false;
     store.dirty = false;
+    store.failed = false;
+    store.lastError.clear();
     store.file = file;
     Load(store);
 }

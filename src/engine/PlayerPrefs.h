@@ -1,7 +1,8 @@
 #pragma once
 // The preference store: integers, floats and texts by key, kept in a file in the
 // data folder. Changes are held in memory and written atomically by Flush, which
-// the frame loop calls at the end of every frame that changed something, and at quit.
+// the frame loop calls (FlushIfChanged) at the end of every frame that changed something,
+// and at quit.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -23,8 +24,12 @@ void DeleteAll();
 // opened), so a caller that keeps a value it parsed knows when to read it again.
 std::uint64_t ChangeCount();
 
-// Writes pending changes; false (and a log line) when the file cannot be written.
+// Writes pending changes; false when the file cannot be written. A failure is logged once
+// until a write succeeds again, however often it repeats.
 bool Flush();
+// The same, except that a write that failed is tried again only once something changed:
+// the frame loop's end of every frame, which must not retry a broken folder each frame.
+bool FlushIfChanged();
 inline bool Save() { return Flush(); }
 
 // Where the store lives. The first use opens the default file (DefaultFile());

@@ -70,6 +70,13 @@ std::string Get(const std::string& name, const std::string& defaultValue) {
     return defaultValue;
 }
 
+std::string Source(const std::string& name) {
+    if (Overrides().count(name)) return "an override";
+    if (std::getenv(EnvironmentName(name).c_str())) return "the environment variable " + EnvironmentName(name);
+    if (FileValues().count(name)) return (DataFolder::Path() / "settings.conf").string();
+    return "";
+}
+
 void SetOverride(const std::string& name, const std::string& value) { Overrides()[name] = value; }
 void ClearOverride(const std::string& name) { Overrides().erase(name); }
 void ClearOverrides() { Overrides().clear(); }

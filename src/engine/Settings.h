@@ -14,6 +14,10 @@
 namespace engine::Settings {
 
 std::string Get(const std::string& name, const std::string& defaultValue);
+// Where Get finds the setting, for messages that must say which place to fix: "the
+// environment variable SALVORA2_...", "<data folder>/settings.conf", "an override", or ""
+// when the default is used.
+std::string Source(const std::string& name);
 void SetOverride(const std::string& name, const std::string& value);
 void ClearOverride(const std::string& name);
 void ClearOverrides();

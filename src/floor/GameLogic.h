@@ -188,7 +188,7 @@ private:
     // --- Floor extras' own state ---
     void ShareCompletion(bool isSucceeded);
     void ShowMovieButton();
-    void FillPRApps(const std::string& body);
+    void FillPRApps(const std::string& body, const std::string& listAddress);
     engine::tween::TweenHandle movieShake_;
     // --- end of the floor extras' state ---
 };

@@ -1,7 +1,5 @@
 // The floor's cross-promotion list, fetched once per scene start, and the grant of bought
 // paid currency with its analytics event.
-#include <nlohmann/json.hpp>
-
 #include "core/Utilities/Platform.h"
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "core/Utilities/TextFormat.h"
@@ -19,16 +17,8 @@
 #include "ui/menus/OpenMenuTag.h"
 #include "ui/menus/PopupMenuBase.h"
 #include "ui/promotion/OrvellApps.h"
+#include "ui/promotion/PromotionLists.h"
 #include "ui/promotion/PromotionTile.h"
-
-namespace {
-
-bool IsTextOne(const nlohmann::json& object, const char* key) {
-    auto found = object.find(key);
-    return found != object.end() && found->is_string() && found->get<std::string>() == "1";
-}
-
-}  // namespace
 
 void GameLogic::ShowPRApps() {
     // A fresh stamp per request, so no cache answers it ("yyMMddhhmmss", 12-hour clock).
@@ -39,34 +29,33 @@ void GameLogic::ShowPRApps() {
     });
     SystemManager::NetworkConnection(
         engine::WebAddress::Configured(address),
-        engine::BindWeak(this, [this](const std::shared_ptr<engine::WebRequest>& response) {
-            FillPRApps(response ? response->text() : "");
+        engine::BindWeak(this, [this, address](const std::shared_ptr<engine::WebRequest>& response) {
+            FillPRApps(response ? response->text() : "", address);
         }),
         hide, [hide](const std::shared_ptr<engine::WebRequest>&) mutable { hide(); }, hide);
 }
 
-void GameLogic::FillPRApps(const std::string& body) {
+void GameLogic::FillPRApps(const std::string& body, const std::string& listAddress) {
     engine::Log::Info("Cross-promotion list: " + ui::promotion::BodyExcerpt(body));
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (!document.is_object() || !prAppsParent) return;  // the list stays as it was
-    if (!IsTextOne(document, "is_show")) {
+    const auto read = ui::promotion::ReadPromotionList(body, Utilities::Platform::OS(),
+                                                       Utilities::PlayerSettingsValue::PRODUCT_NAME_S);
+    using Outcome = ui::promotion::PromotionList::Outcome;
+    if (read.outcome == Outcome::NotAnObject || !prAppsParent) return;  // the list stays as it was
+    if (read.outcome == Outcome::Hidden) {
         prAppsParent->SetActive(false);
         return;
     }
     prAppsParent->SetActive(true);
     for (engine::GameObject* child : std::vector<engine::GameObject*>(prAppsParent->children())) engine::Destroy(child);
-    const auto list = document.find(Utilities::Platform::OS());
-    if (list == document.end() || !list->is_array() || !PRAppsItemPrefab) return;
-    for (const nlohmann::json& entry : *list) {
-        if (!entry.is_object()) break;  // the filling ends here, keeping the tiles made before
-        if (!IsTextOne(entry, "is_show")) continue;
-        if (ui::promotion::StringField(entry, "title") == Utilities::PlayerSettingsValue::PRODUCT_NAME_S) continue;
+    if (!PRAppsItemPrefab) return;
+    const auto list = engine::WebAddress::Configured(listAddress);
+    for (const nlohmann::json& entry : read.entries) {
         OrvellApps* tile = PRAppsItemPrefab(prAppsParent);
         if (!tile) break;
         auto& t = tile->gameObject()->transform();
         t.localScale = {1, 1};
         t.anchoredPosition = {0, 0};
-        tile->appData(entry);
+        tile->appData(entry, list);
     }
 }
 
@@ -76,8 +65,9 @@ void GameLogic::InstallPurchaseGrant() {
 }
 
 void GameLogic::PurchaseSuccess(const std::string& productId) {
-    // Credited and saved at once, the one-time pack marked bought whether or not the shop
-    // is open; an unknown id grants nothing (and is logged there).
+    // Credited (the purchase manager saves before the store consumes), the one-time pack
+    // marked bought whether or not the shop is open; an unknown id grants nothing (and is
+    // logged there).
     const Tabula::DiasRow* pack = Utilities::Orvell::CreditPurchasedDia(productId);
     if (!pack) return;
     const std::string message = Utilities::TextFormat::Items(

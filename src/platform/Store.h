@@ -76,7 +76,8 @@ public:
     virtual void Connect() = 0;
     virtual void RequestProductDetails(const std::vector<std::string>& productIds) = 0;
     virtual void Purchase(const std::string& productId) = 0;
-    virtual void Consume(const std::string& productId) = 0;
+    // Consumes that purchase (found by its order id); consumed answers with it.
+    virtual void Consume(const StorePurchase& purchase) = 0;
     // The purchases bought and never consumed (a run that ended between the two).
     virtual void QueryOwnedPurchases() = 0;
 
@@ -93,7 +94,7 @@ public:
     void Connect() override { connected.RaiseLater(false); }
     void RequestProductDetails(const std::vector<std::string>&) override { productDetails.RaiseLater(false, {}); }
     void Purchase(const std::string& productId) override { purchased.RaiseLater(false, {productId, ""}); }
-    void Consume(const std::string& productId) override { consumed.RaiseLater(false, {productId, ""}); }
+    void Consume(const StorePurchase& purchase) override { consumed.RaiseLater(false, purchase); }
     void QueryOwnedPurchases() override { ownedPurchases.RaiseLater(false, {}); }
 };
 

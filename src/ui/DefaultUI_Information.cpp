@@ -5,6 +5,7 @@
 #include "core/Utilities/Platform.h"
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "core/Utilities/PrefKey.h"
+#include "core/net/DocumentAddress.h"
 #include "core/net/transfer/WebRequest.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
@@ -45,7 +46,7 @@ void OpenInformationPanel(const std::string& documentAddress, const std::string&
         return;
     }
     // A page the document names must be https; one beside the document keeps its origin.
-    const bool besideDocument = platform::web::SchemeOf(document->url).empty();
+    const bool besideDocument = WWWKit::StaysBesideDocument(document->url);
     if (!besideDocument && platform::web::SchemeOf(page) != "https") {
         engine::Log::Warning("information: the page address is not https; no page is shown");
         Close();

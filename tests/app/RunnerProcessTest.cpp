@@ -1,6 +1,7 @@
 // The built salvora2 program, started as a player or a script would start it.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -91,6 +92,67 @@ TEST(Runner, BadArgumentsSayTheOneProblemAndPointAtTheHelp) {
     const Process version = Start({kGame, "--version"}, folder.path() / "version.txt");
     EXPECT_EQ(Wait(version), 0);
     EXPECT_EQ(Output(version), "salvora2 1.1.0\n");
+}
+
+// A cipher setting that is no key, or a data folder that takes no files: one line that says
+// which and why, exit code 1 at once, and the player's save as it was.
+TEST(Runner, ABadCipherSettingOrAFolderThatTakesNoFilesStopsWithOneLine) {
+    testsupport::TempDataFolder folder;
+    const auto data = folder.path() / "data";
+    ASSERT_EQ(Wait(Start({kGame, "--headless", "--frames", "30", "--data-dir", data.string()}, folder.path() / "first.txt")), 0);
+    const auto save = engine::ReadWholeFile(data / "datas" / "savedata.bin");
+    ASSERT_TRUE(save);
+    const auto blocked = folder.path() / "blocked";
+    std::filesystem::create_directories(blocked);
+    std::ofstream(blocked / "datas") << "a file where the save folder goes";
+    const struct {
+        const char* what;
+        std::filesystem::path dataDir;
+        std::vector<std::string> env;
+        std::string settings;
+        std::string line;
+    } cases[] = {
+        {"a key too short", data, {"SALVORA2_SAVE_CIPHER_KEY=short"}, "",
+         "salvora2: the setting save.cipher-key (from the environment variable SALVORA2_SAVE_CIPHER_KEY) must be 32 "
+         "characters long, not 5; the save file is left as it is"},
+        {"a vector too long", data, {}, "save.cipher-iv = " + std::string(33, 'v') + "\n",
+         "salvora2: the setting save.cipher-iv (from " + (data / "settings.conf").string() +
+             ") must be 32 characters long, not 33; the save file is left as it is"},
+        {"a file where the save folder goes", blocked, {}, "",
+         "salvora2: cannot use the data folder " + blocked.string() + ": " + (blocked / "datas").string() +
+             " cannot be made (a file is in the way)"},
+    };
+    for (const auto& c : cases) {
+        if (!c.settings.empty()) std::ofstream(c.dataDir / "settings.conf") << c.settings;
+        const Process p = Start({kGame, "--headless", "--frames", "300", "--data-dir", c.dataDir.string()},
+                                folder.path() / "out.txt", c.env);
+        EXPECT_EQ(Wait(p), 1) << c.what;
+        EXPECT_EQ(Output(p), c.line + "\n") << c.what;
+        EXPECT_EQ(engine::ReadWholeFile(data / "datas" / "savedata.bin"), save) << c.what;
+        std::filesystem::remove(c.dataDir / "settings.conf");
+    }
+}
+
+// A data folder that exists but is read-only (as its owner without the rights that pass over
+// permissions: root's are dropped for the run).
+TEST(Runner, AReadOnlyDataFolderStopsWithOneLine) {
+    testsupport::TempDataFolder folder;
+    const auto data = folder.path() / "read-only";
+    std::filesystem::create_directories(data);
+    std::filesystem::permissions(data, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::vector<std::string> args = {kGame, "--headless", "--frames", "300", "--data-dir", data.string()};
+    if (::geteuid() == 0) {
+        const Process probe = Start({"setpriv", "--bounding-set=-all", "--inh-caps=-all", "--", "touch",
+                                     (data / "probe").string()}, folder.path() / "probe.txt");
+        if (Wait(probe) == 0 || Output(probe).find("Permission denied") == std::string::npos)
+            GTEST_SKIP() << "root's rights over permissions cannot be dropped here: " << Output(probe);
+        args.insert(args.begin(), {"setpriv", "--bounding-set=-all", "--inh-caps=-all", "--"});
+    }
+    const Process p = Start(args, folder.path() / "out.txt");
+    EXPECT_EQ(Wait(p), 1);
+    EXPECT_EQ(Output(p), "salvora2: cannot use the data folder " + data.string() + ": " + data.string() +
+                             " cannot be written (Permission denied)\n");
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);
 }
 
 // A language without texts and a setting the game does not know are each said once, with

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
@@ -13,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
+#include "engine/Settings.h"
 #include "support/TempDataFolder.h"
 
 namespace prefs = engine::PlayerPrefs;
@@ -61,6 +64,43 @@ TEST(PlayerPrefs, WriteInterruptedBeforeRenameKeepsOldFile) {
     prefs::OpenInMemory();
     prefs::Open(prefs::DefaultFile());
     EXPECT_EQ(prefs::GetInt("value"), 1);
+}
+
+// A store whose folder takes no files: said once, not at every frame's end, and written
+// as soon as the folder takes files again.
+TEST(PlayerPrefs, AFailingWriteIsSaidOnceAndRetriedOnlyAfterAChange) {
+    testsupport::TempDataFolder folder;
+    const auto blocked = folder.path() / "blocked";
+    std::ofstream(blocked) << "a file where the folder should be";
+    prefs::Open(blocked / "preferences.txt");
+    engine::LogCapture log;
+    prefs::SetInt("value", 1);
+    for (int frame = 0; frame < 100; ++frame) EXPECT_FALSE(prefs::FlushIfChanged());
+    prefs::SetInt("value", 2);
+    EXPECT_FALSE(prefs::FlushIfChanged());
+    EXPECT_FALSE(prefs::Flush());
+    EXPECT_EQ(log.Lines(engine::LogLevel::Error).size(), 1u) << testing::PrintToString(log.Lines());
+
+    std::filesystem::remove(blocked);
+    std::filesystem::create_directory(blocked);
+    EXPECT_FALSE(prefs::FlushIfChanged()) << "nothing changed since the failure";
+    EXPECT_TRUE(prefs::Flush()) << "an explicit flush tries again";
+    EXPECT_TRUE(log.Contains("Preferences are saved again"));
+    prefs::OpenInMemory();
+    prefs::Open(blocked / "preferences.txt");
+    EXPECT_EQ(prefs::GetInt("value"), 2);
+}
+
+TEST(Settings, SourceSaysWhereASettingComesFrom) {
+    testsupport::TempDataFolder folder;
+    std::ofstream(folder.path() / "settings.conf") << "save.cipher-iv = short\n";
+    engine::Settings::Reload();
+    EXPECT_EQ(engine::Settings::Source("save.cipher-iv"), (folder.path() / "settings.conf").string());
+    ::setenv("SALVORA2_SAVE_CIPHER_IV", "x", 1);
+    EXPECT_EQ(engine::Settings::Source("save.cipher-iv"), "the environment variable SALVORA2_SAVE_CIPHER_IV");
+    ::unsetenv("SALVORA2_SAVE_CIPHER_IV");
+    EXPECT_EQ(engine::Settings::Source("save.cipher-key"), "");
+    engine::Settings::Reload();
 }
 
 TEST(Device, LanguageFromLocale) {

@@ -238,6 +238,20 @@ TEST_F(Extras, TheCrossPromotionListShowsOnlyWhatItsDocumentAllows) {
     }
 }
 
+// Offline, the generated list and its icons come from the content folder.
+TEST_F(Extras, TheOfflinePromotionTilesShowTheIconsBesideTheirList) {
+    engine::Settings::ClearOverride("url.app-pr");
+    OpenFloor();
+    Step(5);
+    ASSERT_TRUE(floor->prAppsParent->activeSelf());
+    EXPECT_EQ(TileTitles(), (std::vector<std::string>{"Salvora", "Orvell Games"}));
+    int icons = 0;
+    for (engine::GameObject* child : floor->prAppsParent->children())
+        if (auto* tile = child->GetComponent<OrvellApps>(); tile && !child->IsDestroyPending())
+            icons += tile->imgAppIcon.Get()->enabled() && tile->imgAppIcon.Get()->sprite;
+    EXPECT_EQ(icons, 2);
+}
+
 TEST_F(Extras, ThePromotionListHidesItselfSilentlyWhenItCannotBeFetched) {
     std::ofstream(promotion) << R"({"is_show": "1", "Android": [{"is_show": "1", "title": "A"}]})";
     OpenFloor();

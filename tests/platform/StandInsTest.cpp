@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
 #include "engine/Settings.h"
 #include "engine/loop/Application.h"
 #include "engine/render/Image.h"
@@ -252,12 +254,76 @@ TEST_F(StandIns, TheSandboxStoreAnswersAFewFramesLaterAndKeepsWhatIsOwned) {
     TapNode("SandboxStoreConfirm", "Buy");
     Step(platform::desktop::SandboxStore::kAnswerFrames);
     ASSERT_EQ(store.Owned().size(), 1u);
+    const platform::StorePurchase bought = store.Owned()[0];
+    EXPECT_EQ(platform::desktop::SandboxStore({}).Owned()[0].orderId, bought.orderId) << "written down at once";
     store.Purchase("p1");  // owned and not consumed: refused without a panel
-    store.Consume("p1");
-    store.Consume("p1");
+    store.Consume(bought);
+    store.Consume(bought);
     Step(platform::desktop::SandboxStore::kAnswerFrames + 1);
     EXPECT_THAT(heard, ElementsAre("not bought unknown", "bought p1", "not bought p1", "consumed p1", "not consumed p1"));
     EXPECT_TRUE(store.Owned().empty());
+    EXPECT_TRUE(platform::desktop::SandboxStore({}).Owned().empty());
+}
+
+TEST(SandboxOwnedList, EachOrderIdIsOnePurchaseAndLinesThatAreNoPurchaseAreSkipped) {
+    const std::string a = "jp.orvell.game.salvora.aoveth.product.001\tSANDBOX.6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b";
+    const std::string b = "jp.orvell.game.salvora.aoveth.product.004\tSANDBOX.00000000-0000-4000-8000-000000000001";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::size_t purchases;
+        int skipped, firstSkipped;
+    };
+    const Case cases[] = {
+        {"one line", a + "\n", 1, 0, 0},
+        {"three identical lines", a + "\n" + a + "\n" + a + "\n", 1, 0, 0},
+        {"two purchases and blank lines, with CRLF", "\n" + a + "\r\n\n" + b, 2, 0, 0},
+        {"no tab", "jp.orvell.product SANDBOX.6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b\n" + a, 1, 1, 1},
+        {"another order form", a.substr(0, a.find('\t')) + "\tGPA.1234-5678\n" + b, 1, 1, 1},
+        {"a second tab", a + "\tx\n" + b, 1, 1, 1},
+        {"a bad product id", "jp/../x\tSANDBOX.00000000-0000-4000-8000-000000000002\n\tSANDBOX.00000000-0000-4000-8000-000000000003\n" + a,
+         1, 2, 1},
+        {"a guid cut short", a.substr(0, a.size() - 1) + "\n", 0, 1, 1},
+        {"a guid of another version", a.substr(0, a.size() - 22) + "5" + a.substr(a.size() - 21) + "\n", 0, 1, 1},
+        // The store sells no product it still holds: a second order of one is none of its own.
+        {"a second order of a product", a + "\n" + a.substr(0, a.find('\t')) + b.substr(b.find('\t')) + "\n", 1, 1, 2},
+        {"one order for two products", a + "\n" + b.substr(0, b.find('\t')) + a.substr(a.find('\t')) + "\n", 1, 1, 2},
+    };
+    for (const Case& c : cases) {
+        const auto list = platform::desktop::ReadOwnedList(c.text);
+        EXPECT_EQ(list.purchases.size(), c.purchases) << c.what;
+        EXPECT_EQ(list.skipped, c.skipped) << c.what;
+        EXPECT_EQ(list.firstSkippedLine, c.firstSkipped) << c.what;
+    }
+}
+
+// A mutated file of a thousand lines: one purchase and one log line, however many copies and
+// broken lines it holds, and every consumption asked for in one frame is answered at once.
+TEST_F(StandIns, TheSandboxStoreReadsAMutatedOwnedFileOnceAndGrantsEachOrderOnce) {
+    const std::string line = "p1\tSANDBOX.6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b\n";
+    std::string text;
+    for (int i = 0; i < 1000; ++i) {
+        std::string copy = line;
+        if (i % 3 == 1) copy[std::size_t(5 + i % 40)] = char(0x80 + i % 50);  // a byte changed
+        text += copy;
+    }
+    ASSERT_TRUE(engine::WriteFileAtomically(platform::desktop::SandboxStore::OwnedFile(), text));
+    engine::LogCapture log;
+    platform::desktop::SandboxStore store({{"p1", "Pack", "", "¥120", "JPY"}});
+    std::vector<platform::StorePurchase> owned;
+    store.ownedPurchases.Hook(owner, [&](bool, std::vector<platform::StorePurchase> purchases) { owned = purchases; });
+    std::vector<std::string> consumed;
+    store.consumed.Hook(owner, [&](bool ok, platform::StorePurchase p) { consumed.push_back((ok ? "consumed " : "not consumed ") + p.orderId); });
+    store.QueryOwnedPurchases();
+    Step(platform::desktop::SandboxStore::kAnswerFrames);
+    ASSERT_EQ(owned.size(), 1u);
+    EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_TRUE(log.Contains("333 line(s)")) << testing::PrintToString(log.Lines());
+    store.Consume(owned[0]);
+    store.Consume({"p1", "SANDBOX.00000000-0000-4000-8000-000000000009"});
+    Step(platform::desktop::SandboxStore::kAnswerFrames);
+    EXPECT_THAT(consumed, ElementsAre("consumed " + owned[0].orderId, "not consumed SANDBOX.00000000-0000-4000-8000-000000000009"));
+    EXPECT_EQ(engine::ReadWholeFile(platform::desktop::SandboxStore::OwnedFile()), "");
 }
 
 // The back key belongs to the panel on top, as the system's own screens take it on a phone:

@@ -17,7 +17,7 @@ public:
         calls.push_back("details of " + std::to_string(productIds.size()));
     }
     void Purchase(const std::string& productId) override { calls.push_back("purchase " + productId); }
-    void Consume(const std::string& productId) override { calls.push_back("consume " + productId); }
+    void Consume(const platform::StorePurchase& purchase) override { calls.push_back("consume " + purchase.productId); }
     void QueryOwnedPurchases() override { calls.push_back("owned"); }
 
     int Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }

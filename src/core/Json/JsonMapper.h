@@ -38,6 +38,22 @@ template <class>
 inline constexpr bool kUnsupported = false;
 
 template <class T>
+void WriteValue(std::string& out, const T& value);
+
+template <class R, class F>
+void WriteMember(std::string& out, bool& first, const R& record, const F& field) {
+    const auto& member = record.*(field.member);
+    if constexpr (F::skipWhenEmpty) {
+        if (member.empty()) return;
+    }
+    if (!first) out += ',';
+    first = false;
+    Write::String(out, field.name);
+    out += ':';
+    WriteValue(out, member);
+}
+
+template <class T>
 void WriteValue(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         Write::Boolean(out, value);
@@ -64,13 +80,7 @@ void WriteValue(std::string& out, const T& value) {
     } else if constexpr (Record<T>) {
         out += '{';
         bool first = true;
-        std::apply(
-            [&](const auto&... field) {
-                ((out += first ? "" : ",", first = false, Write::String(out, field.name), out += ':',
-                  WriteValue(out, value.*(field.member))),
-                 ...);
-            },
-            T::JsonMembers());
+        std::apply([&](const auto&... field) { (WriteMember(out, first, value, field), ...); }, T::JsonMembers());
         out += '}';
     } else {
         static_assert(kUnsupported<T>, "no JSON form for this type");

@@ -16,14 +16,22 @@
 
 namespace Json {
 
-template <class Owner, class T>
+template <class Owner, class T, bool SkipWhenEmpty = false>
 struct Field {
     std::string_view name;
     T Owner::*member;
+    static constexpr bool skipWhenEmpty = SkipWhenEmpty;
 };
 
 template <class Owner, class T>
 constexpr Field<Owner, T> Member(std::string_view name, T Owner::*member) {
+    return {name, member};
+}
+
+// A list member left out of the text while it is empty, so that a record written without
+// it reads the same as one written before the member existed.
+template <class Owner, class T>
+constexpr Field<Owner, T, true> MemberUnlessEmpty(std::string_view name, T Owner::*member) {
     return {name, member};
 }
 

@@ -14,6 +14,7 @@ namespace engine {
 class GameObject;
 class Image;
 class RawImage;
+class WebAddress;
 }  // namespace engine
 namespace Tabula {
 struct CustomersRow;
@@ -60,6 +61,10 @@ struct ExtendObject {
     // failed or timed-out download changes nothing and skips the completion.
     static void LoadingTexture(engine::Image* image, const std::string& url, VoidDelegate completion = nullptr);
     static void LoadingTexture(engine::RawImage* image, const std::string& url, VoidDelegate completion = nullptr);
+    // The same from an address whose origin the caller knows (a picture beside its list).
+    static void LoadingTexture(engine::Image* image, const engine::WebAddress& address, VoidDelegate completion = nullptr);
+    static void LoadingTexture(engine::RawImage* image, const engine::WebAddress& address,
+                               VoidDelegate completion = nullptr);
     // Moves object and everything below it to the named render layer ("Spotlight", "Pickup").
     static void ChangeLayer(engine::GameObject* object, const std::string& layerName);
 };

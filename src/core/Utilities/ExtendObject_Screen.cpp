@@ -16,10 +16,10 @@ constexpr float kPictureTimeout = 120.0f;
 // Runs the download on the element's own object; show() puts the picture in place while
 // the element still exists.
 template <class Element, class Show>
-void Download(Element* element, const std::string& url, VoidDelegate completion, Show show) {
+void Download(Element* element, const engine::WebAddress& address, VoidDelegate completion, Show show) {
     if (!element) return;
-    // Pictures are named by downloaded documents.
-    WWWKit::WWWClient client(element, engine::WebAddress::FromDocument(url));
+    const std::string url = address.url();
+    WWWKit::WWWClient client(element, address);
     client.Timeout(kPictureTimeout);
     client.OnDone([target = engine::WeakRef<Element>(element), url, completion = std::move(completion),
                    show](const std::shared_ptr<engine::WebRequest>& response) {
@@ -32,19 +32,31 @@ void Download(Element* element, const std::string& url, VoidDelegate completion,
         if (Element* live = target.Get()) show(*live, std::move(texture));
         if (completion) completion();
     });
+    client.OnFail([url](const std::shared_ptr<engine::WebRequest>& response) {
+        engine::Log::Warning("Picture from " + url + " is not loaded: " + (response ? response->error() : "no answer"));
+    });
     client.Request();
 }
 
 }  // namespace
 
+// A bare address is one a downloaded document names.
 void ExtendObject::LoadingTexture(engine::Image* image, const std::string& url, VoidDelegate completion) {
-    Download(image, url, std::move(completion), [](engine::Image& target, std::shared_ptr<engine::Texture> texture) {
+    LoadingTexture(image, engine::WebAddress::FromDocument(url), std::move(completion));
+}
+
+void ExtendObject::LoadingTexture(engine::RawImage* image, const std::string& url, VoidDelegate completion) {
+    LoadingTexture(image, engine::WebAddress::FromDocument(url), std::move(completion));
+}
+
+void ExtendObject::LoadingTexture(engine::Image* image, const engine::WebAddress& address, VoidDelegate completion) {
+    Download(image, address, std::move(completion), [](engine::Image& target, std::shared_ptr<engine::Texture> texture) {
         target.sprite = engine::Sprite::Create(std::move(texture));
     });
 }
 
-void ExtendObject::LoadingTexture(engine::RawImage* image, const std::string& url, VoidDelegate completion) {
-    Download(image, url, std::move(completion), [](engine::RawImage& target, std::shared_ptr<engine::Texture> texture) {
+void ExtendObject::LoadingTexture(engine::RawImage* image, const engine::WebAddress& address, VoidDelegate completion) {
+    Download(image, address, std::move(completion), [](engine::RawImage& target, std::shared_ptr<engine::Texture> texture) {
         target.texture = std::move(texture);
     });
 }

@@ -34,7 +34,9 @@ std::filesystem::path PlayerSettingsValue::ContentFolder() {
             if (HoldsContent(folder)) return folder;
         return candidates.back();
     }();
-    return Setting("content.dir", found.string());
+    // An empty setting is no folder: the found one stands.
+    const std::string folder = Setting("content.dir", "");
+    return folder.empty() ? found : std::filesystem::path(folder);
 }
 
 std::string PlayerSettingsValue::MissingContentMessage() {
@@ -51,7 +53,9 @@ std::string PlayerSettingsValue::MissingContentMessage() {
 }
 
 std::string PlayerSettingsValue::ContentUrl(const std::string& relativePath) {
-    std::string folder = std::filesystem::absolute(ContentFolder()).lexically_normal().generic_string();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(ContentFolder(), ec);
+    std::string folder = (ec ? ContentFolder() : absolute).lexically_normal().generic_string();
     if (folder.empty() || folder.back() != '/') folder += '/';
     return "file://" + engine::PercentEncode(folder, "/") + relativePath;
 }

@@ -1,8 +1,8 @@
 #include "core/net/WWWClient.h"
 
-#include "core/net/PictureHeader.h"
 #include "core/net/WWWForm.h"
 #include "engine/loop/Time.h"
+#include "engine/render/OutsidePicture.h"
 
 namespace WWWKit {
 
@@ -116,23 +116,7 @@ void WWWClient::Dispose() {
 std::shared_ptr<engine::WebRequest> WWWClient::PlatformRequest() const { return state_->request; }
 
 std::shared_ptr<engine::Texture> TextureOf(const engine::WebRequest& response, std::string* error) {
-    const std::string& body = response.text();
-    // Sizes are checked on the header, before the decoder allocates anything.
-    if (body.size() > kMaxPictureBytes) {
-        if (error) *error = "the picture is larger than " + std::to_string(kMaxPictureBytes) + " bytes";
-        return nullptr;
-    }
-    const auto size = DeclaredPictureSize(body);
-    if (!size) {
-        if (error) *error = "not a PNG, JPEG or GIF picture";
-        return nullptr;
-    }
-    if (size->width > kMaxPictureSide || size->height > kMaxPictureSide) {
-        if (error) *error = "the picture is " + std::to_string(size->width) + " x " + std::to_string(size->height) +
-                            ", over " + std::to_string(kMaxPictureSide) + " a side";
-        return nullptr;
-    }
-    return engine::Texture::LoadMemory({reinterpret_cast<const std::uint8_t*>(body.data()), body.size()}, error);
+    return engine::DecodeOutsidePicture(response.text(), error);
 }
 
 }  // namespace WWWKit

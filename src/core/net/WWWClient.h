@@ -64,7 +64,7 @@ private:
 };
 
 // A response's body as a picture; null (and the reason in *error) unless it is a PNG, JPEG
-// or GIF within the size limits of core/net/PictureHeader.h.
+// or GIF within the limits of engine/render/OutsidePicture.h.
 std::shared_ptr<engine::Texture> TextureOf(const engine::WebRequest& response, std::string* error = nullptr);
 
 }  // namespace WWWKit

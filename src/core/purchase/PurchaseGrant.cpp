@@ -14,12 +14,11 @@ namespace Utilities::Orvell {
 const Tabula::DiasRow* CreditPurchasedDia(const std::string& storeProductId) {
     const Tabula::DiasRow* pack = SystemManager::GetPurchaseItem(SystemManager::GetIdentifier(storeProductId, true));
     if (!pack) {
-        engine::Log::Warning("A consumed product has no pack: " + storeProductId);
+        engine::Log::Warning("A bought product has no pack: " + storeProductId);
         return nullptr;
     }
     SystemManager::SaveData().AddDia(pack->_Count);
     if (pack->_Special) SystemManager::SetIsFirstDiaItemPurcharse(true);
-    if (!SystemManager::SetSaveData()) engine::Log::Error("The bought Dia are credited but not yet saved");
     return pack;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What the grant callback does with a consumed product: the pack's Dia credited and the
-// save written at once (a purchase must survive a crash), the one-time pack marked bought,
-// and the store's purchase event for analytics.
+// What the grant callback does with a bought product: the pack's Dia credited (the purchase
+// manager writes the save before the store consumes the product), the one-time pack marked
+// bought, and the store's purchase event for analytics.
 #include <string>
 
 namespace Tabula {
@@ -10,8 +10,8 @@ struct DiasRow;
 
 namespace Utilities::Orvell {
 
-// Credits the pack of storeProductId (the store's form) to the save and writes the save.
-// Answers the pack, or nullptr (nothing credited) when no pack has that id.
+// Credits the pack of storeProductId (the store's form) to the save in memory. Answers the
+// pack, or nullptr (nothing credited) when no pack has that id.
 const Tabula::DiasRow* CreditPurchasedDia(const std::string& storeProductId);
 
 // The analytics purchase event of a consumed product: price read from the store's price

@@ -90,31 +90,69 @@ void PurchaseManager::OnProductPurchasedAndroid(bool success, const platform::St
 }
 
 void PurchaseManager::OnProcessingPurchasedProductAndroid(const platform::StorePurchase& purchase) {
-    // The dialog first: the consumption result may come before anything else runs.
-    ShowLoadingDialog(true);
-    Store().Consume(purchase.productId);
+    // The wait, with its watch, shows until the store confirms the consumption.
+    if (GrantThenConsume({purchase})) ShowLoadingDialog(true);
 }
 
 void PurchaseManager::OnProductConsumeAndroid(bool success, const platform::StorePurchase& purchase) {
     CloseLoadingDialog();
-    if (!success) return;
+    if (!success) {
+        engine::Log::Warning("The store did not consume " + purchase.productId +
+                             "; it was granted and stays with the store until a later run consumes it");
+        return;
+    }
     OnProcessingConsumeProductAndroid(purchase);
 }
 
 void PurchaseManager::OnProcessingConsumeProductAndroid(const platform::StorePurchase& purchase) {
-    // The grant's message replaces a no-answer message still standing: never both.
-    if (DefaultDialog* notice = noAnswerNotice_.Get()) notice->Dismiss();
-    noAnswerNotice_.Reset();
-    if (PurchaseDelegate) PurchaseDelegate(purchase.productId);
-    else engine::Log::Warning("A purchase was consumed with no grant callback: " + purchase.productId);
+    // The purchase is through: a no-answer message still standing is stale.
+    DismissNoAnswerNotice();
+    // In memory only: the next save drops it, and a save that still holds it is harmless.
+    if (SystemManager::IsRegistedUser()) std::erase(SystemManager::SaveData().GrantedPurchases, purchase.orderId);
 }
 
 void PurchaseManager::OnOwnedPurchases(bool success, const std::vector<platform::StorePurchase>& owned) {
-    if (!success) return;
-    for (const platform::StorePurchase& purchase : owned) {
-        engine::Log::Info("Consuming a purchase left from an earlier run: " + purchase.productId);
-        Store().Consume(purchase.productId);
+    if (!success || !SystemManager::IsRegistedUser()) return;
+    // Order ids the store no longer holds were consumed in an earlier run.
+    std::erase_if(SystemManager::SaveData().GrantedPurchases, [&](const std::string& order) {
+        return std::none_of(owned.begin(), owned.end(), [&](const platform::StorePurchase& p) { return p.orderId == order; });
+    });
+    if (!owned.empty()) engine::Log::Info("Purchases left from an earlier run: " + std::to_string(owned.size()));
+    GrantThenConsume(owned);
+}
+
+bool PurchaseManager::GrantThenConsume(const std::vector<platform::StorePurchase>& purchases) {
+    if (!SystemManager::IsRegistedUser()) {
+        engine::Log::Warning("A purchase arrived before a save was loaded; it stays with the store");
+        return false;
     }
+    auto& granted = SystemManager::SaveData().GrantedPurchases;
+    std::vector<platform::StorePurchase> consume;
+    bool credited = false;
+    for (const platform::StorePurchase& purchase : purchases) {
+        const auto seen = [&](const platform::StorePurchase& p) { return p.orderId == purchase.orderId; };
+        if (std::any_of(consume.begin(), consume.end(), seen)) continue;  // one purchase, listed twice
+        const bool known = !purchase.orderId.empty() && std::find(granted.begin(), granted.end(), purchase.orderId) != granted.end();
+        if (!known) {
+            if (!PurchaseDelegate) {
+                engine::Log::Warning("A purchase arrived with no grant callback; it stays with the store: " +
+                                     purchase.productId);
+                continue;
+            }
+            if (!purchase.orderId.empty()) granted.push_back(purchase.orderId);
+            // The grant's message replaces a no-answer message still standing: never both.
+            DismissNoAnswerNotice();
+            PurchaseDelegate(purchase.productId);
+            credited = true;
+        }
+        consume.push_back(purchase);
+    }
+    if (credited && !SystemManager::SetSaveData()) {
+        engine::Log::Error("The bought Dia are credited but not saved; the purchase stays with the store until they are");
+        return false;
+    }
+    for (const platform::StorePurchase& purchase : consume) Store().Consume(purchase);
+    return !consume.empty();
 }
 
 void PurchaseManager::ShowLoadingDialog(bool watch) {
@@ -127,6 +165,11 @@ void PurchaseManager::ShowLoadingDialog(bool watch) {
     if (watch) answerWatch_ = StartCoroutine(WatchStoreAnswer());
 }
 
+void PurchaseManager::DismissNoAnswerNotice() {
+    if (DefaultDialog* notice = noAnswerNotice_.Get()) notice->Dismiss();
+    noAnswerNotice_.Reset();
+}
+
 void PurchaseManager::CloseLoadingDialog() {
     if (answerWatch_) StopCoroutine(answerWatch_);
     answerWatch_ = {};
@@ -136,7 +179,7 @@ void PurchaseManager::CloseLoadingDialog() {
 
 engine::Routine PurchaseManager::WatchStoreAnswer() {
     co_await engine::WaitForSecondsRealtime{kStoreAnswerSeconds};
-    engine::Log::Warning("The store did not confirm the purchase in time; it is granted if it confirms later");
+    engine::Log::Warning("The store did not confirm the consumption in time; the pack is granted and the purchase stays with the store until it does");
     answerWatch_ = {};
     if (DefaultDialog* dialog = loadingDialog.Get()) dialog->Dismiss();
     loadingDialog.Reset();

@@ -1,17 +1,22 @@
 #pragma once
 // PurchaseManager: the paid currency's consumable products in the platform store. It
-// connects to the store, keeps the store's product details, runs one purchase behind a
-// please-wait dialog, consumes each bought product at once, and hands the product id to
-// the grant callback only after the store confirmed the consumption.
+// connects to the store, keeps the store's product details and runs one purchase behind a
+// please-wait dialog. A bought product is granted first (the grant callback credits the
+// pack) and the save is written with the purchase's order id in SaveData::GrantedPurchases;
+// only then is the product consumed, and its order id leaves the list once the store has
+// confirmed that. So a run that ends anywhere between purchase and consumption never loses
+// the pack, and the unconsumed purchase the store still reports at the next connection is
+// recognised by its order id and consumed without a second grant.
 //
 //   PurchaseManager::Instance()->init(grant);           // each time the shop floor starts
 //   PurchaseManager::buyItem("jp.orvell....product.001");
 //
-// A purchase bought but never consumed (the run ended between the two) is found when the
-// store connects and is consumed and granted then, once. While the store's own screen is
-// up the game waits as long as the player takes; once the purchase is through, a store
-// that does not confirm the consumption within kStoreAnswerSeconds closes the please-wait
-// dialog with a message. A confirmation after that still grants, and the message goes.
+// A save that cannot be written leaves the purchase with the store (granted in memory); the
+// next connection consumes it, granting it only if the save never reached the file. While
+// the store's own screen is up the game waits as long as the player takes; once the pack is
+// granted, a store that does not confirm the consumption within kStoreAnswerSeconds closes
+// the please-wait dialog with a message. A confirmation after that, or the next grant, takes
+// the message away.
 // The manager lives on its own persistent object for the whole run, so the store's events
 // are hooked once however often init runs.
 #include <map>
@@ -60,6 +65,9 @@ private:
     void OnProductConsumeAndroid(bool success, const platform::StorePurchase& purchase);
     void OnProcessingConsumeProductAndroid(const platform::StorePurchase& purchase);
     void OnOwnedPurchases(bool success, const std::vector<platform::StorePurchase>& owned);
+    // Grants what is not granted yet, writes the save, then asks the store to consume.
+    // False when nothing is asked of the store.
+    bool GrantThenConsume(const std::vector<platform::StorePurchase>& purchases);
 
     // Shows a new please-wait dialog (closing an older one); with watch, the answer watch too.
     void ShowLoadingDialog(bool watch);
@@ -70,8 +78,9 @@ private:
     platform::StoreEvent<bool>::Token connectedToken_ = 0;
     platform::StoreEvent<bool, std::vector<platform::StoreProduct>>::Token detailsToken_ = 0;
     engine::RoutineHandle answerWatch_;
-    // The message of a watch that gave up; a late grant takes it away.
+    // The message of a watch that gave up; a late confirmation or a grant takes it away.
     engine::WeakRef<DefaultDialog> noAnswerNotice_;
+    void DismissNoAnswerNotice();
 };
 
 }  // namespace Utilities::Orvell

@@ -60,6 +60,9 @@ public:
     std::vector<::UnlockCustomer> UnlockCustomers;  // kept in the file; nothing adds to it
     std::vector<::ProductLevel> ProductLevels;
     std::vector<std::int32_t> CanPurchaseItemIDs;
+    // The store order ids of bought packs already credited here whose consumption the store
+    // has not confirmed yet: a pack found unconsumed at the next start is not credited twice.
+    std::vector<std::string> GrantedPurchases;
 
     // A complete fresh save: a new install identity, then Initalize.
     SaveData();
@@ -137,6 +140,7 @@ public:
                           Json::Member("UnlockIllusts", &SaveData::UnlockIllusts),
                           Json::Member("UnlockCustomers", &SaveData::UnlockCustomers),
                           Json::Member("ProductLevels", &SaveData::ProductLevels),
-                          Json::Member("CanPurchaseItemIDs", &SaveData::CanPurchaseItemIDs)};
+                          Json::Member("CanPurchaseItemIDs", &SaveData::CanPurchaseItemIDs),
+                          Json::MemberUnlessEmpty("GrantedPurchases", &SaveData::GrantedPurchases)};
     }
 };

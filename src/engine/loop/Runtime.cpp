@@ -329,7 +329,7 @@ void Runtime::Impl::Frame(double rawDelta) {
         LifecycleAccess::SendQuit(world);
         world.hasQuit = true;
     }
-    PlayerPrefs::Flush();
+    PlayerPrefs::FlushIfChanged();
     world.phase = Phase::Idle;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/dialog/DefaultDialog.h"
+#include "ui/promotion/PromotionLists.h"
 #include "ui/promotion/PromotionTile.h"
 
 namespace {
@@ -60,19 +61,19 @@ void Settings::RequestBanners() {
 
 void Settings::AddBanners(const std::string& body) {
     engine::Log::Info("Banner list: " + ui::promotion::BodyExcerpt(body));
-    const nlohmann::json list = nlohmann::json::parse(body, nullptr, false);
-    if (!list.is_array()) {
+    const auto tiles = ui::promotion::ReadBannerList(body);
+    if (!tiles) {
         engine::Log::Warning("The banner list is not a JSON array; no banners");
         return;
     }
     engine::GameObject* parent = contentsParent.Get();
     if (!parent || !BannersItemPrefab) return;
-    for (const nlohmann::json& element : list) {
-        if (!element.is_object()) break;  // the list ends at the first element that is no object
+    const auto list = engine::WebAddress::Configured(Utilities::PlayerSettingsValue::URL_BANNERS());
+    for (const nlohmann::json& element : *tiles) {
         OrvellBanners* tile = BannersItemPrefab(parent);
         if (!tile) break;
         tile->gameObject()->transform().localScale = {1, 1};
-        tile->BannerData(element);
+        tile->BannerData(element, list);
     }
 }
 

@@ -1,18 +1,20 @@
 #include "platform/web/WebView.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
-#include <span>
 
 #include "engine/Log.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/NodeSpace.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/text/Fonts.h"
 #include "platform/web/HtmlContainer.h"
+#include "platform/web/PageBounds.h"
 
 namespace platform::web {
 
@@ -70,10 +72,12 @@ void WebView::Load(const std::string& url, PageOrigin origin) {
 
 void WebView::PageArrived(const std::string& url, PageFetchResult result) {
     loading_ = false;
-    if (!result.ok) {
-        if (onLoadComplete) onLoadComplete(false, result.error.empty() ? "the page could not be loaded" : result.error);
-        return;
-    }
+    const auto fail = [this](const std::string& error) {
+        if (onLoadComplete) onLoadComplete(false, error);
+    };
+    if (!result.ok) return fail(result.error.empty() ? "the page could not be loaded" : result.error);
+    if (const std::string why = SourcePastLimits(result.body, limits); !why.empty())
+        return fail("the page is refused: " + why);
     page_.reset();
     url_ = url;
     const auto read = [&](std::optional<engine::text::FontFace> face) {
@@ -81,18 +85,42 @@ void WebView::PageArrived(const std::string& url, PageFetchResult result) {
         container_->SetPageFace(face);
         return litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
     };
-    page_ = read(std::nullopt);
-    // The page's own language picks the face (a Japanese page on a Chinese interface keeps
-    // its Japanese glyph forms); its fonts were made while it was read, so it is read again.
-    if (const auto root = page_ ? page_->root() : nullptr) {
-        const auto face = engine::text::FaceForLanguageTag(root->get_attr("lang", ""));
-        if (face && *face != container_->PageFace()) page_ = read(face);
-    }
     scrollY_ = 0;
     layoutStale_ = true;
-    if (!page_) {
-        if (onLoadComplete) onLoadComplete(false, "the page could not be read");
-        return;
+    // Every tree read is checked: a page past the bounds is not read a second time.
+    const auto refused = [&] {
+        if (!page_) return std::string("the page could not be read");
+        if (std::string why = TreePastLimits(page_->root(), limits); !why.empty()) return "the page is refused: " + why;
+        return std::string();
+    };
+    page_ = read(std::nullopt);
+    if (const std::string why = refused(); !why.empty()) {
+        page_.reset();
+        return fail(why);
+    }
+    // The page's own language picks the face (a Japanese page on a Chinese interface keeps
+    // its Japanese glyph forms); its fonts were made while it was read, so it is read again.
+    const auto root = page_->root();
+    if (const auto face = engine::text::FaceForLanguageTag(root ? root->get_attr("lang", "") : "");
+        face && *face != container_->PageFace()) {
+        page_ = read(face);
+        if (const std::string why = refused(); !why.empty()) {
+            page_.reset();
+            return fail(why);
+        }
+    }
+    // Laid out once now, so a page too slow to lay out fails here rather than freezing every
+    // frame that draws it.
+    engine::Vec2 topLeft;
+    int widthCss = 0, heightCss = 0;
+    if (Frame(topLeft, widthCss, heightCss)) {
+        const auto started = std::chrono::steady_clock::now();
+        Relayout(widthCss, heightCss);
+        if (std::chrono::steady_clock::now() - started > limits.layout) {
+            page_.reset();
+            return fail("the page is refused: it takes longer than " + std::to_string(limits.layout.count()) +
+                        " ms to lay out");
+        }
     }
     if (onLoadComplete) onLoadComplete(true, "");
 }
@@ -103,11 +131,13 @@ void WebView::PictureWanted(const std::string& url) {
     FetchPage(this, url, PageOrigin::Page, [self = engine::WeakRef<WebView>(this), url](PageFetchResult result) {
         WebView* view = self.Get();
         if (!view) return;
-        if (!result.ok || result.body.size() > kMaxPictureBytes) return;
+        if (!result.ok) return;
         std::string error;
-        auto texture = engine::Texture::LoadMemory(
-            std::span(reinterpret_cast<const std::uint8_t*>(result.body.data()), result.body.size()), &error);
-        if (!texture || texture->width() > kMaxPictureSide || texture->height() > kMaxPictureSide) return;
+        auto texture = engine::DecodeOutsidePicture(result.body, &error);
+        if (!texture) {
+            engine::Log::Warning("web view: the picture " + url + " is left out: " + error);
+            return;
+        }
         view->container_->SetImage(url, std::move(texture));
         view->layoutStale_ = true;
     });

@@ -10,7 +10,7 @@
 //
 // Events, each on a later frame than what caused it:
 //   onLoadBegin(url)      before every load (the first and each tapped link); false stops it
-//   onLoadComplete(ok, error)
+//   onLoadComplete(ok, error)   also a failure for a page past `limits` (PageBounds.h)
 //   onReceivedMessage(m)  a tapped link in the app's message scheme (PageAddress.h)
 // A drag scrolls a page taller than the view.
 #include <functional>
@@ -20,6 +20,7 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Graphic.h"
 #include "platform/web/PageAddress.h"
+#include "platform/web/PageBounds.h"
 #include "platform/web/PageFetcher.h"
 
 namespace litehtml {
@@ -35,11 +36,13 @@ class WebView : public engine::Graphic,
                 public engine::IBeginDragHandler,
                 public engine::IDragHandler {
 public:
-    // Pictures larger than this (bytes, or pixels on a side) are left out of the page.
-    static constexpr std::size_t kMaxPictureBytes = 4u << 20;
-    static constexpr int kMaxPictureSide = 4096;
+    // Pictures are checked as every picture from outside is (engine/render/OutsidePicture.h);
+    // one that fails is left out of the page.
     // Reference units per CSS pixel, as a phone's screen density scales pages.
     static constexpr float kPixelScale = 2.0f;
+
+    // A page past these fails to load (platform/web/PageBounds.h).
+    PageLimits limits;
 
     std::function<bool(const std::string& url)> onLoadBegin;
     std::function<void(bool success, const std::string& error)> onLoadComplete;

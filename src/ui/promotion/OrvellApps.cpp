@@ -1,12 +1,13 @@
 #include "ui/promotion/OrvellApps.h"
 
 #include "core/Utilities/ExtendObject.h"
+#include "core/net/DocumentAddress.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/look/RoundedPanel.h"
 #include "ui/look/ShellLook.h"
 #include "ui/promotion/PromotionTile.h"
 
-void OrvellApps::appData(const nlohmann::json& data) {
+void OrvellApps::appData(const nlohmann::json& data, const engine::WebAddress& list) {
     _appData = data;
     if (engine::Text* title = txtAppTitle.Get()) title->SetText(ui::promotion::StringField(data, "title"));
     engine::Image* icon = imgAppIcon.Get();
@@ -15,7 +16,7 @@ void OrvellApps::appData(const nlohmann::json& data) {
     icon->SetEnabled(false);
     const std::string address = ui::promotion::StringField(data, "icon");
     if (address.empty()) return;
-    Utilities::ExtendObject::LoadingTexture(icon, address, [target = imgAppIcon] {
+    Utilities::ExtendObject::LoadingTexture(icon, WWWKit::AddressInDocument(list, address), [target = imgAppIcon] {
         if (engine::Image* shown = target.Get()) shown->SetEnabled(true);
     });
 }

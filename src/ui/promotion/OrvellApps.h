@@ -3,6 +3,7 @@
 // app's page.
 #include <nlohmann/json.hpp>
 
+#include "core/net/transfer/WebRequest.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Text.h"
@@ -12,8 +13,9 @@ public:
     engine::WeakRef<engine::Image> imgAppIcon;
     engine::WeakRef<engine::Text> txtAppTitle;
 
-    // Takes the tile's object: the title at once, the icon hidden until it arrives.
-    void appData(const nlohmann::json& data);
+    // Takes the tile's object: the title at once, the icon hidden until it arrives. list is
+    // where the object was read: an icon beside it comes from there.
+    void appData(const nlohmann::json& data, const engine::WebAddress& list);
     const nlohmann::json& appData() const { return _appData; }
     void OnClickURL();
 

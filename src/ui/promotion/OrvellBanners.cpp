@@ -1,12 +1,13 @@
 #include "ui/promotion/OrvellBanners.h"
 
 #include "core/Utilities/ExtendObject.h"
+#include "core/net/DocumentAddress.h"
 #include "engine/widgets/Widgets.h"
 #include "ui/look/RoundedPanel.h"
 #include "ui/look/ShellLook.h"
 #include "ui/promotion/PromotionTile.h"
 
-void OrvellBanners::BannerData(const nlohmann::json& data) {
+void OrvellBanners::BannerData(const nlohmann::json& data, const engine::WebAddress& list) {
     _bannerData = data;
     if (engine::Text* title = txtTitle.Get()) title->SetText(ui::promotion::StringField(data, "title"));
     engine::RawImage* picture = imgBanner.Get();
@@ -15,7 +16,7 @@ void OrvellBanners::BannerData(const nlohmann::json& data) {
     picture->SetEnabled(false);
     const std::string image = ui::promotion::StringField(data, "image");
     if (image.empty()) return;
-    Utilities::ExtendObject::LoadingTexture(picture, image, [target = imgBanner] {
+    Utilities::ExtendObject::LoadingTexture(picture, WWWKit::AddressInDocument(list, image), [target = imgBanner] {
         if (engine::RawImage* shown = target.Get()) shown->SetEnabled(true);
     });
 }

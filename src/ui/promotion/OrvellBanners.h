@@ -3,6 +3,7 @@
 // opens the banner's page.
 #include <nlohmann/json.hpp>
 
+#include "core/net/transfer/WebRequest.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/RawImage.h"
 #include "engine/widgets/Text.h"
@@ -12,8 +13,9 @@ public:
     engine::WeakRef<engine::RawImage> imgBanner;
     engine::WeakRef<engine::Text> txtTitle;
 
-    // Takes the tile's object: the caption at once, the picture hidden until it arrives.
-    void BannerData(const nlohmann::json& data);
+    // Takes the tile's object: the caption at once, the picture hidden until it arrives. list
+    // is where the object was read: a picture beside it comes from there.
+    void BannerData(const nlohmann::json& data, const engine::WebAddress& list);
     const nlohmann::json& BannerData() const { return _bannerData; }
     void OnClickURL();
 

@@ -9,11 +9,15 @@
 #include <map>
 #include <set>
 
+#include <nlohmann/json.hpp>
+
 #include "core/bundles/store/AssetBundleManifest.h"
 #include "core/bundles/store/BundleArchive.h"
 #include "core/bundles/store/BundlePacker.h"
 #include "core/bundles/store/Sha256.h"
+#include "core/net/DocumentAddress.h"
 #include "engine/AtomicFile.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/Texture.h"
 #include "support/TempDataFolder.h"
 #include "tables/sheets/Customers.h"
@@ -189,6 +193,25 @@ TEST_F(GeneratedContent, PackagedPicturesExistForEveryCard) {
     };
     for (const auto& row : Tabula::Illusts::Instance().Rows)
         EXPECT_TRUE(exists("Sprites/Illusts", "ID_" + std::to_string(row._IllustsID))) << row._IllustsID;
+}
+
+// Offline the lists are read from the content folder, so their pictures must be there too,
+// named beside them, and pass the check every downloaded picture passes.
+TEST_F(GeneratedContent, TheWebListsNameOnlyPicturesBesideThem) {
+    const auto folder = kContent / "web" / "json";
+    std::vector<std::string> pictures;
+    const auto banners = nlohmann::json::parse(*engine::ReadWholeFile(folder / "banners.json"));
+    for (const auto& tile : banners) pictures.push_back(tile.at("image").get<std::string>());
+    const auto promotion = nlohmann::json::parse(*engine::ReadWholeFile(folder / "app_pr.json"));
+    for (const auto& tile : promotion.at("Android")) pictures.push_back(tile.at("icon").get<std::string>());
+    EXPECT_EQ(pictures.size(), 5u);
+    for (const std::string& picture : pictures) {
+        EXPECT_TRUE(WWWKit::StaysBesideDocument(picture)) << picture;
+        const auto bytes = engine::ReadWholeFile(folder / picture);
+        ASSERT_TRUE(bytes) << picture;
+        std::string why;
+        EXPECT_TRUE(engine::CheckOutsidePicture(*bytes, &why)) << picture << ": " << why;
+    }
 }
 
 TEST_F(GeneratedContent, GeneratingAgainGivesTheSameBytes) {

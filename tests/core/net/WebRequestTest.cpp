@@ -9,6 +9,7 @@
 #include "core/net/transfer/WebRequest.h"
 #include "support/HangingListener.h"
 #include "support/LoopbackServer.h"
+#include "support/ResolverGuard.h"
 #include "support/TempDataFolder.h"
 
 namespace {
@@ -221,6 +222,34 @@ TEST_F(WebRequestEndings, AbortEndsARunningTransferAndDroppingTheRequestEndsItTo
     EXPECT_EQ(engine::WebTransfers::Running(), 1u);
     dropped.reset();
     EXPECT_EQ(engine::WebTransfers::Running(), 0u);
+}
+
+// Ending a request whose name lookup has not come back leaves the lookup to finish by
+// itself: an abort, a dropped request (a scene change, a quit) returns while it still waits.
+TEST(NameLookups, EndingARequestNeverWaitsForItsLookup) {
+    const std::string name = "lookup-held.resolver.test";
+    for (const bool abort : {true, false}) {
+        testsupport::resolver::Hold(name);
+        auto request = WebRequest::Get(WebAddress::Configured("http://" + name + "/doc.json"));
+        request->Send();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!testsupport::resolver::Waiting(name) && std::chrono::steady_clock::now() < deadline) {
+            engine::WebTransfers::Poll();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_TRUE(testsupport::resolver::Waiting(name)) << "the lookup has started";
+        if (abort) {
+            request->Abort();
+            EXPECT_EQ(request->error(), "Request aborted");
+        } else {
+            request.reset();
+        }
+        EXPECT_TRUE(testsupport::resolver::Waiting(name)) << (abort ? "Abort" : "dropping the request")
+                                                          << " waited for the lookup";
+        EXPECT_EQ(engine::WebTransfers::Running(), 0u);
+        testsupport::resolver::Release(name);
+        while (testsupport::resolver::Waiting(name)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 TEST_F(WebRequestEndings, ADelayedAnswerStillArrivesAndProgressNeverExceedsOne) {

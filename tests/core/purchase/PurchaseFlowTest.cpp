@@ -1,16 +1,19 @@
 // The purchase manager's event flow over a scripted store and over the sandbox store:
-// connection and product list, cancel, a purchase through both please-wait dialogs to one
-// grant, a run killed between purchase and consumption, a store that never answers, and
-// what the grant does with the bought pack.
+// connection and product list, cancel, a purchase granted and saved before it is consumed,
+// runs killed at every step between purchase and consumption, duplicated purchases, a store
+// that never answers, and what the grant does with the bought pack.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/Json/JsonMapper.h"
+#include "core/Utilities/Orvell/Encryption/AES.h"
 #include "core/purchase/PurchaseGrant.h"
 #include "core/purchase/PurchaseManager.h"
 #include "core/purchase/SandboxCatalogue.h"
 #include "platform/Analytics.h"
 #include "platform/desktop/SandboxStore.h"
 #include "support/ScriptedStore.h"
+#include "engine/AtomicFile.h"
 #include "tables/sheets/Dias.h"
 #include "ui/UiFixture.h"
 #include "ui/dialog/DefaultDialog.h"
@@ -109,7 +112,7 @@ TEST_F(PurchaseFlow, InitTwiceHooksTheStoreOnceAndUsesTheLatestGrant) {
     EXPECT_EQ(store.Count("connect"), 2) << "every init asks the store to connect";
     EXPECT_EQ(store.purchased.Count(), 1u);
     EXPECT_EQ(store.consumed.Count(), 1u);
-    store.consumed.RaiseLater(true, {kPack1, "order"});
+    store.purchased.RaiseLater(true, {kPack1, "order"});
     Step();
     EXPECT_TRUE(first.empty());
     EXPECT_THAT(grants, ElementsAre(kPack1)) << "granted once, through the second callback";
@@ -129,28 +132,42 @@ TEST_F(PurchaseFlow, ACancelledPurchaseClosesThePleaseWaitDialogAndGrantsNothing
     EXPECT_TRUE(grants.empty());
 }
 
-TEST_F(PurchaseFlow, ASuccessfulPurchaseWaitsTwiceAndGrantsOnceAfterTheConsumption) {
+// The save file as it is on disk now.
+SaveData SavedNow() {
+    std::string reason;
+    const auto text = engine::ReadWholeFile(SystemManager::GetSaveDataPath());
+    const auto json = text ? Utilities::Orvell::Encryption::AES::Decrypt(*text, &reason) : std::nullopt;
+    const auto save = json ? JsonMapper::ToObject<SaveData>(*json, &reason) : std::nullopt;
+    EXPECT_TRUE(save) << reason;
+    return save.value_or(SaveData());
+}
+
+TEST_F(PurchaseFlow, APurchaseIsGrantedAndSavedBeforeItIsConsumed) {
     auto& store = UseScriptedStore();
     Init();
     PurchaseManager::buyItem(kPack1);
     const DefaultDialog* firstWait = PurchaseManager::loadingDialog.Get();
     store.purchased.RaiseLater(true, {kPack1, "order-1"});
     Step();
-    // The second please-wait dialog is up by the time the consumption is asked for.
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_THAT(SavedNow().GrantedPurchases, ElementsAre("order-1")) << "the file knows the grant before the store is asked";
     ASSERT_EQ(store.calls.back(), "consume " + kPack1);
-    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait)));
+    // A please-wait dialog covers the consumption too, above the grant's message.
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted, uitest::Text(Key::PleaseWait)));
     EXPECT_NE(PurchaseManager::loadingDialog.Get(), firstWait);
-    EXPECT_TRUE(grants.empty()) << "nothing before the store confirmed the consumption";
 
     store.consumed.RaiseLater(true, {kPack1, "order-1"});
     Step();
     EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted));
     EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_TRUE(SystemManager::SaveData().GrantedPurchases.empty());
     Step(10);
     EXPECT_EQ(grants.size(), 1u);
 }
 
-TEST_F(PurchaseFlow, AFailedConsumptionGrantsNothing) {
+// A consumption the store refused leaves the purchase with it: the next connection finds
+// it again and consumes it without a second grant.
+TEST_F(PurchaseFlow, AFailedConsumptionIsConsumedLaterWithoutASecondGrant) {
     auto& store = UseScriptedStore();
     Init();
     PurchaseManager::buyItem(kPack1);
@@ -158,11 +175,48 @@ TEST_F(PurchaseFlow, AFailedConsumptionGrantsNothing) {
     Step();
     store.consumed.RaiseLater(false, {kPack1, "order-1"});
     Step();
-    EXPECT_TRUE(OpenDialogs().empty());
-    EXPECT_TRUE(grants.empty());
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted));
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+
+    store.ownedPurchases.RaiseLater(true, {{kPack1, "order-1"}, {kPack1, "order-1"}});
+    Step();
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_EQ(store.Count("consume " + kPack1), 2) << "once after the purchase, once after the connection";
 }
 
-// The answer watch runs only once the player has confirmed in the store's own screen.
+// The store's list of unconsumed purchases at a connection: a purchase listed twice is one,
+// one granted before is only consumed, and a granted order the store no longer lists (its
+// consumption reached the store, not the save) is forgotten.
+TEST_F(PurchaseFlow, OwnedPurchasesAreGrantedOncePerOrderId) {
+    auto& store = UseScriptedStore();
+    Init();
+    SystemManager::SaveData().GrantedPurchases = {"granted", "consumed-earlier"};
+    store.ownedPurchases.RaiseLater(true, {{kPack1, "new"}, {kPack1, "new"}, {kPack1, "new"}, {kOneTimePack, "granted"}});
+    Step();
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_EQ(store.Count("consume " + kPack1), 1);
+    EXPECT_EQ(store.Count("consume " + kOneTimePack), 1);
+    EXPECT_THAT(SavedNow().GrantedPurchases, ElementsAre("granted", "new"));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted)) << "nothing to wait for at a connection";
+}
+
+// While the save cannot be written the purchase stays with the store: nothing is consumed,
+// so the next run grants it if the credit never reached the file.
+TEST_F(PurchaseFlow, APurchaseWhoseGrantIsNotSavedIsNotConsumed) {
+    auto& store = UseScriptedStore();
+    Init();
+    std::filesystem::remove(SystemManager::GetSaveDataPath());
+    std::filesystem::create_directory(SystemManager::GetSaveDataPath());  // in the way of the file
+    store.purchased.RaiseLater(true, {kPack1, "order-1"});
+    Step();
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_EQ(store.Count("consume " + kPack1), 0);
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted)) << "no wait: nothing was asked of the store";
+    std::filesystem::remove(SystemManager::GetSaveDataPath());
+}
+
+// The answer watch runs only once the player has confirmed in the store's own screen and
+// the pack is granted: it waits for the store to confirm the consumption.
 TEST_F(PurchaseFlow, AStoreThatDoesNotConfirmInAMinuteGetsAMessageThatALateGrantReplaces) {
     auto& store = UseScriptedStore();
     Init();
@@ -172,15 +226,33 @@ TEST_F(PurchaseFlow, AStoreThatDoesNotConfirmInAMinuteGetsAMessageThatALateGrant
 
     store.purchased.RaiseLater(true, {kPack1, "order-1"});
     Step(Frames(PurchaseManager::kStoreAnswerSeconds) - 10);
-    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::PleaseWait))) << "still waiting just before the minute";
+    EXPECT_THAT(grants, ElementsAre(kPack1));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted, uitest::Text(Key::PleaseWait))) << "still waiting just before the minute";
     Step(20);
-    EXPECT_THAT(OpenDialogs(), ElementsAre(uitest::Text(Key::NetworkErrorMessage)));
-    EXPECT_TRUE(grants.empty());
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted, uitest::Text(Key::NetworkErrorMessage)));
 
     store.consumed.RaiseLater(true, {kPack1, "order-1"});
     Step(Frames(0.5));
-    EXPECT_THAT(grants, ElementsAre(kPack1)) << "a late confirmation still grants";
+    EXPECT_THAT(grants, ElementsAre(kPack1)) << "a late confirmation grants no second time";
     EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted)) << "the grant's message, not both";
+    EXPECT_TRUE(SystemManager::SaveData().GrantedPurchases.empty());
+}
+
+// A grant while an earlier purchase's no-answer message stands takes that message away.
+TEST_F(PurchaseFlow, AGrantReplacesANoAnswerMessageStillStanding) {
+    auto& store = UseScriptedStore();
+    Init();
+    PurchaseManager::buyItem(kPack1);
+    store.purchased.RaiseLater(true, {kPack1, "order-1"});
+    Step(Frames(PurchaseManager::kStoreAnswerSeconds + 1));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted, uitest::Text(Key::NetworkErrorMessage)));
+
+    PurchaseManager::buyItem(kPack1);
+    store.purchased.RaiseLater(true, {kPack1, "order-2"});
+    Step(Frames(0.5));
+    EXPECT_THAT(grants, ElementsAre(kPack1, kPack1));
+    EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted, kGranted, uitest::Text(Key::PleaseWait)))
+        << "before the second consumption is confirmed";
 }
 
 TEST_F(PurchaseFlow, TheSandboxStoreSellsThroughItsConfirmationPanel) {
@@ -214,36 +286,83 @@ TEST_F(PurchaseFlow, TheSandboxStoreSellsThroughItsConfirmationPanel) {
     }
     Tap(confirmButton("Buy"));
     ASSERT_TRUE(runtime.StepUntil([&] { return !grants.empty() || !noError(); }, 60));
+    ASSERT_TRUE(runtime.StepUntil([&] { return SystemManager::SaveData().GrantedPurchases.empty() || !noError(); }, 60));
     EXPECT_THAT(grants, ElementsAre(kPack1));
     Step(Frames(0.5));
     EXPECT_THAT(OpenDialogs(), ElementsAre(kGranted));
     EXPECT_TRUE(platform::desktop::SandboxStore({}).Owned().empty()) << "consumed";
 }
 
-TEST_F(PurchaseFlow, AProductBoughtButNotConsumedIsGrantedOnceAtTheNextConnection) {
-    auto sandbox = [] { return std::make_unique<platform::desktop::SandboxStore>(Utilities::Orvell::SandboxCatalogue()); };
-    platform::SetStore(sandbox());
-    PurchaseManager& manager = Init();
-    ASSERT_TRUE(runtime.StepUntil([&] { return !manager.ProductList.empty(); }, 30));
-    PurchaseManager::buyItem(kPack1);
-    Step();
-    Tap(engine::GameObject::Find("SandboxStoreConfirm")->FindChild("Buy"));
-    // The game is killed as soon as the store holds the purchase, before its consumption.
-    ASSERT_TRUE(runtime.StepUntil([] { return !platform::desktop::SandboxStore({}).Owned().empty(); }, 30));
-    runtime.End();
-    EXPECT_TRUE(grants.empty());
-
-    for (int launch = 0; launch < 2; ++launch) {
-        testsupport::TestRuntime relaunched;  // no interface root: the grant is only counted
-        platform::SetStore(sandbox());
-        PurchaseManager::Instance()->init([this](const std::string& id) { grants.push_back(id); });
-        relaunched.Step(20);
-        relaunched.End();
+// One run of the game as far as the purchases go: the manager's start loads the save (or
+// registers a new player), and the floor's grant credits the pack.
+struct Launch {
+    Launch() {
+        engine::GameObject::Create("SystemManager")->AddComponent<SystemManager>();
+        DefaultUI::Create();
+        run.Step();
+        platform::SetStore(std::make_unique<platform::desktop::SandboxStore>(Utilities::Orvell::SandboxCatalogue()));
+        PurchaseManager::Instance()->init([](const std::string& id) { Utilities::Orvell::CreditPurchasedDia(id); });
     }
-    EXPECT_THAT(grants, ElementsAre(kPack1)) << "granted at the first relaunch only";
+    testsupport::TestRuntime run;
+};
+
+// The game killed at each step between the Buy tap and the end of the consumption, then
+// started twice more: the pack is credited exactly once, whatever the moment.
+TEST_F(PurchaseFlow, AKillAnywhereAtThePurchaseNeitherLosesNorDoublesThePack) {
+    runtime.End();
+    const Tabula::DiasRow* pack = SystemManager::GetPurchaseItem(SystemManager::GetIdentifier(kPack1, true));
+    ASSERT_TRUE(pack);
+    const auto storeHolds = [] { return !platform::desktop::SandboxStore({}).Owned().empty(); };
+    bool held = false;
+    const struct {
+        const char* name;
+        std::function<bool()> reached;
+    } moments[] = {
+        {"the store holds the purchase", storeHolds},
+        {"the save holds the pack", [&] { return SavedNow().Dia == pack->_Count; }},
+        {"the store has consumed it", [&] {
+             held = held || storeHolds();
+             return held && !storeHolds();
+         }},
+    };
+    for (const auto& moment : moments) {
+        held = false;
+        std::filesystem::remove(SystemManager::GetSaveDataPath());
+        std::filesystem::remove(platform::desktop::SandboxStore::OwnedFile());
+        {
+            Launch game;
+            ASSERT_TRUE(game.run.StepUntil([] { return !PurchaseManager::Instance()->ProductList.empty(); }, 30));
+            PurchaseManager::buyItem(kPack1);
+            game.run.Step();
+            const auto corners = engine::GameObject::Find("SandboxStoreConfirm")->FindChild("Buy")->transform().GetWorldCorners();
+            game.run.Click((corners[0] + corners[2]) * 0.5f);
+            // Killed: nothing after the moment runs, not even the quit path.
+            ASSERT_TRUE(game.run.StepUntil(moment.reached, 30)) << moment.name;
+        }
+        for (int launch = 0; launch < 2; ++launch) {
+            Launch again;
+            again.run.Step(20);
+        }
+        EXPECT_EQ(SavedNow().Dia, pack->_Count) << "killed when " << moment.name;
+        EXPECT_FALSE(storeHolds()) << moment.name;
+    }
 }
 
-TEST_F(PurchaseFlow, TheGrantCreditsThePackAndWritesTheSaveAtOnce) {
+// Copies of one owned line are one purchase: three identical lines grant one pack.
+TEST_F(PurchaseFlow, CopiesOfAnOwnedPurchaseAreGrantedOnce) {
+    runtime.End();
+    const std::string pack2 = "jp.orvell.game.salvora.aoveth.product.002";
+    const std::string line = pack2 + "\tSANDBOX.6f1c2a3b-4d5e-4f60-8a7b-9c0d1e2f3a4b\n";
+    ASSERT_TRUE(engine::WriteFileAtomically(platform::desktop::SandboxStore::OwnedFile(), line + line + line));
+    for (int launch = 0; launch < 2; ++launch) {
+        Launch game;
+        game.run.Step(20);
+    }
+    EXPECT_EQ(SavedNow().Dia, SystemManager::GetPurchaseItem(SystemManager::GetIdentifier(pack2, true))->_Count);
+    EXPECT_TRUE(platform::desktop::SandboxStore({}).Owned().empty());
+}
+
+TEST_F(PurchaseFlow, TheGrantCreditsThePack) {
     struct Case {
         std::string storeId;
         int dia;
@@ -259,8 +378,6 @@ TEST_F(PurchaseFlow, TheGrantCreditsThePackAndWritesTheSaveAtOnce) {
         const Tabula::DiasRow* pack = Utilities::Orvell::CreditPurchasedDia(c.storeId);
         ASSERT_TRUE(pack) << c.storeId;
         EXPECT_EQ(pack->_Count, c.dia);
-        SystemManager::SaveData().Dia = -1;  // whatever memory holds, the file has the credit
-        SystemManager::LoadingSaveData();
         EXPECT_EQ(SystemManager::SaveData().Dia, 10 + c.dia) << c.storeId;
         EXPECT_EQ(SystemManager::IsFirstDiaItemPurcharse(), c.oneTimeBought) << c.storeId;
     }

@@ -193,6 +193,22 @@ TEST(JsonReader, NamesTheMemberThatDoesNotFitButNotItsContent) {
     EXPECT_EQ(error.find("secret-text"), std::string::npos) << error;
 }
 
+// The purchases granted but not yet consumed are kept only while there are some, so a save
+// without any is written exactly as before the member existed.
+TEST(SaveDataJson, GrantedPurchasesAreWrittenOnlyWhileThereAreSome) {
+    SaveData save;
+    const std::string without = JsonMapper::ToJson(save);
+    EXPECT_EQ(without.find("GrantedPurchases"), std::string::npos);
+    EXPECT_TRUE(without.ends_with("\"CanPurchaseItemIDs\":[1]}")) << without;
+    save.GrantedPurchases = {"SANDBOX.a", "SANDBOX.b"};
+    const std::string with = JsonMapper::ToJson(save);
+    EXPECT_TRUE(with.ends_with("\"CanPurchaseItemIDs\":[1],\"GrantedPurchases\":[\"SANDBOX.a\",\"SANDBOX.b\"]}")) << with;
+    const auto read = JsonMapper::ToObject<SaveData>(with);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->GrantedPurchases, save.GrantedPurchases);
+    EXPECT_TRUE(JsonMapper::ToObject<SaveData>(without)->GrantedPurchases.empty());
+}
+
 TEST(SaveDataJson, GivesTheInstallAFreshIdentity) {
     engine::WallClock::Set(engine::DateTime(2026, 1, 2, 3, 4, 5));
     engine::Random::Seed(1);

@@ -225,6 +225,37 @@ TEST_F(SaveFile, UnreadableFilesAreMovedAsideBeforeTheNewPlayerPath) {
     EXPECT_EQ(AsideFiles().size(), std::size(cases) + 2);
 }
 
+// A key or vector setting of the wrong length is a setting to fix, not a broken file: the
+// good save stays where it is, byte for byte, nothing replaces it meanwhile, and it opens as
+// soon as the setting is right again.
+TEST_F(SaveFile, ACipherSettingOfTheWrongLengthLeavesTheSaveUntouched) {
+    SystemManager::RegistedUserData();
+    SystemManager::SaveData().Money = 123456;
+    ASSERT_TRUE(SystemManager::SetSaveData());
+    const std::string good = FileText();
+    for (const auto& [name, value] : {std::pair{"save.cipher-key", "short"}, std::pair{"save.cipher-iv", "0123456789abcdef0123456789abcdef0"}}) {
+        SCOPED_TRACE(name);
+        engine::Settings::SetOverride(name, value);
+        EXPECT_NE(AES::SettingsProblem().find(name), std::string::npos) << AES::SettingsProblem();
+        EXPECT_EQ(AES::SettingsProblem().find(value), std::string::npos) << "the value is never shown";
+        Restart();
+        engine::LogCapture log;
+        SystemManager::LoadingSaveData();
+        EXPECT_FALSE(SystemManager::IsRegistedUser());
+        EXPECT_EQ(FileText(), good);
+        EXPECT_TRUE(AsideFiles().empty());
+        EXPECT_TRUE(log.Contains(name));
+        SystemManager::RegistedUserData();
+        EXPECT_FALSE(SystemManager::SetSaveData());
+        EXPECT_EQ(FileText(), good) << "no save of the session replaces it";
+        engine::Settings::ClearOverrides();
+    }
+    Restart();
+    SystemManager::LoadingSaveData();
+    ASSERT_TRUE(SystemManager::IsRegistedUser());
+    EXPECT_EQ(SystemManager::SaveData().Money, 123456);
+}
+
 // Every name the unreadable file could be moved to is taken, so it has to stay where it is:
 // the player is told, the new player's session runs unsaved, and the file is left alone
 // until the player clears the way, by Retry once a name is free or by removing it.

@@ -65,6 +65,11 @@ TEST_F(Addresses, ContentAndDocumentsDefaultIntoTheContentFolder) {
     engine::Settings::ClearOverrides();
     EXPECT_EQ(PlayerSettingsValue::ContentFolder(), testsupport::BinaryDir() / "content");
     EXPECT_EQ(PlayerSettingsValue::MissingContentMessage(), "");
+
+    // An empty setting (found by fuzzing settings.conf) once threw out of every address.
+    engine::Settings::SetOverride("content.dir", "");
+    EXPECT_EQ(PlayerSettingsValue::ContentFolder(), testsupport::BinaryDir() / "content");
+    EXPECT_TRUE(PlayerSettingsValue::URL_ASSETBUNDLE().ends_with("/content/remote/AssetBundles2/"));
 }
 
 TEST_F(Addresses, EveryAddressIsASettingWithPathsAsShipped) {

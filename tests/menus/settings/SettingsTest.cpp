@@ -7,6 +7,7 @@
 #include "core/sound/SoundTestSupport.h"
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/Settings.h"
+#include "engine/render/PixelBuffer.h"
 #include "engine/loop/Application.h"
 #include "menus/settings/Settings.h"
 #include "menus/settings/SettingsMenu.h"
@@ -130,6 +131,45 @@ TEST_F(SettingsMenu, ATileOpensOnlyAnHttpsPage) {
         EXPECT_EQ(Sounds(), std::vector<std::string>{SE::System_OK});
     }
     EXPECT_EQ(opened, std::vector<std::string>{"https://a.example/page"});
+}
+
+// Offline, the generated list and its pictures come from the content folder.
+TEST_F(SettingsMenu, TheOfflineBannersShowThePicturesBesideTheirList) {
+    engine::Settings::ClearOverride("url.banners");
+    Settings* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> shown;
+    for (OrvellBanners* tile : Tiles(*menu))
+        if (tile->imgBanner.Get()->enabled() && tile->imgBanner.Get()->texture) shown.push_back(tile->txtTitle.Get()->text());
+    EXPECT_EQ(shown, (std::vector<std::string>{"Salvora", "Orvell Games"}));
+}
+
+// A picture named beside a list read from a file is a file too; a path that climbs out of
+// the list's folder, or one given in full, stays a downloaded address and must be https.
+TEST_F(SettingsMenu, APictureBesideItsListLoadsAndNoneElsewhereOnTheDisk) {
+    const auto lists = folder.path() / "lists";
+    std::filesystem::create_directories(lists / "pictures");
+    for (const auto& file : {lists / "beside.png", lists / "pictures" / "below.png", folder.path() / "outside.png"}) {
+        engine::PixelBuffer picture(8, 4);
+        ASSERT_TRUE(engine::SavePng(picture, file));
+    }
+    const std::string outside = "file://" + (folder.path() / "outside.png").string();
+    std::ofstream(lists / "banners.json") << R"([{"title": "beside", "image": "beside.png"},
+        {"title": "below", "image": "pictures/below.png?v=1"},
+        {"title": "up", "image": "../outside.png"},
+        {"title": "up, encoded", "image": "pictures/%2E%2E/%2e%2e/outside.png"},
+        {"title": "from the root", "image": ")" + (folder.path() / "outside.png").string() + R"("},
+        {"title": "in full", "image": ")" + outside + R"("}])";
+    engine::Settings::SetOverride("url.banners", "file://" + (lists / "banners.json").string());
+    Settings* menu = Open();
+    ASSERT_NE(menu, nullptr);
+    std::vector<std::string> titles, shown;
+    for (OrvellBanners* tile : Tiles(*menu)) {
+        titles.push_back(tile->txtTitle.Get()->text());
+        if (tile->imgBanner.Get()->enabled()) shown.push_back(tile->txtTitle.Get()->text());
+    }
+    EXPECT_EQ(titles.size(), 6u);
+    EXPECT_EQ(shown, (std::vector<std::string>{"beside", "below"}));
 }
 
 TEST_F(SettingsMenu, AResponseAfterTheMenuClosedIsDropped) {

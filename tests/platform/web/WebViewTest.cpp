@@ -1,6 +1,7 @@
 // The web view as a page shows in it: text, a box and a link laid out by litehtml and drawn
 // through the backend in the face of the page's language, a tapped app-scheme link as a
 // message, and the load events.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -188,6 +189,43 @@ TEST_F(WebViewTest, PicturesComeFromThePageAndOversizedOnesAreLeftOut) {
         for (float y : {20.0f, 25.0f, 30.0f, 40.0f}) EXPECT_NE(PixelAt(At(x, y)), engine::Color::green()) << x << ", " << y;
 }
 
+// A page's pictures pass the check every picture from outside passes: other formats the
+// image library could decode (SVG, BMP) and pictures over the limits are left out unread.
+TEST_F(WebViewTest, APicturesFormatAndSizeAreCheckedBeforeItIsDecoded) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20">)"
+                            R"(<rect width="40" height="20" fill="#0000ff"/></svg>)";
+    std::string bmp(1 << 14, '\0');
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 40, 20, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 255));
+        SDL_RWops* out = SDL_RWFromMem(bmp.data(), int(bmp.size()));
+        ASSERT_EQ(SDL_SaveBMP_RW(surface, out, 0), 0);
+        bmp.resize(std::size_t(SDL_RWtell(out)));
+        SDL_RWclose(out);
+        SDL_FreeSurface(surface);
+    }
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool shown;
+    };
+    const Case cases[] = {
+        {"plain.png", PictureBytes(folder.path(), 40, 20, engine::Color::blue()), true},
+        {"drawing.svg", svg, false},
+        {"bitmap.bmp", bmp, false},
+        {"wide.png", PictureBytes(folder.path(), 4097, 20, engine::Color::blue()), false},
+    };
+    for (const Case& c : cases) {
+        const std::string page = std::string("https://a.example/") + c.name + ".html";
+        pages[page] = std::string(R"(<html><body style="margin:0"><img src=")") + c.name + R"("></body></html>)";
+        pages[std::string("https://a.example/") + c.name] = c.bytes;
+        view->LoadURL(page);
+        view->Show();
+        Step(6);
+        EXPECT_EQ(PixelAt(At(10, 13)) == engine::Color::blue(), c.shown) << c.name;
+    }
+}
+
 TEST_F(WebViewTest, ADragScrollsATallPageAsFarAsItGoes) {
     pages["https://a.example/tall.html"] = R"(<html><body style="margin:0">
 <div style="height:300px; background-color:#ff0000"></div><div style="height:300px; background-color:#00ff00"></div>
@@ -203,6 +241,32 @@ TEST_F(WebViewTest, ADragScrollsATallPageAsFarAsItGoes) {
     EXPECT_EQ(PixelAt(At(100, 370)), engine::Color::green());
     EXPECT_EQ(PixelAt(At(100, 70)), engine::Color::red());
     EXPECT_EQ(PixelAt(At(100, 80)), engine::Color::green());
+}
+
+// A page past the bounds fails to load, the view keeps nothing of it and goes on.
+TEST_F(WebViewTest, APagePastTheBoundsFailsToLoad) {
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += "<div>";
+    pages["https://a.example/deep.html"] = deep;
+    view->LoadURL("https://a.example/deep.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 1u);
+    EXPECT_FALSE(completions[0].first);
+    EXPECT_EQ(completions[0].second, "the page is refused: its elements nest more than 128 deep");
+    EXPECT_EQ(view->contentHeight(), 0);
+
+    // A page that takes longer than its limit to lay out fails too.
+    view->limits.layout = std::chrono::milliseconds(-1);
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 2u);
+    EXPECT_FALSE(completions[1].first);
+    EXPECT_EQ(completions[1].second, "the page is refused: it takes longer than -1 ms to lay out");
+    view->limits = {};
+    view->LoadURL("https://a.example/info/index.html");
+    Step(3);
+    ASSERT_EQ(completions.size(), 3u);
+    EXPECT_TRUE(completions[2].first);
 }
 
 TEST_F(WebViewTest, AFailedLoadReportsItsError) {

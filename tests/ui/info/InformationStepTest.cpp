@@ -46,7 +46,7 @@ protected:
                                              std::function<void(PageFetchResult)> done) {
             pageRequests.push_back(url);
             const bool known = url.rfind("https://www.example.com/info.html", 0) == 0 || url.rfind("file://", 0) == 0;
-            PageFetchResult result = known ? PageFetchResult{true, kPage, ""} : PageFetchResult{false, "", "host not found"};
+            PageFetchResult result = known ? PageFetchResult{true, pageBody, ""} : PageFetchResult{false, "", "host not found"};
             engine::MainThreadQueue::Post([done, result] { done(result); });
         });
     }
@@ -85,6 +85,7 @@ protected:
     engine::Application::UrlOpener previousOpener;
     std::vector<std::string> opened;
     std::vector<std::string> pageRequests;
+    std::string pageBody = kPage;  // what every known page address answers
     int closes = 0;
 };
 
@@ -192,6 +193,8 @@ TEST_F(InformationStep, DocumentsThatShowNothingRunCloseAfterThePleaseWait) {
         {R"({"url": "https://www.example.com/info.html", "show_splash": "1"})", 0},
         {"<html>not a document</html>", 0},
         {R"({"url": "ftp://www.example.com/info.html", "show_splash": "1", "close": "1"})", 0},
+        // A page climbing out of the document's folder is no longer beside it: not https, not shown.
+        {R"({"url": "../../../../etc/passwd", "show_splash": "1", "close": "1"})", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.document);
@@ -217,6 +220,32 @@ TEST_F(InformationStep, TheGeneratedOfflinePageLoadsFromBesideTheDocument) {
     ASSERT_NE(Panel(), nullptr);
     ASSERT_EQ(pageRequests.size(), 1u);
     EXPECT_EQ(pageRequests[0], "file://" + (web / "information.html").string() + "?ts=261229030405");
+}
+
+// Pages that once crashed or froze the game: the load fails, the panel closes on its own,
+// Close runs once and nothing else is asked of the player.
+TEST_F(InformationStep, APagePastWhatTheViewLaysOutClosesThePanelAndTheGameGoesOn) {
+    const auto repeat = [](const std::string& part, int times) {
+        std::string out;
+        for (int i = 0; i < times; ++i) out += part;
+        return out;
+    };
+    const std::string pages[] = {
+        repeat("<div>", 20000) + "deep" + repeat("</div>", 20000),
+        repeat("<table><tr><td>", 20000) + "deep",
+        repeat("<b>", 100000) + "open",
+        repeat("<table><tr><td>", 20) + "slow",
+    };
+    WriteDocument(R"({"url": "https://www.example.com/info.html", "show_splash": "1", "close": "0"})");
+    for (const std::string& page : pages) {
+        pageBody = page;
+        closes = 0;
+        Start();
+        Settle();
+        EXPECT_EQ(closes, 1) << page.substr(0, 40);
+        EXPECT_EQ(Panel(), nullptr) << page.substr(0, 40);
+        EXPECT_EQ(OpenDialogs(), 0u) << page.substr(0, 40);
+    }
 }
 
 TEST_F(InformationStep, TheCheckBoxKeepsThePageAwayForTheRestOfTheDay) {

@@ -107,6 +107,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(&request));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, request.errorBuffer_);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // Ending a transfer while its name lookup runs leaves the lookup to finish on its
+        // own thread instead of waiting for it: an abort, a scene change or a quit never
+        // hangs on the resolver.
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransferPump::AppendBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
         // A length announced above the limit fails before any byte; the write step stops

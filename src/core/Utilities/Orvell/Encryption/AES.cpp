@@ -29,6 +29,16 @@ std::string AES::ConfiguredKey() { return engine::Settings::Get("save.cipher-key
 
 std::string AES::ConfiguredIV() { return engine::Settings::Get("save.cipher-iv", "Nq7Bd2Kx9Wm4Tf6Hy1Lz8Pc3Vs5Jr0Ge"); }
 
+std::string AES::SettingsProblem() {
+    for (const auto& [name, value] : {std::pair{"save.cipher-key", ConfiguredKey()}, std::pair{"save.cipher-iv", ConfiguredIV()}}) {
+        if (value.size() == kBytes) continue;
+        const std::string where = engine::Settings::Source(name);
+        return std::string("the setting ") + name + (where.empty() ? "" : " (from " + where + ")") +
+               " must be 32 characters long, not " + std::to_string(value.size());
+    }
+    return "";
+}
+
 std::optional<std::string> AES::Encrypt(std::string_view text, std::string* error) {
     return Encrypt(text, ConfiguredKey(), ConfiguredIV(), error);
 }

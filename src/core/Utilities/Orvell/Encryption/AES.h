@@ -30,6 +30,9 @@ public:
 
     static std::string ConfiguredKey();
     static std::string ConfiguredIV();
+    // What is wrong with the configured key or vector, naming the setting, where it is set
+    // and why (never its value); "" when both are 32 bytes long.
+    static std::string SettingsProblem();
 };
 
 }  // namespace Utilities::Orvell::Encryption

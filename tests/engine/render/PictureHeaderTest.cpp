@@ -5,18 +5,37 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/net/PictureHeader.h"
+#include "engine/render/PictureHeader.h"
 #include "engine/render/PixelBuffer.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-using WWWKit::DeclaredPictureSize;
+using engine::PictureFormat;
+
+std::optional<engine::PictureHeader> DeclaredPictureSize(std::string_view bytes) { return engine::ReadPictureHeader(bytes); }
 
 std::string Bytes(std::initializer_list<int> values) {
     std::string out;
     for (int v : values) out += char(v);
     return out;
+}
+
+struct Frame {
+    int left, top, width, height;
+};
+
+// A GIF with a global colour table of two and a graphic control extension before each
+// frame, each frame one sub-block of data.
+std::string Gif(int width, int height, std::initializer_list<Frame> frames) {
+    const auto little = [](int v) { return Bytes({v & 0xFF, (v >> 8) & 0xFF}); };
+    std::string out = "GIF89a" + little(width) + little(height) + Bytes({0x80, 0, 0, 0, 0, 0, 255, 255, 255});
+    for (const Frame& f : frames) {
+        out += Bytes({0x21, 0xF9, 4, 0, 0, 0, 0, 0});
+        out += Bytes({0x2C}) + little(f.left) + little(f.top) + little(f.width) + little(f.height) + Bytes({0});
+        out += Bytes({2, 2, 0x44, 0x01, 0});
+    }
+    return out + ";";
 }
 
 std::string PngHeader(std::uint32_t width, std::uint32_t height) {
@@ -39,7 +58,9 @@ TEST(PictureHeader, ReadsTheDeclaredSizeOfEachKnownFormat) {
     const Case cases[] = {
         {"png", PngHeader(600, 200), 600, 200},
         {"png over the side limit", PngHeader(100000, 1), 100000, 1},
-        {"gif", std::string("GIF89a") + Bytes({0x40, 0x01, 0xF0, 0x00}), 320, 240},
+        {"gif", Gif(320, 240, {{0, 0, 320, 240}}), 320, 240},
+        // The decoder makes a frame as large as the frame says, not as the screen does.
+        {"gif with a frame larger than its screen", Gif(10, 10, {{0, 0, 4, 4}, {100, 0, 30000, 30000}}), 30100, 30000},
         {"jpeg", jpeg, 600, 300},
     };
     for (const auto& c : cases) {
@@ -59,6 +80,8 @@ TEST(PictureHeader, RefusesWhatItCannotRead) {
         Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10}),                  // a JPEG with no frame
         Bytes({0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x00, 0xFF, 0xC0}),      // a segment length below its own two bytes
         std::string("GIF87a") + Bytes({0x00, 0x00, 0x10, 0x00}),
+        Gif(16, 16, {}),                                              // a GIF without a frame
+        Gif(16, 16, {{0, 0, 16, 16}}).substr(0, 30),                  // a frame cut short
     };
     for (const auto& bytes : refused) EXPECT_FALSE(DeclaredPictureSize(bytes)) << bytes.size() << " bytes";
 }
