@@ -181,7 +181,7 @@ GameLogic* BuildGameScene() {
     std::tie(logic->ticketBadgeFrame, logic->txtTicketBadgeValue) = Badge(logic->uiButtons[int(Index::Phone)]->gameObject());
 
     // The cross-promotion tiles in a small row on the sofa, between the two figures.
-    logic->prAppsParent = Node("PRApps", root, {0, -60}, {760, 280});
+    logic->prAppsParent = Node("PRApps", root, {0, -10}, {760, 280});
     logic->prAppsParent->transform().localScale = {0.6f, 0.6f};
     auto* row = logic->prAppsParent->AddComponent<ui::ButtonRowLayout>();
     row->spacing = 20;

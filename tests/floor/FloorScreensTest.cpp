@@ -32,6 +32,29 @@ TEST_P(FloorScreens, FullTableCollectAndChangeHalfWay) {
     Shot("floor_change_half_way");
 }
 
+// The promotion tiles stand on the sofa: neither a picture nor a caption reaches down over the
+// table, where they would lie across its rim and the top row's orders.
+TEST_P(FloorScreens, PromotionTilesStayClearOfTheTable) {
+    testsupport::ScopedLanguage language(GetParam().language);
+    LoadContent();
+    OpenFloor();
+    Step(Frames(1.5));
+    ASSERT_TRUE(floor->prAppsParent && floor->prAppsParent->activeInHierarchy()) << "the tiles are shown";
+    const engine::GameObject* rim = engine::GameObject::Find("TableRim");
+    ASSERT_NE(rim, nullptr);
+    const float tableTop = rim->transform().GetWorldRect().yMax();
+    int tiles = 0;
+    for (engine::GameObject* tile : floor->prAppsParent->children()) {
+        ++tiles;
+        for (const char* part : {"ImgAppIcon", "TxtAppTitle"}) {
+            const engine::GameObject* node = tile->FindChild(part);
+            ASSERT_NE(node, nullptr) << part;
+            EXPECT_GE(node->transform().GetWorldRect().y, tableTop) << tile->name() << "/" << part;
+        }
+    }
+    EXPECT_GT(tiles, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, FloorScreens, JapaneseAndEnglish(), SuffixName);
 
 }  // namespace

@@ -5,11 +5,19 @@
 #include "engine/widgets/Widgets.h"
 #include "ui/look/RoundedPanel.h"
 #include "ui/look/ShellLook.h"
+#include "ui/look/ShrinkText.h"
 #include "ui/promotion/PromotionTile.h"
+
+namespace {
+constexpr int kTitleSize = 36;
+}  // namespace
 
 void OrvellApps::appData(const nlohmann::json& data, const engine::WebAddress& list) {
     _appData = data;
-    if (engine::Text* title = txtAppTitle.Get()) title->SetText(ui::promotion::StringField(data, "title"));
+    if (engine::Text* title = txtAppTitle.Get()) {
+        title->SetText(ui::promotion::StringField(data, "title"));
+        ui::look::ShrinkToWidth(*title, kTitleSize, 24);  // a maker's title of any length stays on its line
+    }
     engine::Image* icon = imgAppIcon.Get();
     if (!icon) return;
     // Hidden by its graphic, not its object: the download runs on the object.
@@ -52,7 +60,8 @@ OrvellApps* OrvellApps::Create(engine::GameObject* parent) {
     ct.sizeDelta = {0, 80};
     ct.anchoredPosition = {0, 0};
     auto* text = caption->AddComponent<engine::Text>();
-    text->fontSize = 30;
+    text->fontSize = kTitleSize;
+    text->wrap = false;
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->color = ui::look::kText;
     text->raycastTarget = false;
