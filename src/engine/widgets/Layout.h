@@ -159,9 +159,6 @@ void Rebuild(GameObject* root);
 // What a node would like to be: a LayoutElement's numbers, a layout group's or a text's
 // preferred size, else its current size.
 Vec2 PreferredSize(GameObject& node);
-// Every group lays out at every pass, as if something had always changed: for telling a
-// group that records too little (its layout goes stale) from another fault.
-void SetAlwaysLayOut(bool always);
 }  // namespace LayoutRebuilder
 
 }  // namespace engine
