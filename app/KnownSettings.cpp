@@ -5,7 +5,7 @@
 namespace app {
 
 std::span<const std::string_view> KnownSettings() {
-    static constexpr std::array<std::string_view, 28> kNames = {
+    static constexpr std::array<std::string_view, 29> kNames = {
         "content.dir",
         "url.assetbundle",
         "url.information-json",
@@ -29,6 +29,7 @@ std::span<const std::string_view> KnownSettings() {
         "platform.ads",
         "platform.store",
         "platform.share",
+        "platform.network",
         "ads.primary-sdk-key",
         "share.line-host",
         "share.twitter-page",
