@@ -5,9 +5,10 @@
 namespace app {
 
 std::span<const std::string_view> KnownSettings() {
-    static constexpr std::array<std::string_view, 29> kNames = {
+    static constexpr std::array<std::string_view, 30> kNames = {
         "content.dir",
         "url.assetbundle",
+        "bundles.stall-seconds",
         "url.information-json",
         "url.app-pr",
         "url.banners",

@@ -11,7 +11,6 @@
 #include "core/TutorialManager.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/store/BundleCache.h"
-#include "core/bundles/store/BundleDownload.h"
 #include "core/bundles/store/Sha256.h"
 #include "core/bundles/store/BundlePacker.h"
 #include "core/sound/RecordingAudioOutput.h"
@@ -69,7 +68,6 @@ protected:
         engine::Settings::ClearOverrides();
         startup::shell::InformationPresenter = nullptr;
         startup::shell::TipsPresenter = nullptr;
-        engine::BundleDownload::SetStallLimit(stallLimit);
         AssetBundleManager::ResetAll();
     }
     // Screens are drawn only by the tests that look at them.
@@ -159,7 +157,6 @@ protected:
     testsupport::TestRuntime runtime;
     InitLoader* loader = nullptr;
     int introLoads = 0, gameLoads = 0;
-    long stallLimit = engine::BundleDownload::StallLimit();
 };
 
 TEST_F(Startup, ANewPlayerGoesToTheIntroWithTheFooterHiddenAndNoMusic) {
@@ -308,7 +305,7 @@ TEST_F(Startup, TheProductsBundleArrivingLastHoldsTheMeterAtItsPreloadMark) {
 TEST_F(Startup, AStartupBundleFailingAfterTheDownloadEndedShowsTheDialogNotAnEndlessWait) {
     testsupport::LoopbackServer server(kContent / "remote");
     ServeFrom(server);
-    engine::BundleDownload::SetStallLimit(1);
+    engine::Settings::SetOverride("bundles.stall-seconds", "1");
     server.SetFault(kBundles + "sprites/sofas", Fault::Stall());
     Launch();
     ASSERT_TRUE(RunUntilDialog());
