@@ -5,9 +5,10 @@
 namespace app {
 
 std::span<const std::string_view> KnownSettings() {
-    static constexpr std::array<std::string_view, 28> kNames = {
+    static constexpr std::array<std::string_view, 30> kNames = {
         "content.dir",
         "url.assetbundle",
+        "bundles.stall-seconds",
         "url.information-json",
         "url.app-pr",
         "url.banners",
@@ -29,6 +30,7 @@ std::span<const std::string_view> KnownSettings() {
         "platform.ads",
         "platform.store",
         "platform.share",
+        "platform.network",
         "ads.primary-sdk-key",
         "share.line-host",
         "share.twitter-page",

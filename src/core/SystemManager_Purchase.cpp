@@ -19,9 +19,7 @@ std::string SystemManager::GetIdentifier(const std::string& Identifier, bool rev
 }
 
 const Tabula::DiasRow* SystemManager::GetPurchaseItem(const std::string& Identifier) {
-    for (const auto& row : Tabula::Dias::Instance().Rows)
-        if (row._Identifier == Identifier) return &row;
-    return nullptr;
+    return Tabula::Dias::Instance().FindFirst(&Tabula::DiasRow::_Identifier, Identifier);
 }
 
 bool SystemManager::IsFirstDiaItemPurcharse() { return engine::PlayerPrefs::GetInt(Utilities::PrefKey::OnlyDiaItem, 0) == 1; }

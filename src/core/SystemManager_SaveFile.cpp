@@ -85,12 +85,6 @@ std::optional<SaveData> ReadSaveFile(const fs::path& file, std::string& reason) 
     return save;
 }
 
-const Tabula::LevelsRow* LevelWithId(std::int32_t id) {
-    for (const auto& row : Tabula::Levels::Instance().Rows)
-        if (row._LevelID == id) return &row;
-    return nullptr;
-}
-
 }  // namespace
 
 SaveData& SystemManager::SaveData() {
@@ -198,7 +192,7 @@ void SystemManager::CheckSurplusAppealPoint() {
     ::SaveData& save = SaveData();
     while (SurplusAppealPoint >= 1) {
         const Tabula::LevelsRow* current = save.CurrentLevel();
-        const Tabula::LevelsRow* next = current ? LevelWithId(current->_LevelID + 1) : nullptr;
+        const Tabula::LevelsRow* next = current ? Tabula::Levels::Instance().Find(current->_LevelID + 1) : nullptr;
         const std::int64_t need = next ? std::int64_t(next->_AppealPoint) - save.AppealPoint : 0;
         if (!next || SurplusAppealPoint < need) {
             save.AddAppealPoint(SurplusAppealPoint);

@@ -114,8 +114,5 @@ bool TutorialManager::IsGameTutorials() {
 }
 
 const Tabula::TutorialsRow* TutorialManager::GetStartTurotialsRow() {
-    const int value = Value(GetScene());
-    for (const auto& row : Tabula::Tutorials::Instance().Rows)
-        if (row._Scene == value) return &row;
-    return nullptr;
+    return Tabula::Tutorials::Instance().FindFirst(&Tabula::TutorialsRow::_Scene, Value(GetScene()));
 }

@@ -12,8 +12,6 @@
 namespace engine {
 namespace {
 
-bool g_crashBeforeRename = false;
-
 bool Fail(std::string* error, std::string message) {
     if (error) *error = std::move(message);
     return false;
@@ -21,7 +19,7 @@ bool Fail(std::string* error, std::string message) {
 
 }  // namespace
 
-void SimulateCrashBeforeRename(bool enabled) { g_crashBeforeRename = enabled; }
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& file) { return file.string() + ".tmp"; }
 
 bool CreateFolders(const std::filesystem::path& folder, FileAccess access, std::string* error) {
     std::error_code ec;
@@ -41,7 +39,7 @@ bool CreateFolders(const std::filesystem::path& folder, FileAccess access, std::
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error,
                          FileAccess access) {
     if (file.has_parent_path()) CreateFolders(file.parent_path(), access);
-    const std::filesystem::path temp = file.string() + ".tmp";
+    const std::filesystem::path temp = TemporaryFileFor(file);
     const bool ownerOnly = access == FileAccess::OwnerOnly;
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, ownerOnly ? 0600 : 0644);
     if (fd < 0) return Fail(error, "cannot create " + temp.string() + ": " + std::strerror(errno));
@@ -59,12 +57,13 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         }
         written += std::size_t(n);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) {
-        const std::string reason = std::strerror(errno);
+    // The descriptor is closed whether or not the flush worked.
+    const int flushed = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (flushed != 0 || closed != 0) {
         ::unlink(temp.c_str());
-        return Fail(error, "cannot flush " + temp.string() + ": " + reason);
+        return Fail(error, "cannot flush " + temp.string() + ": " + std::strerror(flushed != 0 ? flushed : closed));
     }
-    if (g_crashBeforeRename) return Fail(error, "simulated crash before rename");
     if (::rename(temp.c_str(), file.c_str()) != 0) {
         const std::string reason = std::strerror(errno);
         ::unlink(temp.c_str());

@@ -20,8 +20,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
                          std::string* error = nullptr, FileAccess access = FileAccess::OwnerOnly);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
-// Test hook: while set, writes stop after flushing the temporary file, as if the
-// process died before the rename, and report failure.
-void SimulateCrashBeforeRename(bool enabled);
+// Where WriteFileAtomically puts the new content of file before renaming it over file.
+std::filesystem::path TemporaryFileFor(const std::filesystem::path& file);
 
 }  // namespace engine

@@ -181,9 +181,7 @@ void GameLogic::ResumeGameData() {
             for (const TableItem& item : saved) {
                 const bool inside = areaIndexNode.count(item.AreaIndex) > 0;
                 const bool repeated = inside && !areaIndexNode[item.AreaIndex];
-                const Tabula::ProductsRow* product = nullptr;
-                for (const auto& row : Tabula::Products::Instance().Rows)
-                    if (row._ProductID == item.ProductID) product = &row;
+                const Tabula::ProductsRow* product = Tabula::Products::Instance().Find(item.ProductID);
                 if (!inside || repeated || !product) {
                     if (!logged)
                         engine::Log::Warning("Saved orders that do not fit the table are left out (area " +

@@ -116,9 +116,7 @@ void GameLogic::OnSalvora1Installed() {
 
 engine::Routine GameLogic::InstalledEventWait() {
     while (IsCharacterChangeWait) co_await engine::WaitForNextFrame{};
-    const Tabula::CustomersRow* tevri = nullptr;
-    for (const auto& row : Tabula::Customers::Instance().Rows)
-        if (!tevri && Utilities::ExtendObject::IsCustomerTevri(row)) tevri = &row;
+    const Tabula::CustomersRow* tevri = Tabula::Customers::Instance().FindFirst(Utilities::ExtendObject::IsCustomerTevri);
     ChangeCustomer(CustomerMode::Normal, tevri);
     co_await engine::WaitForNextFrame{};
     while (IsCharacterChangeWait) co_await engine::WaitForNextFrame{};

@@ -1,14 +1,13 @@
 #include "platform/Reachability.h"
 
-#include <optional>
+#include "engine/Settings.h"
 
 namespace platform::Reachability {
-namespace {
-std::optional<NetworkReachability> g_override;
-}
 
-NetworkReachability Current() { return g_override.value_or(NetworkReachability::ReachableViaLocalAreaNetwork); }
-void SetOverride(NetworkReachability value) { g_override = value; }
-void ClearOverride() { g_override.reset(); }
+// Quietly: the stand-ins' install step warns about an unknown word once.
+NetworkReachability Current() {
+    return engine::Settings::Get("platform.network", "lan") == "lan" ? NetworkReachability::ReachableViaLocalAreaNetwork
+                                                                      : NetworkReachability::NotReachable;
+}
 
 }  // namespace platform::Reachability

@@ -1,6 +1,7 @@
 #pragma once
-// Whether the device can reach the network. A desktop is taken to be on a local network;
-// tests switch the answer to exercise the offline paths.
+// Whether the device can reach the network. A desktop is taken to be on a local network
+// unless the setting "platform.network" is "none" (any other word than "lan" counts as
+// "none", as the other stand-in switches do): then the game behaves as a phone offline.
 namespace platform::Reachability {
 
 enum class NetworkReachability {
@@ -11,7 +12,5 @@ enum class NetworkReachability {
 
 NetworkReachability Current();
 inline bool IsReachable() { return Current() != NetworkReachability::NotReachable; }
-void SetOverride(NetworkReachability value);
-void ClearOverride();
 
 }  // namespace platform::Reachability

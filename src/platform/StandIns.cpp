@@ -29,6 +29,8 @@ void InstallDesktopStandIns(std::vector<StoreProduct> storeCatalogue) {
     else SetStore(nullptr);
     if (Wants("platform.share", "sheet")) SetShareSheet(std::make_unique<desktop::DesktopShareSheet>());
     else SetShareSheet(nullptr);
+    // Reachability answers from it at each ask; an unknown word is told here, once.
+    Wants("platform.network", "lan");
 }
 
 engine::SurfaceLayout StandInSurfaceLayout() {

@@ -11,10 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "engine/AtomicFile.h"
+#include "support/WaitUntil.h"
 
 extern char** environ;
 
@@ -62,20 +62,17 @@ inline int Wait(const Process& p) {
 
 // Like Wait, but a process still running after the limit is killed and answers -2.
 inline int WaitAtMost(const Process& p, std::chrono::seconds limit) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
+    if (p.pid < 0) return -1;
     int status = 0;
-    while (p.pid >= 0) {
-        const pid_t done = waitpid(p.pid, &status, WNOHANG);
-        if (done == p.pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-        if (done < 0) return -1;
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(p.pid, SIGKILL);
-            waitpid(p.pid, &status, 0);
-            return -2;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    pid_t done = 0;
+    const auto ended = [&] { return (done = waitpid(p.pid, &status, WNOHANG)) != 0; };
+    if (!testsupport::WaitUntil(ended, limit, {}, std::chrono::milliseconds(5))) {
+        ::kill(p.pid, SIGKILL);
+        waitpid(p.pid, &status, 0);
+        return -2;
     }
-    return -1;
+    if (done != p.pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
 inline std::string Output(const Process& p) { return engine::ReadWholeFile(p.output).value_or(""); }

@@ -7,12 +7,12 @@
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "app/ProcessSupport.h"
 #include "engine/AtomicFile.h"
 #include "engine/render/PixelBuffer.h"
 #include "support/TempDataFolder.h"
+#include "support/WaitUntil.h"
 
 using namespace apptest;
 
@@ -35,13 +35,10 @@ Catching CatchesSignal(pid_t pid, int signal) {
 
 // Waits until the process catches signal; false if it ended or a minute went by first.
 bool WaitUntilItCatches(pid_t pid, int signal) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-    for (Catching now; (now = CatchesSignal(pid, signal)) != Catching::Ended;) {
-        if (now == Catching::Yes) return true;
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+    Catching now = Catching::NotYet;
+    const auto decided = [&] { return (now = CatchesSignal(pid, signal)) != Catching::NotYet; };
+    return testsupport::WaitUntil(decided, std::chrono::minutes(1), {}, std::chrono::milliseconds(10)) &&
+           now == Catching::Yes;
 }
 
 }  // namespace

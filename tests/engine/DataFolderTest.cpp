@@ -16,6 +16,12 @@ namespace fs = std::filesystem;
 namespace DataFolder = engine::DataFolder;
 using testsupport::ScopedEnvironment;
 
+std::size_t OpenDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/fd")) ++count;
+    return count;
+}
+
 unsigned Mode(const fs::path& path) {
     struct stat info {};
     return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
@@ -100,6 +106,22 @@ TEST(AtomicFile, ThePlayersFilesAreTheirsAloneAndAskedForOnesFollowTheUmask) {
     ASSERT_TRUE(engine::WriteFileAtomically(folder.path() / "dump.json", "{}", nullptr, engine::FileAccess::Everyone));
     ::umask(mask);
     EXPECT_EQ(Mode(folder.path() / "dump.json"), 0644u);
+}
+
+TEST(AtomicFile, AWriteWhoseFlushFailsReportsItKeepsTheOldFileAndLeavesNoDescriptorOpen) {
+    testsupport::TempDataFolder folder;
+    const fs::path file = folder.path() / "dump.json";
+    std::ofstream(file) << "old";
+    // The null device takes every byte but cannot be flushed. (Asked-for access, so the
+    // device's own mode is never touched.)
+    fs::create_symlink("/dev/null", engine::TemporaryFileFor(file));
+    const std::size_t before = OpenDescriptors();
+    std::string error;
+    EXPECT_FALSE(engine::WriteFileAtomically(file, "new", &error, engine::FileAccess::Everyone));
+    EXPECT_EQ(OpenDescriptors(), before);
+    EXPECT_NE(error.find("cannot flush"), std::string::npos) << error;
+    EXPECT_EQ(engine::ReadWholeFile(file), "old");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(engine::TemporaryFileFor(file)))) << "the temporary file is removed";
 }
 
 }  // namespace

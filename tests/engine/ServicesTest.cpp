@@ -16,6 +16,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Random.h"
 #include "engine/Settings.h"
+#include "support/ScopedBlockedWrite.h"
 #include "support/TempDataFolder.h"
 
 namespace prefs = engine::PlayerPrefs;
@@ -54,13 +55,12 @@ TEST(PlayerPrefs, WriteInterruptedBeforeRenameKeepsOldFile) {
     prefs::SetInt("value", 1);
     ASSERT_TRUE(prefs::Flush());
     prefs::SetInt("value", 2);
-    engine::SimulateCrashBeforeRename(true);
     {
+        testsupport::ScopedBlockedWrite blocked(prefs::DefaultFile());
         engine::LogCapture log;
         EXPECT_FALSE(prefs::Flush());
         EXPECT_TRUE(log.Contains("Could not save preferences"));
     }
-    engine::SimulateCrashBeforeRename(false);
     prefs::OpenInMemory();
     prefs::Open(prefs::DefaultFile());
     EXPECT_EQ(prefs::GetInt("value"), 1);

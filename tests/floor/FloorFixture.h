@@ -42,13 +42,11 @@ using Scene = TutorialManager::Scene;
 inline std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 
 inline const Tabula::CustomersRow& Customer(int id) {
-    for (const auto& row : Tabula::Customers::Instance().Rows)
-        if (row._CustomerID == id) return row;
+    if (const auto* row = Tabula::Customers::Instance().Find(id)) return *row;
     throw std::logic_error("no customer " + std::to_string(id));
 }
 inline const Tabula::ProductsRow& Product(int id) {
-    for (const auto& row : Tabula::Products::Instance().Rows)
-        if (row._ProductID == id) return row;
+    if (const auto* row = Tabula::Products::Instance().Find(id)) return *row;
     throw std::logic_error("no product " + std::to_string(id));
 }
 

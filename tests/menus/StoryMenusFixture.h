@@ -43,8 +43,7 @@ protected:
 
     static ::SaveData& Save() { return SystemManager::SaveData(); }
     static const Tabula::IllustsRow& Illust(int id) {
-        for (const auto& row : Tabula::Illusts::Instance().Rows)
-            if (row._IllustsID == id) return row;
+        if (const auto* row = Tabula::Illusts::Instance().Find(id)) return *row;
         throw std::logic_error("no illustration " + std::to_string(id));
     }
     static void Unlock(int id, Utilities::IllustState state) { Save().UnlockIllust(id, state); }

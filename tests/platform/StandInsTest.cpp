@@ -12,6 +12,7 @@
 #include "platform/Ads.h"
 #include "engine/Log.h"
 #include "platform/Analytics.h"
+#include "platform/Reachability.h"
 #include "platform/ShareSheet.h"
 #include "platform/StandIns.h"
 #include "platform/Store.h"
@@ -203,12 +204,14 @@ TEST_F(StandIns, SettingsSwitchEachStandInToNone) {
             engine::Settings::SetOverride("platform.ads", c.value);
             engine::Settings::SetOverride("platform.store", c.value);
             engine::Settings::SetOverride("platform.share", c.value);
+            engine::Settings::SetOverride("platform.network", c.value);
         }
         platform::InstallDesktopStandIns({{"p1", "Pack", "", "¥1", "JPY"}});
         EXPECT_EQ(dynamic_cast<platform::NoAds*>(&platform::CurrentAds()) == nullptr, c.standIns) << c.value;
         EXPECT_EQ(dynamic_cast<platform::NoStore*>(&platform::CurrentStore()) == nullptr, c.standIns) << c.value;
         EXPECT_EQ(dynamic_cast<platform::NoShareSheet*>(&platform::CurrentShareSheet()) == nullptr, c.standIns) << c.value;
         EXPECT_EQ(platform::StandInSurfaceLayout().bandBelow, c.standIns ? platform::desktop::kBannerBand : 0) << c.value;
+        EXPECT_EQ(platform::Reachability::IsReachable(), c.standIns) << c.value;
     }
 
     // "none": no banner fill, no store, no share.

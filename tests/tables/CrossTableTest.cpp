@@ -200,9 +200,7 @@ TEST(CrossTable, PaidCurrencyPacks) {
     auto findByStoreId = [&](std::string id) -> const Tabula::DiasRow* {
         for (auto at = id.find("jp.orvell"); at != std::string::npos; at = id.find("jp.orvell", at + 1))
             id.replace(at, 9, "jp.orVell");
-        for (const auto& row : dias.Rows)
-            if (row._Identifier == id) return &row;
-        return nullptr;
+        return dias.FindFirst(&Tabula::DiasRow::_Identifier, id);
     };
     EXPECT_EQ(findByStoreId("jp.orvell.game.salvora.aoveth.product.003"), &dias.Rows[2]);
     EXPECT_EQ(findByStoreId("jp.orvell.game.salvora.aoveth.product.000"), dias.GetRow(Tabula::Dias::rowIds::ID_7));

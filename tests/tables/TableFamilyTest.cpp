@@ -1,5 +1,6 @@
 // The common shape of every table: one instance, rows in sheet order at fixed
-// addresses, lookups by position and by row-id name, and the rows' text view.
+// addresses, lookups by position and by row-id name, finding rows by their own number or a
+// column, and the rows' text view.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -36,6 +37,49 @@ TYPED_TEST(EveryTable, NamesRowsAndIdsAgree) {
         EXPECT_EQ(table.GetGenRow(static_cast<typename TypeParam::rowIds>(i)),
                   static_cast<const Tabula::ITabulaRow*>(&table.Rows[i]));
     }
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+template <class Table>
+class TablesWithAnIdColumn : public ::testing::Test {};
+
+using NumberedTables = ::testing::Types<Tabula::Customers, Tabula::Dias, Tabula::EventLines, Tabula::Illusts,
+                                        Tabula::IncidenceProducts, Tabula::Items, Tabula::Levels, Tabula::Lines,
+                                        Tabula::Products, Tabula::Shops, Tabula::TextADs, Tabula::Tips, Tabula::Tutorials>;
+TYPED_TEST_SUITE(TablesWithAnIdColumn, NumberedTables);
+
+// A row's own number is the number in its row-id name, so the save data's numbers find the
+// rows the ids name; a number no row has finds none, without a log line.
+TYPED_TEST(TablesWithAnIdColumn, FindTakesTheRowWhoseOwnNumberItIs) {
+    const auto& table = TypeParam::Instance();
+    engine::LogCapture log;
+    for (std::size_t i = 0; i < table.Rows.size(); ++i) {
+        const auto& row = table.Rows[i];
+        const std::int32_t id = row.*TypeParam::RowType::IdColumn();
+        EXPECT_EQ(table.rowNames[i], "ID_" + std::to_string(id));
+        EXPECT_EQ(table.Find(id), &row) << id;
+    }
+    EXPECT_EQ(table.Find(-1), nullptr);
+    EXPECT_EQ(table.Find(100000), nullptr);
+    EXPECT_THAT(log.Lines(), IsEmpty());
+}
+
+TEST(TableFamily, FindFirstTakesTheFirstRowInSheetOrder) {
+    const auto& tutorials = Tabula::Tutorials::Instance();
+    const auto* first = tutorials.FindFirst(&Tabula::TutorialsRow::_Scene, 1);
+    ASSERT_NE(first, nullptr);
+    for (const auto& row : tutorials.Rows) {
+        if (&row == first) break;
+        EXPECT_NE(row._Scene, 1);
+    }
+    const auto& prices = Tabula::ProductGrowthRates::Instance();
+    const auto* price = prices.FindFirst([](const Tabula::ProductGrowthRatesRow& row) { return row._Product_ID == 3 && row._Level == 2; });
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->_Product_ID, 3);
+    EXPECT_EQ(price->_Level, 2);
+    engine::LogCapture log;
+    EXPECT_EQ(tutorials.FindFirst(&Tabula::TutorialsRow::_Scene, 99), nullptr);
+    EXPECT_EQ(Tabula::Dias::Instance().FindFirst(&Tabula::DiasRow::_Identifier, std::string("no.such.pack")), nullptr);
     EXPECT_THAT(log.Lines(), IsEmpty());
 }
 

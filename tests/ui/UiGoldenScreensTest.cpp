@@ -89,9 +89,7 @@ TEST_F(UiGoldens, EventsDialogInEnglish) {
 }
 
 TEST_F(UiGoldens, MessagePageInEveryLanguage) {
-    const Tabula::TutorialsRow* namePage = nullptr;
-    for (const auto& row : Tabula::Tutorials::Instance().Rows)
-        if (row._Scene == 4) namePage = &row;
+    const Tabula::TutorialsRow* namePage = Tabula::Tutorials::Instance().FindFirst(&Tabula::TutorialsRow::_Scene, 4);
     ASSERT_NE(namePage, nullptr);
     auto* guide = engine::Canvas::Create("GuideCanvas", nullptr, 40);
     MessageBox* box = ui::BuildMessageWindow(guide->gameObject());

@@ -21,9 +21,8 @@ constexpr std::int32_t kTevriCustomerId = 10;
 constexpr std::int32_t kTevriIllustId = 20;
 
 const Tabula::ProductGrowthRatesRow* PriceRow(std::int32_t productId, std::int32_t rank) {
-    for (const auto& row : Tabula::ProductGrowthRates::Instance().Rows)
-        if (row._Product_ID == productId && row._Level == rank) return &row;
-    return nullptr;
+    return Tabula::ProductGrowthRates::Instance().FindFirst(
+        [&](const Tabula::ProductGrowthRatesRow& row) { return row._Product_ID == productId && row._Level == rank; });
 }
 
 // Prices are decimal text in the table because they exceed 32 bits.

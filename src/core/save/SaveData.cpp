@@ -29,13 +29,6 @@ std::int32_t SaturatingAdd(std::int32_t value, std::int32_t amount) {
     return std::int32_t(sum);
 }
 
-template <class Table, class Id>
-const typename Table::RowType* FirstWithId(const Table& table, Id Table::RowType::*column, std::int32_t id) {
-    for (const auto& row : table.Rows)
-        if (row.*column == id) return &row;
-    return nullptr;
-}
-
 const char* TrueOrFalse(bool value) { return value ? "True" : "False"; }
 
 }  // namespace
@@ -72,15 +65,15 @@ std::string SaveData::PlayerAnimation(TevriAnimeState state) const {
 }
 
 const Tabula::LevelsRow* SaveData::CurrentLevel() const {
-    return FirstWithId(Tabula::Levels::Instance(), &Tabula::LevelsRow::_LevelID, AppealLevel);
+    return Tabula::Levels::Instance().Find(AppealLevel);
 }
 
 const Tabula::ShopsRow* SaveData::CurrentShop() const {
-    return FirstWithId(Tabula::Shops::Instance(), &Tabula::ShopsRow::_ShopID, ShopID);
+    return Tabula::Shops::Instance().Find(ShopID);
 }
 
 const Tabula::CustomersRow* SaveData::NowTableCustomer() const {
-    return FirstWithId(Tabula::Customers::Instance(), &Tabula::CustomersRow::_CustomerID, TableData.CustomerID);
+    return Tabula::Customers::Instance().Find(TableData.CustomerID);
 }
 
 bool SaveData::CanAppReviewLevel() {
@@ -127,7 +120,7 @@ const Tabula::IllustsRow* SaveData::CurrentLevelIllust() {
     for (const auto& entry : UnlockIllusts)
         if (entry.IllustID == AppealLevel) recorded = true;
     if (!recorded) UnlockIllust(AppealLevel, IllustState::Lock);
-    return FirstWithId(Tabula::Illusts::Instance(), &Tabula::IllustsRow::_IllustsID, AppealLevel);
+    return Tabula::Illusts::Instance().Find(AppealLevel);
 }
 
 void SaveData::UnlockIllust(std::int32_t illustId, IllustState status) {
@@ -179,12 +172,12 @@ std::vector<const Tabula::ProductsRow*> SaveData::EnableProducts(const Tabula::C
     std::vector<const Tabula::ProductsRow*> rows;
     const auto& products = Tabula::Products::Instance();
     for (const std::int32_t id : EnableProductIDs(customer))
-        if (const auto* row = FirstWithId(products, &Tabula::ProductsRow::_ProductID, id)) rows.push_back(row);
+        if (const auto* row = products.Find(id)) rows.push_back(row);
     return rows;
 }
 
 std::vector<const Tabula::ProductsRow*> SaveData::EnableProducts(std::int32_t customerId) const {
-    return EnableProducts(FirstWithId(Tabula::Customers::Instance(), &Tabula::CustomersRow::_CustomerID, customerId));
+    return EnableProducts(Tabula::Customers::Instance().Find(customerId));
 }
 
 std::vector<const Tabula::ProductsRow*> SaveData::EnableNowCustomerProducts() const {

@@ -11,7 +11,5 @@ void TableData::ResetCustomer(const Tabula::CustomersRow& customer) {
 }
 
 const Tabula::CustomersRow* TableData::CustomerData() const {
-    for (const auto& row : Tabula::Customers::Instance().Rows)
-        if (row._CustomerID == CustomerID) return &row;
-    return nullptr;
+    return Tabula::Customers::Instance().Find(CustomerID);
 }

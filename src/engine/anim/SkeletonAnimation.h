@@ -13,12 +13,13 @@
 
 #include "engine/anim/AnimationState.h"
 #include "engine/render/Graphic.h"
+#include "engine/widgets/Clone.h"
 
 namespace engine {
 
 class Texture;
 
-class SkeletonAnimation : public Graphic {
+class SkeletonAnimation : public Graphic, public Cloneable<SkeletonAnimation> {
 public:
     SkeletonAnimation();
 
@@ -43,6 +44,12 @@ public:
     static std::shared_ptr<const anim::SkeletonData> LoadData(const std::filesystem::path& folderOrFile);
     // Advances every enabled figure (the frame loop's animation step).
     static void StepAll(float delta);
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<Graphic>(),
+                          clone::Custom(&SkeletonAnimation::CopyPoseFrom, &SkeletonAnimation::data_, &SkeletonAnimation::state_),
+                          clone::Skip(&SkeletonAnimation::shown_)};  // the copy holds the picture it draws itself
+    }
 
 protected:
     void OnEnable() override;

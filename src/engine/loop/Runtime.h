@@ -48,6 +48,9 @@ struct RuntimeOptions {
     // then opens that much taller at its scale).
     SurfaceLayout surface;
     Color clearColor = Color::black();
+    // Every layout group lays out at every pass, as if something had always changed: for
+    // telling a group that records too little (its layout goes stale) from another fault.
+    bool layOutEverything = false;
 };
 
 class Runtime {

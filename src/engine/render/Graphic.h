@@ -9,6 +9,7 @@
 
 #include "engine/render/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Clone.h"
 
 namespace engine {
 
@@ -36,6 +37,10 @@ public:
     virtual bool Raycast(Vec2 worldPoint, const NodeSpace& space) const;
     // The same, with the placement worked out up the tree.
     bool Raycast(Vec2 worldPoint) const;
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&Graphic::color), clone::Copy(&Graphic::raycastTarget)};
+    }
 };
 
 // A component that wraps the drawing of its node's subtree (its node included).
@@ -54,7 +59,7 @@ public:
 };
 
 // Alpha for a whole subtree, and a switch that lets the pointer through it.
-class CanvasGroup : public Component, public IDrawScope, public IRaycastScope {
+class CanvasGroup : public Component, public IDrawScope, public IRaycastScope, public Cloneable<CanvasGroup> {
 public:
     float alpha = 1.0f;
     bool blocksRaycasts = true;
@@ -65,8 +70,13 @@ public:
     void EndDrawScope(DrawContext& ctx) override;
     bool AllowsRaycast(Vec2) const override { return blocksRaycasts; }
 
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&CanvasGroup::alpha), clone::Copy(&CanvasGroup::blocksRaycasts),
+                          clone::Copy(&CanvasGroup::interactable), clone::Skip(&CanvasGroup::saved_)};
+    }
+
 private:
-    std::vector<float> saved_;
+    std::vector<float> saved_;  // the alpha outside it, put back once its subtree is drawn
 };
 
 // Draws root and everything active below it.

@@ -5,11 +5,12 @@
 
 #include "engine/render/Graphic.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/FillGeometry.h"
 
 namespace engine {
 
-class Image : public Graphic {
+class Image : public Graphic, public Cloneable<Image> {
 public:
     std::shared_ptr<Sprite> sprite;
     // Fit the sprite inside the rectangle keeping its aspect ratio (centred).
@@ -27,6 +28,13 @@ public:
     // Sizes the rectangle to the sprite's pixel size (1 pixel = 1 reference unit).
     void SetNativeSize();
     void Draw(DrawContext& ctx) override;
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<Graphic>(),          clone::Copy(&Image::sprite),
+                          clone::Copy(&Image::preserveAspect), clone::Copy(&Image::type),
+                          clone::Copy(&Image::fillMethod),  clone::Copy(&Image::fillAmount),
+                          clone::Copy(&Image::fillOrigin),  clone::Copy(&Image::fillClockwise)};
+    }
 
 protected:
     // The part of the local rectangle r the picture covers (preserveAspect applied).

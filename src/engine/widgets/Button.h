@@ -6,12 +6,13 @@
 //   button->SetInteractableLook(false);   // no clicks, every graphic grey (0.5, 0.5, 0.5)
 //   button->SetOwnGraphicLook(false);     // no clicks, only the button's own graphic grey
 #include "engine/input/PointerEvents.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/Event.h"
 #include "engine/widgets/Selectable.h"
 
 namespace engine {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public Cloneable<Button> {
 public:
     Event<> onClick;
 
@@ -26,6 +27,8 @@ public:
     // keeps its colours in both states.
     void SetOwnGraphicLook(bool enabled);
     static constexpr Color kDisabledGrey{0.5f, 0.5f, 0.5f, 1.0f};
+
+    static constexpr auto CloneMembers() { return std::tuple{clone::Base<Selectable>(), clone::Copy(&Button::onClick)}; }
 };
 
 }  // namespace engine

@@ -7,17 +7,20 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/Layers.h"
 
 namespace engine {
 
-class Camera : public Component {
+class Camera : public Component, public Cloneable<Camera> {
 public:
     float depth = 0;
     std::uint32_t cullingMask = Layers::kEverything;
 
     // Active and enabled cameras, lowest depth first (ties in the order they were enabled).
     static std::vector<Camera*> AllCameras();
+
+    static constexpr auto CloneMembers() { return std::tuple{clone::Copy(&Camera::depth), clone::Copy(&Camera::cullingMask)}; }
 
 protected:
     void OnEnable() override;

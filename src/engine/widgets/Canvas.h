@@ -13,12 +13,12 @@
 #include "engine/render/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/widgets/Camera.h"
+#include "engine/widgets/Clone.h"
 
 namespace engine {
 
-class Camera;
-
-class Canvas : public Component {
+class Canvas : public Component, public Cloneable<Canvas> {
 public:
     enum class RenderMode { Overlay, Camera };
     RenderMode renderMode = RenderMode::Overlay;
@@ -36,16 +36,23 @@ public:
     // The nearest canvas at or above object (only enabled ones unless asked), or nullptr.
     static Canvas* Of(const GameObject* object, bool includeDisabled = false);
 
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&Canvas::renderMode), clone::Link(&Canvas::worldCamera), clone::Copy(&Canvas::sortingOrder)};
+    }
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 };
 
 // Lets the pointer hit the graphics of its canvas; disabled, the canvas takes no input.
-class GraphicRaycaster : public Component {};
+class GraphicRaycaster : public Component, public Cloneable<GraphicRaycaster> {
+public:
+    static constexpr auto CloneMembers() { return std::tuple{}; }
+};
 
 // The reference resolution layouts were made for and how a screen maps to it.
-class CanvasScaler : public Component {
+class CanvasScaler : public Component, public Cloneable<CanvasScaler> {
 public:
     Vec2 referenceResolution = kReferenceSize;
     // 0: fit the width, 1: fit the height, in between: a blend (in log space).
@@ -53,6 +60,10 @@ public:
 
     // Screen pixels per reference unit for a screen of this many pixels.
     float ScaleFactor(Vec2 screenPixels) const;
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&CanvasScaler::referenceResolution), clone::Copy(&CanvasScaler::matchWidthOrHeight)};
+    }
 };
 
 }  // namespace engine

@@ -13,15 +13,15 @@
 #include <string>
 
 #include "engine/input/PointerEvents.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/Event.h"
 #include "engine/render/Image.h"
 #include "engine/widgets/Selectable.h"
+#include "engine/widgets/Text.h"
 
 namespace engine {
 
-class Text;
-
-class InputField : public Selectable, public IPointerClickHandler {
+class InputField : public Selectable, public IPointerClickHandler, public Cloneable<InputField> {
 public:
     WeakRef<Text> textComponent;
     WeakRef<Graphic> placeholder;
@@ -44,6 +44,23 @@ public:
     void DeactivateInputField();
 
     void OnPointerClick(PointerEventData& event) override;
+
+    // The text is set after the limit, so the copy holds it to the same limit. A copy is
+    // not focused and makes its own marks when it is.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<Selectable>(),
+                          clone::Copy(&InputField::characterLimit),
+                          clone::Link(&InputField::textComponent),
+                          clone::Link(&InputField::placeholder),
+                          clone::Copy(&InputField::onValueChanged),
+                          clone::Copy(&InputField::onEndEdit),
+                          clone::Set(&InputField::text_, &InputField::SetText),
+                          clone::Skip(&InputField::focused_),
+                          clone::Skip(&InputField::focusedThisFrame_),
+                          clone::Skip(&InputField::caret_),
+                          clone::Skip(&InputField::underline_),
+                          clone::Skip(&InputField::labelRest_)};
+    }
 
 protected:
     void Update() override;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "engine/loop/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/widgets/ComponentKinds.h"
@@ -94,7 +95,11 @@ void CollectPostOrder(GameObject& node, std::vector<GameObject*>& out) {
     if (kinds::Find<LayoutGroup>(node) || kinds::Find<ContentSizeFitter>(node)) out.push_back(&node);
 }
 
-bool g_alwaysLayOut = false;
+// The run asked every group to lay out at every pass (RuntimeOptions::layOutEverything).
+bool LayOutEverything() {
+    const Runtime* runtime = Runtime::Current();
+    return runtime && runtime->options().layOutEverything;
+}
 
 bool SameBits(Vec2 a, Vec2 b) {
     return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
@@ -114,7 +119,7 @@ void LayOut(const std::vector<GameObject*>& postOrder) {
         if (auto* group = kinds::Find<LayoutGroup>(*node); group && group->enabled())
             moved = group->LayOutIfChanged() || moved;
     }
-    if (!moved && !g_alwaysLayOut) return;
+    if (!moved && !LayOutEverything()) return;
     for (auto it = postOrder.rbegin(); it != postOrder.rend(); ++it)
         if (auto* group = kinds::Find<LayoutGroup>(**it); group && group->enabled()) group->LayOutIfChanged();
 }
@@ -180,7 +185,7 @@ bool LayoutGroup::LayOutIfChanged() {
     const std::size_t inputs = now_.size();
     // ... and whether each child still stands where it was put.
     RecordPlaced(now_);
-    if (now_ == seen_ && !g_alwaysLayOut) return false;
+    if (now_ == seen_ && !LayOutEverything()) return false;
     SetLayout();
     seen_ = now_;
     seen_.Truncate(inputs);
@@ -337,8 +342,6 @@ void Rebuild(GameObject* root) {
     CollectPostOrder(*root, nodes);
     LayOut(nodes);
 }
-
-void SetAlwaysLayOut(bool always) { g_alwaysLayOut = always; }
 
 Vec2 PreferredSize(GameObject& node) {
     std::optional<Vec2> size;

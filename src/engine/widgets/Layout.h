@@ -15,6 +15,7 @@
 #include "engine/render/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/text/TextLayout.h"
+#include "engine/widgets/Clone.h"
 
 namespace engine {
 
@@ -32,11 +33,16 @@ public:
 };
 
 // Per-child overrides: leave it out of its group, or give its preferred size (-1: unset).
-class LayoutElement : public Component {
+class LayoutElement : public Component, public Cloneable<LayoutElement> {
 public:
     bool ignoreLayout = false;
     float preferredWidth = -1;
     float preferredHeight = -1;
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&LayoutElement::ignoreLayout), clone::Copy(&LayoutElement::preferredWidth),
+                          clone::Copy(&LayoutElement::preferredHeight)};
+    }
 };
 
 // The values a layout group read or placed, word for word, to compare with another time's.
@@ -83,6 +89,13 @@ public:
     // would place every child as it stands). Answers whether a child moved or resized.
     bool LayOutIfChanged();
 
+    // A copy lays out anew.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&LayoutGroup::padding), clone::Copy(&LayoutGroup::childAlignment),
+                          clone::Skip(&LayoutGroup::seen_), clone::Skip(&LayoutGroup::now_),
+                          clone::Skip(&LayoutGroup::placed_)};
+    }
+
 protected:
     std::vector<GameObject*> LayoutChildren() const;
     // Whether the group places this child: active, and not told to keep out.
@@ -105,7 +118,7 @@ private:
     std::vector<const GameObject*> placed_;  // the children it places, found once a pass
 };
 
-class VerticalLayoutGroup : public LayoutGroup {
+class VerticalLayoutGroup : public LayoutGroup, public Cloneable<VerticalLayoutGroup> {
 public:
     float spacing = 0;
     // Whether the group sets the children's sizes (to their preferred size, or to the
@@ -118,11 +131,20 @@ public:
     void SetLayout() override;
     Vec2 PreferredSize() override;
 
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<LayoutGroup>(),
+                          clone::Copy(&VerticalLayoutGroup::spacing),
+                          clone::Copy(&VerticalLayoutGroup::childControlWidth),
+                          clone::Copy(&VerticalLayoutGroup::childControlHeight),
+                          clone::Copy(&VerticalLayoutGroup::childForceExpandWidth),
+                          clone::Copy(&VerticalLayoutGroup::childForceExpandHeight)};
+    }
+
 protected:
     void RecordInputs(LayoutRecord& record) override;
 };
 
-class GridLayoutGroup : public LayoutGroup {
+class GridLayoutGroup : public LayoutGroup, public Cloneable<GridLayoutGroup> {
 public:
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
     Vec2 cellSize{100, 100};
@@ -135,11 +157,17 @@ public:
     Vec2 PreferredSize() override;
     int Columns(std::size_t childCount) const;
 
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<LayoutGroup>(), clone::Copy(&GridLayoutGroup::cellSize),
+                          clone::Copy(&GridLayoutGroup::spacing), clone::Copy(&GridLayoutGroup::constraint),
+                          clone::Copy(&GridLayoutGroup::constraintCount)};
+    }
+
 protected:
     void RecordInputs(LayoutRecord& record) override;
 };
 
-class ContentSizeFitter : public Component {
+class ContentSizeFitter : public Component, public Cloneable<ContentSizeFitter> {
 public:
     ContentSizeFitter();
     ~ContentSizeFitter() override;
@@ -149,6 +177,10 @@ public:
     FitMode verticalFit = FitMode::Unconstrained;
 
     void Fit();
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&ContentSizeFitter::horizontalFit), clone::Copy(&ContentSizeFitter::verticalFit)};
+    }
 };
 
 namespace LayoutRebuilder {
@@ -159,9 +191,6 @@ void Rebuild(GameObject* root);
 // What a node would like to be: a LayoutElement's numbers, a layout group's or a text's
 // preferred size, else its current size.
 Vec2 PreferredSize(GameObject& node);
-// Every group lays out at every pass, as if something had always changed: for telling a
-// group that records too little (its layout goes stale) from another fault.
-void SetAlwaysLayOut(bool always);
 }  // namespace LayoutRebuilder
 
 }  // namespace engine

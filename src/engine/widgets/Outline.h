@@ -7,10 +7,11 @@
 
 #include "engine/render/Math.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Clone.h"
 
 namespace engine {
 
-class Outline : public Component {
+class Outline : public Component, public Cloneable<Outline> {
 public:
     Color effectColor{0, 0, 0, 0.5f};
     Vec2 effectDistance{1, -1};
@@ -24,6 +25,11 @@ public:
     // count copies on an ellipse of radius distance: copy k at
     // (sin(2πk/count) * distance.x, cos(2πk/count) * distance.y).
     static std::vector<Vec2> RingOffsets(int count, Vec2 distance);
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&Outline::effectColor), clone::Copy(&Outline::effectDistance),
+                          clone::Copy(&Outline::useGraphicAlpha)};
+    }
 };
 
 }  // namespace engine

@@ -64,28 +64,4 @@ void ParticleEmitter::Draw(DrawContext& ctx) {
     }
 }
 
-Component* ParticleEmitter::CloneInto(GameObject& target) const {
-    auto* copy = target.AddComponent<ParticleEmitter>();
-    copy->color = color;
-    copy->raycastTarget = raycastTarget;
-    copy->texture = texture;
-    copy->lifetime = lifetime;
-    copy->speedMin = speedMin;
-    copy->speedMax = speedMax;
-    copy->direction = direction;
-    copy->spread = spread;
-    copy->gravity = gravity;
-    copy->startSize = startSize;
-    copy->endSize = endSize;
-    copy->spin = spin;
-    copy->startColor = startColor;
-    copy->endColor = endColor;
-    copy->fade = fade;
-    copy->rate = rate;
-    copy->worldSpace = worldSpace;
-    copy->unscaledTime = unscaledTime;
-    copy->maxParticles = maxParticles;
-    return copy;
-}
-
 }  // namespace engine

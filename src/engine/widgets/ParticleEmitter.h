@@ -18,7 +18,7 @@
 
 namespace engine {
 
-class ParticleEmitter : public Graphic, public ICloneable {
+class ParticleEmitter : public Graphic, public Cloneable<ParticleEmitter> {
 public:
     // Without a texture each particle is a plain square of its colour.
     std::shared_ptr<Texture> texture;
@@ -50,7 +50,31 @@ public:
     void Draw(DrawContext& ctx) override;
     using Graphic::Raycast;
     bool Raycast(Vec2, const NodeSpace&) const override { return false; }
-    Component* CloneInto(GameObject& target) const override;
+
+    // A copy starts with no particles in flight and does not play.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<Graphic>(),
+                          clone::Copy(&ParticleEmitter::texture),
+                          clone::Copy(&ParticleEmitter::lifetime),
+                          clone::Copy(&ParticleEmitter::speedMin),
+                          clone::Copy(&ParticleEmitter::speedMax),
+                          clone::Copy(&ParticleEmitter::direction),
+                          clone::Copy(&ParticleEmitter::spread),
+                          clone::Copy(&ParticleEmitter::gravity),
+                          clone::Copy(&ParticleEmitter::startSize),
+                          clone::Copy(&ParticleEmitter::endSize),
+                          clone::Copy(&ParticleEmitter::spin),
+                          clone::Copy(&ParticleEmitter::startColor),
+                          clone::Copy(&ParticleEmitter::endColor),
+                          clone::Copy(&ParticleEmitter::fade),
+                          clone::Copy(&ParticleEmitter::rate),
+                          clone::Copy(&ParticleEmitter::worldSpace),
+                          clone::Copy(&ParticleEmitter::unscaledTime),
+                          clone::Copy(&ParticleEmitter::maxParticles),
+                          clone::Skip(&ParticleEmitter::particles_),
+                          clone::Skip(&ParticleEmitter::playing_),
+                          clone::Skip(&ParticleEmitter::owed_)};
+    }
 
 protected:
     void Update() override;

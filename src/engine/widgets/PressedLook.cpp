@@ -50,11 +50,4 @@ void PressedLook::Release() {
     restColours_.clear();
 }
 
-Component* PressedLook::CloneInto(GameObject& target) const {
-    auto* copy = target.AddComponent<PressedLook>();
-    copy->pressedScale = pressedScale;
-    copy->pressedShade = pressedShade;
-    return copy;
-}
-
 }  // namespace engine

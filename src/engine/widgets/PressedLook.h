@@ -18,7 +18,7 @@ class PressedLook : public Component,
                     public IPointerUpHandler,
                     public IPointerEnterHandler,
                     public IPointerExitHandler,
-                    public ICloneable {
+                    public Cloneable<PressedLook> {
 public:
     float pressedScale = 0.93f;
     float pressedShade = 0.82f;  // multiplies the graphics' colour while held
@@ -29,7 +29,13 @@ public:
     void OnPointerUp(PointerEventData& event) override;
     void OnPointerEnter(PointerEventData& event) override;
     void OnPointerExit(PointerEventData& event) override;
-    Component* CloneInto(GameObject& target) const override;
+
+    // A copy is not held, whatever the original is.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&PressedLook::pressedScale), clone::Copy(&PressedLook::pressedShade),
+                          clone::Skip(&PressedLook::held_),           clone::Skip(&PressedLook::pressed_),
+                          clone::Skip(&PressedLook::restScale_),      clone::Skip(&PressedLook::restColours_)};
+    }
 
 protected:
     void OnDisable() override { Release(); }

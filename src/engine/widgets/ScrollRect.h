@@ -9,27 +9,34 @@
 #include "engine/input/PointerEvents.h"
 #include "engine/render/Graphic.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/Event.h"
 
 namespace engine {
 
 // A scroll bar's handle, placed by value (0 bottom .. 1 top) and size (share of the track).
 // The handle's rectangle is anchored within the bar's first child (the sliding area).
-class Scrollbar : public Component {
+class Scrollbar : public Component, public Cloneable<Scrollbar> {
 public:
     WeakRef<GameObject> handleRect;
     float value = 1;
     float size = 1;
 
     void Apply();
+
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Link(&Scrollbar::handleRect), clone::Copy(&Scrollbar::value), clone::Copy(&Scrollbar::size)};
+    }
 };
 
 // Clips what its subtree draws to its rectangle, and lets the pointer in only there.
-class RectMask2D : public Component, public IDrawScope, public IRaycastScope {
+class RectMask2D : public Component, public IDrawScope, public IRaycastScope, public Cloneable<RectMask2D> {
 public:
     void BeginDrawScope(DrawContext& ctx) override;
     void EndDrawScope(DrawContext& ctx) override;
     bool AllowsRaycast(Vec2 worldPoint) const override;
+
+    static constexpr auto CloneMembers() { return std::tuple{}; }
 };
 
 class ScrollRect : public Component,
@@ -37,7 +44,8 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler,
-                   public IScrollHandler {
+                   public IScrollHandler,
+                   public Cloneable<ScrollRect> {
 public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
@@ -67,6 +75,29 @@ public:
     void OnDrag(PointerEventData& event) override;
     void OnEndDrag(PointerEventData& event) override;
     void OnScroll(PointerEventData& event, Vec2 scrollDelta) override;
+
+    // A copy stands still, and finds its bounds anew.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Link(&ScrollRect::content),
+                          clone::Link(&ScrollRect::viewport),
+                          clone::Copy(&ScrollRect::horizontal),
+                          clone::Copy(&ScrollRect::vertical),
+                          clone::Copy(&ScrollRect::movementType),
+                          clone::Copy(&ScrollRect::elasticity),
+                          clone::Copy(&ScrollRect::inertia),
+                          clone::Copy(&ScrollRect::decelerationRate),
+                          clone::Copy(&ScrollRect::scrollSensitivity),
+                          clone::Link(&ScrollRect::verticalScrollbar),
+                          clone::Copy(&ScrollRect::onValueChanged),
+                          clone::Skip(&ScrollRect::velocity_),
+                          clone::Skip(&ScrollRect::dragging_),
+                          clone::Skip(&ScrollRect::pointerStart_),
+                          clone::Skip(&ScrollRect::contentStart_),
+                          clone::Skip(&ScrollRect::previousPosition_),
+                          clone::Skip(&ScrollRect::view_),
+                          clone::Skip(&ScrollRect::content_),
+                          clone::Skip(&ScrollRect::previousContent_)};
+    }
 
 protected:
     void LateUpdate() override;

@@ -3,6 +3,7 @@
 // switch.
 #include "engine/render/Graphic.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/CloneMembers.h"
 
 namespace engine {
 
@@ -12,6 +13,8 @@ public:
 
     // Interactable, active and enabled, and under no CanvasGroup that is not interactable.
     bool IsInteractable() const;
+
+    static constexpr auto CloneMembers() { return std::tuple{clone::Copy(&Selectable::interactable)}; }
 };
 
 }  // namespace engine

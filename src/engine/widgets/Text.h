@@ -21,12 +21,13 @@
 #include "engine/text/RunCache.h"
 #include "engine/text/TextCache.h"
 #include "engine/text/TextLayout.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/ITextTarget.h"
 
 namespace engine {
 
-class Text : public Graphic, public ILayoutSize, public ITextTarget {
+class Text : public Graphic, public ILayoutSize, public ITextTarget, public Cloneable<Text> {
 public:
     int fontSize = 30;
     text::FontStyle fontStyle = text::FontStyle::Normal;
@@ -51,6 +52,20 @@ public:
     const text::TextLayout& Layout();
     text::FontFace EffectiveFace() const { return face.value_or(text::Fonts::CurrentFace()); }
 
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<Graphic>(),
+                          clone::Set(&Text::text_, &Text::SetText),
+                          clone::Copy(&Text::fontSize),
+                          clone::Copy(&Text::fontStyle),
+                          clone::Copy(&Text::face),
+                          clone::Copy(&Text::alignment),
+                          clone::Copy(&Text::wrap),
+                          clone::Copy(&Text::lineSpacing),
+                          clone::Copy(&Text::supportRichText),
+                          clone::Skip(&Text::key_),
+                          clone::Skip(&Text::laid_)};
+    }
+
 private:
     text::TextKey CurrentKey() const;
     // Whether the kept layout still fits the widget as it is now (no copy of the text made).
@@ -58,6 +73,7 @@ private:
     void DrawRuns(DrawContext& ctx, Vec2 offset, const Color* tint);
 
     std::string text_;
+    // The layout kept for the text as it was last laid out (a copy lays itself out anew).
     std::optional<text::TextKey> key_;
     std::shared_ptr<const text::LaidOutText> laid_;
 };

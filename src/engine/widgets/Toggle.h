@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/input/PointerEvents.h"
+#include "engine/widgets/Clone.h"
 #include "engine/widgets/Event.h"
 #include "engine/widgets/Selectable.h"
 
@@ -13,7 +14,7 @@ namespace engine {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public Cloneable<Toggle> {
 public:
     WeakRef<Graphic> graphic;
     Event<bool> onValueChanged;
@@ -25,6 +26,14 @@ public:
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(PointerEventData& event) override;
+
+    // A copied toggle joins the copy of its group; a copy never joins (and so never
+    // switches off) a group outside itself.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Base<Selectable>(), clone::Link(&Toggle::graphic), clone::Copy(&Toggle::onValueChanged),
+                          clone::Set(&Toggle::isOn_, &Toggle::SetIsOnWithoutNotify),
+                          clone::Join(&Toggle::group_, &Toggle::SetGroup)};
+    }
 
 protected:
     void Awake() override { ShowGraphic(); }
@@ -39,13 +48,18 @@ private:
     WeakRef<ToggleGroup> group_;
 };
 
-class ToggleGroup : public Component {
+class ToggleGroup : public Component, public Cloneable<ToggleGroup> {
 public:
     bool allowSwitchOff = false;
 
     std::vector<Toggle*> Toggles() const;
     Toggle* FirstActiveToggle() const;
     void SetAllTogglesOff();
+
+    // The copies of its toggles join the copy of the group themselves.
+    static constexpr auto CloneMembers() {
+        return std::tuple{clone::Copy(&ToggleGroup::allowSwitchOff), clone::Skip(&ToggleGroup::toggles_)};
+    }
 
 private:
     friend class Toggle;

@@ -206,11 +206,7 @@ void ChatItems::LineSelected(const Tabula::LinesRow& row) {
     SoundManager::PlaySE(SE::System_OK);
     int id = 0;
     std::from_chars(row._MessageValue.data(), row._MessageValue.data() + row._MessageValue.size(), id);
-    for (const auto& illust : Tabula::Illusts::Instance().Rows)
-        if (illust._IllustsID == id) {
-            DefaultUI::ShowAlbum(&illust);
-            return;
-        }
+    if (const Tabula::IllustsRow* illust = Tabula::Illusts::Instance().Find(id)) DefaultUI::ShowAlbum(illust);
 }
 
 void ChatItems::OnClickSkip() {

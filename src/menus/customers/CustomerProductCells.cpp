@@ -5,15 +5,6 @@
 #include "tables/sheets/Products.h"
 
 namespace menus {
-namespace {
-
-const Tabula::ProductsRow* FindProduct(std::int32_t id) {
-    for (const auto& row : Tabula::Products::Instance().Rows)
-        if (row._ProductID == id) return &row;
-    return nullptr;
-}
-
-}  // namespace
 
 void BuildCustomerProductCells(const Tabula::CustomersRow& customer, engine::GameObject* container,
                                const ProductCellMaker& maker, bool markArrived) {
@@ -24,7 +15,7 @@ void BuildCustomerProductCells(const Tabula::CustomersRow& customer, engine::Gam
         if (!cell) continue;
         if (i < static_cast<int>(customer._MustProducts.size())) {
             // An id without a product leaves the cell as the template has it.
-            if (const Tabula::ProductsRow* product = FindProduct(customer._MustProducts[i])) {
+            if (const Tabula::ProductsRow* product = Tabula::Products::Instance().Find(customer._MustProducts[i])) {
                 cell->Product(*product);
                 const bool stocked = Utilities::ExtendObject::GetCurrentLevel(*product) > 0;
                 if (!stocked) cell->ShadowLightGray();

@@ -17,9 +17,7 @@ using Utilities::TextFormat::Items;
 std::pair<const Tabula::LevelsRow*, const Tabula::LevelsRow*> AppealLevels() {
     const Tabula::LevelsRow* cur = SystemManager::SaveData().CurrentLevel();
     if (!cur) return {nullptr, nullptr};
-    for (const auto& row : Tabula::Levels::Instance().Rows)
-        if (row._LevelID == cur->_LevelID + 1) return {cur, &row};
-    return {cur, nullptr};
+    return {cur, Tabula::Levels::Instance().Find(cur->_LevelID + 1)};
 }
 
 ShoppingItems::ShoppingItems() {

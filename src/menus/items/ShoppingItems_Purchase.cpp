@@ -30,16 +30,8 @@ engine::GraphicRaycaster* MenuRaycaster() {
     return canvas ? canvas->gameObject()->GetComponent<engine::GraphicRaycaster>() : nullptr;
 }
 
-const Tabula::LevelsRow* LevelRow(std::int32_t id) {
-    for (const auto& row : Tabula::Levels::Instance().Rows)
-        if (row._LevelID == id) return &row;
-    return nullptr;
-}
-
 const Tabula::IllustsRow* CardOf(const Tabula::ItemsRow& item) {
-    for (const auto& row : Tabula::Illusts::Instance().Rows)
-        if (row._Item == item._ItemID) return &row;
-    return nullptr;
+    return Tabula::Illusts::Instance().FindFirst(&Tabula::IllustsRow::_Item, item._ItemID);
 }
 
 }  // namespace
@@ -165,7 +157,7 @@ void ShoppingItems::LevelUpStep(std::int32_t targetLevel) {
     auto& save = SystemManager::SaveData();
     // What is left to the threshold is read now: a save during the step may have
     // credited the points (and the level) already.
-    if (const Tabula::LevelsRow* target = LevelRow(targetLevel); target && save.AppealLevel < targetLevel) {
+    if (const Tabula::LevelsRow* target = Tabula::Levels::Instance().Find(targetLevel); target && save.AppealLevel < targetLevel) {
         const std::int32_t add = std::min(target->_AppealPoint - save.AppealPoint, SystemManager::SurplusAppealPoint);
         if (add > 0) {
             save.AddAppealPoint(add);

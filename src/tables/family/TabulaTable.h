@@ -1,9 +1,11 @@
 #pragma once
 // The shape every table class shares: the row names and the rows in sheet order, the
-// row-id enumeration, and the two lookups. A table class derives from
-// TabulaTable<its row class, its generated sheet>, keeps its constructor private and
-// gives Instance(), which builds the table on the first call only.
+// row-id enumeration, the two lookups by row id, and finding a row by its own number or by
+// a column. A table class derives from TabulaTable<its row class, its generated sheet>,
+// keeps its constructor private and gives Instance(), which builds the table on the first
+// call only. A row class whose first column is its own number names it in IdColumn().
 #include <algorithm>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,6 +46,26 @@ public:
         if (found != positions_.end()) return &Rows[found->second];
         engine::Log::Error(std::string(in_RowString) + " is not a member of the rowIds enumeration.");
         return nullptr;
+    }
+
+    // The first row, in sheet order, that accepts pred (or whose column holds value), or
+    // nullptr. No log line: what a missing row means is the caller's to say.
+    template <class Pred>
+        requires std::predicate<const Pred&, const Row&>
+    const Row* FindFirst(const Pred& pred) const {
+        const auto found = std::find_if(Rows.begin(), Rows.end(), pred);
+        return found == Rows.end() ? nullptr : &*found;
+    }
+    template <class Field, class Value>
+    const Row* FindFirst(Field Row::*column, const Value& value) const {
+        return FindFirst([&](const Row& row) { return row.*column == value; });
+    }
+    // The row whose own number (its id column, the number in its row-id name) is id, as the
+    // save data holds rows; nullptr (quietly) when there is none.
+    const Row* Find(std::int32_t id) const
+        requires requires { Row::IdColumn(); }
+    {
+        return FindFirst(Row::IdColumn(), id);
     }
 
     const ITabulaRow* GetGenRow(rowIds in_RowID) const { return GetRow(in_RowID); }

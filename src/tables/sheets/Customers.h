@@ -32,6 +32,7 @@ struct CustomersRow final : TabulaRow<CustomersRow> {
                            Column("MustProducts", &CustomersRow::_MustProducts),
                            Column("Enable", &CustomersRow::_Enable)};
     }
+    static constexpr auto IdColumn() { return &CustomersRow::_CustomerID; }
 };
 
 // The thirteen customers: 1-9 regulars, 10 the sibling title's heroine, 11-13 event customers.

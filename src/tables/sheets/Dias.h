@@ -29,6 +29,7 @@ struct DiasRow final : TabulaRow<DiasRow> {
                            Column("Identifier", &DiasRow::_Identifier),
                            Column("Special", &DiasRow::_Special)};
     }
+    static constexpr auto IdColumn() { return &DiasRow::_DiaID; }
 };
 
 // The seven paid-currency packs; ID_7 is the one-time pack.

@@ -25,6 +25,7 @@ struct EventLinesRow final : TabulaRow<EventLinesRow> {
                            Column("Type", &EventLinesRow::_Type),
                            Column("Value", &EventLinesRow::_Value)};
     }
+    static constexpr auto IdColumn() { return &EventLinesRow::_EventLineID; }
 };
 
 // The lines of the visit chat.

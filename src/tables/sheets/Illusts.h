@@ -31,6 +31,7 @@ struct IllustsRow final : TabulaRow<IllustsRow> {
                            Column("Event", &IllustsRow::_Event),
                            Column("Show", &IllustsRow::_Show)};
     }
+    static constexpr auto IdColumn() { return &IllustsRow::_IllustsID; }
 };
 
 // The album's 29 cards.

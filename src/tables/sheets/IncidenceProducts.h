@@ -25,6 +25,7 @@ struct IncidenceProductsRow final : TabulaRow<IncidenceProductsRow> {
                            Column("ShopProductID", &IncidenceProductsRow::_ShopProductID),
                            Column("Incidence", &IncidenceProductsRow::_Incidence)};
     }
+    static constexpr auto IdColumn() { return &IncidenceProductsRow::_IncidenceProductID; }
 };
 
 // Order shares per shop customer; no rule of the game reads them.

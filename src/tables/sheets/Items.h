@@ -29,6 +29,7 @@ struct ItemsRow final : TabulaRow<ItemsRow> {
                            Column("PurchaseMoney", &ItemsRow::_PurchaseMoney),
                            Column("AppealPoint", &ItemsRow::_AppealPoint)};
     }
+    static constexpr auto IdColumn() { return &ItemsRow::_ItemID; }
 };
 
 // The item shop's 21 items.

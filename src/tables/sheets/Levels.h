@@ -21,6 +21,7 @@ struct LevelsRow final : TabulaRow<LevelsRow> {
         return std::tuple{Column("LevelID", &LevelsRow::_LevelID),
                            Column("AppealPoint", &LevelsRow::_AppealPoint)};
     }
+    static constexpr auto IdColumn() { return &LevelsRow::_LevelID; }
 };
 
 // The ten appeal levels; the thresholds rise, the first is 0.

@@ -27,6 +27,7 @@ struct LinesRow final : TabulaRow<LinesRow> {
                            Column("MessageType", &LinesRow::_MessageType),
                            Column("MessageValue", &LinesRow::_MessageValue)};
     }
+    static constexpr auto IdColumn() { return &LinesRow::_LineID; }
 };
 
 // The heroine's chat threads, each thread's messages together in play order.

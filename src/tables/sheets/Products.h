@@ -25,6 +25,7 @@ struct ProductsRow final : TabulaRow<ProductsRow> {
                            Column("Type", &ProductsRow::_Type),
                            Column("ShopLevel", &ProductsRow::_ShopLevel)};
     }
+    static constexpr auto IdColumn() { return &ProductsRow::_ProductID; }
 };
 
 // The 24 products: 15 drinks, then 9 foods.

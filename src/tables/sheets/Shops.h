@@ -27,6 +27,7 @@ struct ShopsRow final : TabulaRow<ShopsRow> {
                            Column("Cost", &ShopsRow::_Cost),
                            Column("TableSize", &ShopsRow::_TableSize)};
     }
+    static constexpr auto IdColumn() { return &ShopsRow::_ShopID; }
 };
 
 // The four shop grades the player buys one after another.

@@ -25,6 +25,7 @@ struct TextADsRow final : TabulaRow<TextADsRow> {
                            Column("URL", &TextADsRow::_URL),
                            Column("OS", &TextADsRow::_OS)};
     }
+    static constexpr auto IdColumn() { return &TextADsRow::_TextAD_ID; }
 };
 
 // The text advertisements, two per platform.

@@ -21,6 +21,7 @@ struct TipsRow final : TabulaRow<TipsRow> {
         return std::tuple{Column("TipsID", &TipsRow::_TipsID),
                            Column("Value", &TipsRow::_Value)};
     }
+    static constexpr auto IdColumn() { return &TipsRow::_TipsID; }
 };
 
 // The tips, shown one per opening of the tip panel.

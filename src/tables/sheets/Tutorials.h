@@ -27,6 +27,7 @@ struct TutorialsRow final : TabulaRow<TutorialsRow> {
                            Column("Page", &TutorialsRow::_Page),
                            Column("Name", &TutorialsRow::_Name)};
     }
+    static constexpr auto IdColumn() { return &TutorialsRow::_TutorialID; }
 };
 
 // The tutorial pages, each scene's pages together in page order.

@@ -131,37 +131,3 @@ void DefaultDialog::ShareCompletion(ShareDelegate completion) {
         Dismiss();
     });
 }
-
-engine::Component* DefaultDialog::CloneInto(engine::GameObject& target) const {
-    auto* copy = target.AddComponent<DefaultDialog>();
-    copy->dialogStyle = dialogStyle;
-    copy->imgBackground = imgBackground;
-    copy->dialogFrame = dialogFrame;
-    copy->txtTitle = txtTitle;
-    copy->YesNoButton = YesNoButton;
-    copy->btnYes = btnYes;
-    copy->txtYes = txtYes;
-    copy->btnNo = btnNo;
-    copy->txtNo = txtNo;
-    copy->shareItems = shareItems;
-    copy->btnEvents = btnEvents;
-    copy->txtEvents = txtEvents;
-    copy->tapGuard = tapGuard;
-    copy->isFinishShown = isFinishShown;
-    return copy;
-}
-
-void DefaultDialog::RemapReferences(const engine::CloneMap& map) {
-    imgBackground = map.Map(imgBackground);
-    dialogFrame = map.Map(dialogFrame);
-    txtTitle = map.Map(txtTitle);
-    YesNoButton = map.Map(YesNoButton);
-    btnYes = map.Map(btnYes);
-    txtYes = map.Map(txtYes);
-    btnNo = map.Map(btnNo);
-    txtNo = map.Map(txtNo);
-    shareItems = map.Map(shareItems);
-    btnEvents = map.Map(btnEvents);
-    txtEvents = map.Map(txtEvents);
-    tapGuard = map.Map(tapGuard);
-}

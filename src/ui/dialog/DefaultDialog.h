@@ -28,7 +28,7 @@
 #include "ui/dialog/DialogStyle.h"
 #include "ui/share/ShareItems.h"
 
-class DefaultDialog : public engine::Component, public engine::ICloneable {
+class DefaultDialog : public engine::Component, public engine::Cloneable<DefaultDialog> {
 public:
     DialogStyle dialogStyle = DialogStyle::YesNo;
     // Wired in the template; all inside the dialog's own subtree.
@@ -67,8 +67,14 @@ public:
     ShareDelegate ShareCompletion() const;
     void ShareCompletion(ShareDelegate completion);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    static constexpr auto CloneMembers() {
+        using namespace engine::clone;
+        return std::tuple{Copy(&DefaultDialog::dialogStyle), Link(&DefaultDialog::imgBackground), Link(&DefaultDialog::dialogFrame),
+                          Link(&DefaultDialog::txtTitle),    Link(&DefaultDialog::YesNoButton),   Link(&DefaultDialog::btnYes),
+                          Link(&DefaultDialog::txtYes),      Link(&DefaultDialog::btnNo),         Link(&DefaultDialog::txtNo),
+                          Link(&DefaultDialog::shareItems),  Link(&DefaultDialog::btnEvents),     Link(&DefaultDialog::txtEvents),
+                          Link(&DefaultDialog::tapGuard),    Copy(&DefaultDialog::isFinishShown)};
+    }
 
 private:
     void SetStyle(DialogStyle style);

@@ -36,15 +36,3 @@ engine::Routine HeartItem::EndAfter(float seconds) {
     co_await engine::WaitForSeconds{seconds};
     engine::Destroy(gameObject());
 }
-
-engine::Component* HeartItem::CloneInto(engine::GameObject& target) const {
-    auto* copy = target.AddComponent<HeartItem>();
-    copy->particle = particle;
-    copy->image = image;
-    return copy;
-}
-
-void HeartItem::RemapReferences(const engine::CloneMap& map) {
-    particle = map.Map(particle);
-    image = map.Map(image);
-}

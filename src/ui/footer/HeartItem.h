@@ -12,7 +12,7 @@
 #include "engine/widgets/Clone.h"
 #include "engine/widgets/ParticleEmitter.h"
 
-class HeartItem : public engine::Component, public engine::IPointerDownHandler, public engine::ICloneable {
+class HeartItem : public engine::Component, public engine::IPointerDownHandler, public engine::Cloneable<HeartItem> {
 public:
     static constexpr float kFlightSeconds = 5.0f;
     static constexpr float kLifeSeconds = 6.0f;
@@ -27,8 +27,12 @@ public:
     void OnPointerDown(engine::PointerEventData&) override { OnClickHeart(); }
     bool IsCaught() const { return caught_; }
 
-    engine::Component* CloneInto(engine::GameObject& target) const override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    // The footer wires each released heart's catch itself; a copy is not caught.
+    static constexpr auto CloneMembers() {
+        using namespace engine::clone;
+        return std::tuple{Link(&HeartItem::particle), Link(&HeartItem::image), Skip(&HeartItem::selected),
+                          Skip(&HeartItem::caught_)};
+    }
 
 protected:
     void Start() override;

@@ -33,13 +33,4 @@ engine::Vec2 ButtonRowLayout::PreferredSize() {
     return {width + padding.left + padding.right, transform().rect().height};
 }
 
-engine::Component* ButtonRowLayout::CloneInto(engine::GameObject& target) const {
-    auto* copy = target.AddComponent<ButtonRowLayout>();
-    copy->padding = padding;
-    copy->childAlignment = childAlignment;
-    copy->spacing = spacing;
-    copy->maxChildWidth = maxChildWidth;
-    return copy;
-}
-
 }  // namespace ui

@@ -6,14 +6,18 @@
 
 namespace ui {
 
-class ButtonRowLayout : public engine::LayoutGroup, public engine::ICloneable {
+class ButtonRowLayout : public engine::LayoutGroup, public engine::Cloneable<ButtonRowLayout> {
 public:
     float spacing = 40;
     float maxChildWidth = 370;
 
     void SetLayout() override;
     engine::Vec2 PreferredSize() override;
-    engine::Component* CloneInto(engine::GameObject& target) const override;
+
+    static constexpr auto CloneMembers() {
+        using namespace engine::clone;
+        return std::tuple{Base<engine::LayoutGroup>(), Copy(&ButtonRowLayout::spacing), Copy(&ButtonRowLayout::maxChildWidth)};
+    }
 
 protected:
     void RecordInputs(engine::LayoutRecord& record) override;

@@ -101,13 +101,4 @@ void RoundedPanel::Draw(engine::DrawContext& ctx) {
     }
 }
 
-engine::Component* RoundedPanel::CloneInto(engine::GameObject& target) const {
-    auto* copy = target.AddComponent<RoundedPanel>();
-    copy->color = color;
-    copy->raycastTarget = raycastTarget;
-    copy->look_ = look_;
-    copy->picture_ = picture_;
-    return copy;
-}
-
 }  // namespace ui

@@ -22,13 +22,17 @@ struct PanelLook {
     bool operator==(const PanelLook&) const = default;
 };
 
-class RoundedPanel : public engine::Graphic, public engine::ICloneable {
+class RoundedPanel : public engine::Graphic, public engine::Cloneable<RoundedPanel> {
 public:
     void SetLook(const PanelLook& look);
     const PanelLook& look() const { return look_; }
 
     void Draw(engine::DrawContext& ctx) override;
-    engine::Component* CloneInto(engine::GameObject& target) const override;
+
+    static constexpr auto CloneMembers() {
+        using namespace engine::clone;
+        return std::tuple{Base<engine::Graphic>(), Copy(&RoundedPanel::look_), Copy(&RoundedPanel::picture_)};
+    }
 
 private:
     PanelLook look_;

@@ -96,23 +96,3 @@ void ShareItems::ShareTextureURL(const std::string& url) {
     }));
     client.Request();
 }
-
-engine::Component* ShareItems::CloneInto(engine::GameObject& target) const {
-    auto* copy = target.AddComponent<ShareItems>();
-    copy->btnTwitter = btnTwitter;
-    copy->btnFacebook = btnFacebook;
-    copy->btnLINE = btnLINE;
-    copy->ShareCompletion = ShareCompletion;
-    copy->TakeCaptureName = TakeCaptureName;
-    copy->shareText = shareText;
-    copy->shareURL = shareURL;
-    copy->shareTexture = shareTexture;
-    copy->type = type;
-    return copy;
-}
-
-void ShareItems::RemapReferences(const engine::CloneMap& map) {
-    btnTwitter = map.Map(btnTwitter);
-    btnFacebook = map.Map(btnFacebook);
-    btnLINE = map.Map(btnLINE);
-}

@@ -23,7 +23,7 @@
 // Called after each share press: whether the share went out, and where.
 using ShareDelegate = std::function<void(bool isSucceeded, Utilities::ShareType type)>;
 
-class ShareItems : public engine::Component, public engine::ICloneable {
+class ShareItems : public engine::Component, public engine::Cloneable<ShareItems> {
 public:
     // Set by the block's builder (BuildShareButtons).
     engine::Button* btnTwitter = nullptr;
@@ -55,8 +55,12 @@ public:
     // https://<setting share.line-host, default line.me>/R/msg/text/? and the escaped text.
     static std::string LineShareAddress(const std::string& text);
 
-    engine::Component* CloneInto(engine::GameObject& target) const override;
-    void RemapReferences(const engine::CloneMap& map) override;
+    static constexpr auto CloneMembers() {
+        using namespace engine::clone;
+        return std::tuple{Link(&ShareItems::btnTwitter),   Link(&ShareItems::btnFacebook),     Link(&ShareItems::btnLINE),
+                          Copy(&ShareItems::ShareCompletion), Copy(&ShareItems::TakeCaptureName), Copy(&ShareItems::shareText),
+                          Copy(&ShareItems::shareURL),     Copy(&ShareItems::shareTexture),    Copy(&ShareItems::type)};
+    }
 
 protected:
     void Awake() override;

@@ -1,14 +1,17 @@
 // The bundle cache: entries under their content hash, damaged ones dropped, the folder it
-// lives in (the cache folder, or the --data-dir folder) and what the manifest no longer names.
+// lives in (the cache folder, or the --data-dir folder) and what the manifest no longer names;
+// how long a download may stall.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <fstream>
 
 #include "core/bundles/store/BundleCache.h"
+#include "core/bundles/store/BundleDownload.h"
 #include "core/bundles/store/Sha256.h"
 #include "engine/Log.h"
 #include "engine/DataFolder.h"
+#include "engine/Settings.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDataFolder.h"
 
@@ -21,6 +24,20 @@ TEST(Sha256, KnownDigests) {
     EXPECT_EQ(engine::Sha256Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     EXPECT_TRUE(engine::IsSha256Hex(engine::Sha256Hex("x")));
     EXPECT_FALSE(engine::IsSha256Hex("../" + std::string(61, 'a')));
+}
+
+TEST(BundleDownload, TheStallLimitIsASettingAndAnUnreadableOneKeepsTheDefault) {
+    struct Case {
+        const char* value;
+        long seconds;
+    };
+    for (const Case& c : {Case{nullptr, 60}, Case{"1", 1}, Case{"0", 0}, Case{"300", 300}, Case{"-5", 60},
+                          Case{"ten", 60}, Case{"10s", 60}, Case{"", 60}}) {
+        if (c.value) engine::Settings::SetOverride("bundles.stall-seconds", c.value);
+        else engine::Settings::ClearOverride("bundles.stall-seconds");
+        EXPECT_EQ(engine::BundleDownload::StallLimit(), c.seconds) << (c.value ? c.value : "unset");
+    }
+    engine::Settings::ClearOverride("bundles.stall-seconds");
 }
 
 TEST(BundleCache, StoresUnderTheContentHashAndRefusesBytesOfAnotherHash) {

@@ -3,9 +3,9 @@
 // gives the loopback server real time between frames.
 #include <chrono>
 #include <functional>
-#include <thread>
 
 #include "engine/loop/Runtime.h"
+#include "support/WaitUntil.h"
 
 namespace testsupport {
 
@@ -16,13 +16,7 @@ public:
     void Step(int frames = 1) { runtime_.RunFrames(frames); }
     // Frames until pred holds (checked after each frame) or the real-time limit passes.
     bool StepUntil(const std::function<bool()>& pred, std::chrono::milliseconds limit = std::chrono::seconds(20)) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!pred()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            runtime_.Step();
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+        return WaitUntil(pred, limit, [this] { runtime_.Step(); }, std::chrono::microseconds(200));
     }
     engine::Runtime& runtime() { return runtime_; }
 

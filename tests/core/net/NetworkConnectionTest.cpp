@@ -5,7 +5,7 @@
 #include "core/SystemManager.h"
 #include "core/net/NetTestFrames.h"
 #include "core/net/transfer/WebRequest.h"
-#include "platform/Reachability.h"
+#include "engine/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedLanguage.h"
 #include "support/TempDataFolder.h"
@@ -14,7 +14,6 @@
 namespace {
 
 using testsupport::LoopbackServer;
-using Reach = platform::Reachability::NetworkReachability;
 
 class NetworkConnectionTest : public ::testing::Test {
 protected:
@@ -26,7 +25,7 @@ protected:
     }
     ~NetworkConnectionTest() override {
         SystemManager::NetworkErrorDialogPresenter = nullptr;
-        platform::Reachability::ClearOverride();
+        engine::Settings::ClearOverride("platform.network");
     }
     static const std::string& Text(Tabula::Languages::rowIds key) { return TabulaStringLocalize::GetLocalize(key); }
 
@@ -60,7 +59,7 @@ TEST_F(NetworkConnectionTest, CallsTheCallersHandlerForEachEnding) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path + (c.reachable ? "" : " offline") + (c.fromDocument ? " from a document" : ""));
         const std::string url = server_.BaseUrl() + c.path;
-        platform::Reachability::SetOverride(c.reachable ? Reach::ReachableViaLocalAreaNetwork : Reach::NotReachable);
+        engine::Settings::SetOverride("platform.network", c.reachable ? "lan" : "none");
         server_.ClearRequestLog();
         std::vector<std::string> endings;
         SystemManager::NetworkConnection(
@@ -79,7 +78,7 @@ TEST_F(NetworkConnectionTest, CallsTheCallersHandlerForEachEnding) {
 }
 
 TEST_F(NetworkConnectionTest, WithoutHandlersEveryFailureShowsTheRetryDialogAndRetryRepeatsTheCall) {
-    platform::Reachability::SetOverride(Reach::NotReachable);
+    engine::Settings::SetOverride("platform.network", "none");
     SystemManager::NetworkConnection(engine::WebAddress::Configured(server_.BaseUrl() + "/missing.json"), nullptr, nullptr,
                                      nullptr, nullptr);
     ASSERT_EQ(dialogs_.size(), 1u);
@@ -88,7 +87,7 @@ TEST_F(NetworkConnectionTest, WithoutHandlersEveryFailureShowsTheRetryDialogAndR
     EXPECT_EQ(dialogs_[0].yesLabel, Text(Tabula::Languages::rowIds::Retry));
     EXPECT_FALSE(dialogs_[0].no);
 
-    platform::Reachability::ClearOverride();
+    engine::Settings::ClearOverride("platform.network");
     server_.SetFault("/missing.json", LoopbackServer::Fault::NotFound());
     dialogs_[0].yes();  // Retry: now the request fails on the server
     ASSERT_TRUE(frames_.StepUntil([&] { return dialogs_.size() == 2; }));

@@ -11,6 +11,7 @@
 #include "support/LoopbackServer.h"
 #include "support/ResolverGuard.h"
 #include "support/TempDataFolder.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -20,12 +21,7 @@ using testsupport::LoopbackServer;
 
 // Polls as the frame loop would, until the request ends or a few seconds pass.
 bool PollUntilDone(const WebRequest& request, std::chrono::seconds limit = std::chrono::seconds(10)) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!request.isDone() && std::chrono::steady_clock::now() < deadline) {
-        engine::WebTransfers::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return request.isDone();
+    return testsupport::WaitUntil([&] { return request.isDone(); }, limit, engine::WebTransfers::Poll);
 }
 
 std::string Lower(std::string text) {
@@ -151,11 +147,8 @@ TEST_F(WebRequestEndings, AtMostSixTransfersRunToOneHostAndTheRestWaitTheirTurn)
         requests.back()->Send();
     }
     // Every answer is held back: six requests reach the server side by side, the rest wait.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (server_.RequestedPaths().size() < 6 && std::chrono::steady_clock::now() < deadline) {
-        engine::WebTransfers::Poll();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    testsupport::WaitUntil([&] { return server_.RequestedPaths().size() >= 6; }, std::chrono::seconds(10),
+                           engine::WebTransfers::Poll);
     EXPECT_EQ(server_.MostAtOnce(), 6) << "they run side by side";
     for (const auto& path : paths) server_.Release(path);
     for (const auto& request : requests) {
@@ -257,13 +250,13 @@ TEST_F(WebRequestEndings, ADelayedAnswerStillArrivesAndProgressNeverExceedsOne) 
     auto request = Configured(server_.BaseUrl() + "/big.bin");
     request->Send();
     float last = 0;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!request->isDone() && std::chrono::steady_clock::now() < deadline) {
+    const auto pollAndCheck = [&] {
         engine::WebTransfers::Poll();
         EXPECT_GE(request->downloadProgress(), 0.0f);
         EXPECT_LE(request->downloadProgress(), 1.0f);
         last = request->downloadProgress();
-    }
+    };
+    testsupport::WaitUntil([&] { return request->isDone(); }, std::chrono::seconds(10), pollAndCheck, {});
     ASSERT_TRUE(request->isDone());
     EXPECT_EQ(request->error(), "");
     EXPECT_EQ(request->text().size(), 200000u);

@@ -20,6 +20,7 @@
 #include "engine/Settings.h"
 #include "engine/WallClock.h"
 #include "platform/Analytics.h"
+#include "support/ScopedBlockedWrite.h"
 #include "support/TempDataFolder.h"
 #include "tables/localize/TabulaStringLocalize.h"
 
@@ -46,7 +47,6 @@ protected:
     void TearDown() override {
         manager_.reset();
         engine::Settings::ClearOverrides();
-        engine::SimulateCrashBeforeRename(false);
         engine::WallClock::UseSystemClock();
     }
 
@@ -389,14 +389,13 @@ TEST_F(SaveFile, FailedWritesAnswerFalseAndKeepTheOldFile) {
     const std::string before = FileText();
     SystemManager::SaveData().Money = 77;
 
-    engine::SimulateCrashBeforeRename(true);
     {
+        testsupport::ScopedBlockedWrite blocked(File());
         engine::LogCapture log;
         EXPECT_FALSE(SystemManager::SetSaveData());
         ASSERT_EQ(log.Count(), 1u);
         EXPECT_TRUE(log.Contains("Save file not written"));
     }
-    engine::SimulateCrashBeforeRename(false);
     EXPECT_EQ(FileText(), before);
     EXPECT_EQ(SystemManager::SaveData().Money, 77);  // memory goes on as it was
 

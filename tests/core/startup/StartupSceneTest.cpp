@@ -4,14 +4,12 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "core/FadeManager.h"
 #include "core/SystemManager.h"
 #include "core/TutorialManager.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/bundles/store/BundleCache.h"
-#include "core/bundles/store/BundleDownload.h"
 #include "core/bundles/store/Sha256.h"
 #include "core/bundles/store/BundlePacker.h"
 #include "core/sound/RecordingAudioOutput.h"
@@ -25,6 +23,7 @@
 #include "support/EngineFixture.h"
 #include "support/GoldenImage.h"
 #include "support/LoopbackServer.h"
+#include "support/WaitUntil.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
 #include "ui/footer/Footer.h"
@@ -69,7 +68,6 @@ protected:
         engine::Settings::ClearOverrides();
         startup::shell::InformationPresenter = nullptr;
         startup::shell::TipsPresenter = nullptr;
-        engine::BundleDownload::SetStallLimit(stallLimit);
         AssetBundleManager::ResetAll();
     }
     // Screens are drawn only by the tests that look at them.
@@ -128,13 +126,7 @@ protected:
     bool RunUntilDialog() { return RunPacedUntil([] { return OpenDialog() != nullptr; }); }
     // Frames paced to the wall clock, for answers that take real time.
     bool RunPacedUntil(const std::function<bool()>& done, std::chrono::seconds limit = std::chrono::seconds(20)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < end) {
-            runtime.Step();
-            if (done()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return false;
+        return testsupport::WaitUntil(done, limit, [this] { runtime.Step(); }, std::chrono::milliseconds(2));
     }
     void PressRetry() {
         DefaultDialog* dialog = OpenDialog();
@@ -159,7 +151,6 @@ protected:
     testsupport::TestRuntime runtime;
     InitLoader* loader = nullptr;
     int introLoads = 0, gameLoads = 0;
-    long stallLimit = engine::BundleDownload::StallLimit();
 };
 
 TEST_F(Startup, ANewPlayerGoesToTheIntroWithTheFooterHiddenAndNoMusic) {
@@ -308,7 +299,7 @@ TEST_F(Startup, TheProductsBundleArrivingLastHoldsTheMeterAtItsPreloadMark) {
 TEST_F(Startup, AStartupBundleFailingAfterTheDownloadEndedShowsTheDialogNotAnEndlessWait) {
     testsupport::LoopbackServer server(kContent / "remote");
     ServeFrom(server);
-    engine::BundleDownload::SetStallLimit(1);
+    engine::Settings::SetOverride("bundles.stall-seconds", "1");
     server.SetFault(kBundles + "sprites/sofas", Fault::Stall());
     Launch();
     ASSERT_TRUE(RunUntilDialog());
@@ -393,12 +384,7 @@ TEST_P(LateSoundBundle, IsWaitedForSoNoSoundOfTheSessionIsMissing) {
     }
     // Everything else is in and preloaded; the start-up holds while the effects are away.
     ASSERT_TRUE(RunPacedUntil([&] { return Left() || (AssetBundleManager::PendingDownloads() == 1 && loader->Meter() == 1.0f); }));
-    const auto held = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (std::chrono::steady_clock::now() < held) {
-        runtime.Step();
-        ASSERT_FALSE(Left()) << "went on without the sound effects";
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    ASSERT_FALSE(RunPacedUntil([&] { return Left(); }, std::chrono::seconds(1))) << "went on without the sound effects";
     EXPECT_TRUE(loader->imgLoading->gameObject()->activeSelf());
     server.Release(se);
     ASSERT_TRUE(RunUntilLeft());

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "core/Utilities/ExtendObject.h"
 #include "core/net/transfer/WebRequest.h"
@@ -14,6 +13,7 @@
 #include "engine/widgets/Layers.h"
 #include "support/EngineFixture.h"
 #include "support/LoopbackServer.h"
+#include "support/WaitUntil.h"
 
 using Utilities::ExtendObject;
 using ScreenHelpers = testsupport::EngineTest;
@@ -61,14 +61,11 @@ TEST_F(ScreenHelpers, APictureIsCheckedForItsSizeBeforeItIsDecoded) {
     int completions = 0;
     ExtendObject::LoadingTexture(fits, server.BaseUrl() + "/small.png", [&] { ++completions; });
     ExtendObject::LoadingTexture(refused, server.BaseUrl() + "/huge.png", [&] { completions += 10; });
-    for (int i = 0; i < 500 && server.RequestedPaths().size() < 2; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runtime.Step();
-    }
-    for (int i = 0; i < 100 && !log.Contains("over 4096 a side"); ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        runtime.Step();
-    }
+    const auto frame = [&] { runtime.Step(); };
+    testsupport::WaitUntil([&] { return server.RequestedPaths().size() >= 2; }, std::chrono::seconds(20), frame,
+                           std::chrono::milliseconds(10));
+    testsupport::WaitUntil([&] { return log.Contains("over 4096 a side"); }, std::chrono::seconds(20), frame,
+                           std::chrono::milliseconds(10));
     runtime.Step(5);
     engine::WebTransfers::SetTrustedCertificatesOverride("");
     ASSERT_NE(fits->sprite, nullptr);

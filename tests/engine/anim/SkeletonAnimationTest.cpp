@@ -8,6 +8,7 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Clone.h"
 #include "support/EngineFixture.h"
 
 using namespace engine;
@@ -95,6 +96,23 @@ TEST_F(SkeletonAnimationTest, MissingFolderFailsWithALogLine) {
     EXPECT_TRUE(log.Contains("Character description not found"));
     EXPECT_FALSE(other->HasData());
     Step();
+}
+
+TEST_F(SkeletonAnimationTest, ACopyTakesTheCharacterAndThePoseButNotTheCompletionHandlers) {
+    curtain->state().timeScale = 0.5f;
+    curtain->state().SetAnimation(0, "out", false);
+    Step(10);
+    GameObject* copyNode = Instantiate(*curtain->gameObject(), curtain->gameObject()->parent());
+    auto* copy = copyNode->GetComponent<SkeletonAnimation>();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->data(), curtain->data()) << "the one description, shared";
+    ASSERT_NE(copy->state().GetCurrent(0), nullptr);
+    EXPECT_EQ(copy->state().GetCurrent(0)->animation(), "out");
+    EXPECT_FLOAT_EQ(copy->state().GetCurrent(0)->time, curtain->state().GetCurrent(0)->time);
+    EXPECT_FLOAT_EQ(copy->state().timeScale, 0.5f);
+    curtain->gameObject()->SetActive(false);
+    Step(120);
+    EXPECT_TRUE(completions.empty()) << "the copy's completion reaches no handler of the original";
 }
 
 }  // namespace

@@ -5,12 +5,12 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <thread>
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/loop/Application.h"
 #include "support/TempDataFolder.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -81,9 +81,8 @@ TEST(OpenUrl, TheSystemOpenerGetsTheLinkAsOneArgumentWithoutAShell) {
         ASSERT_TRUE(engine::Application::OpenURL(url));
     }
     // The opener runs detached; a loaded machine may take a while to start it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::filesystem::exists(received) && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    testsupport::WaitUntil([&] { return std::filesystem::exists(received); }, std::chrono::seconds(30), {},
+                           std::chrono::milliseconds(10));
     EXPECT_EQ(engine::ReadWholeFile(received).value_or("<nothing>"), "1|" + url);
 }
 

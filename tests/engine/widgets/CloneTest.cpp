@@ -5,6 +5,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Clone.h"
 #include "engine/widgets/Layers.h"
+#include "engine/widgets/Outline.h"
 #include "engine/widgets/Text.h"
 #include "engine/widgets/Toggle.h"
 #include "support/EngineFixture.h"
@@ -102,6 +103,25 @@ TEST_F(CloneTest, CopiedTabDoesNotSwitchOffTheOriginalGroup) {
     copied->SetIsOn(false);
     EXPECT_FALSE(copy->FindChild("Mark")->GetComponent<Image>()->enabled());
     EXPECT_TRUE(mark->GetComponent<Image>()->enabled()) << "the original's mark is untouched";
+}
+
+// A subclass that lists nothing of its own is left out, rather than copied as its base
+// without what it adds.
+class RingOutline : public Outline {
+public:
+    int copies = 8;
+};
+
+TEST_F(CloneTest, ASubclassWithoutAListOfItsOwnIsLeftOut) {
+    GameObject* label = Box("Label", canvas->gameObject(), {540, 960});
+    label->AddComponent<RingOutline>();
+    label->AddComponent<Outline>()->effectDistance = {3, -3};
+    GameObject* copy = Instantiate(*label, spotlight->gameObject());
+    const auto outlines = copy->GetComponents<Outline>();
+    ASSERT_EQ(outlines.size(), 1u);
+    const Outline& copied = *outlines.front();
+    EXPECT_TRUE(typeid(copied) == typeid(Outline));
+    EXPECT_EQ(copied.effectDistance, Vec2(3, -3));
 }
 
 }  // namespace

@@ -256,12 +256,20 @@ std::vector<std::vector<std::uint32_t>> RandomRun(testsupport::TestRuntime& runt
 }
 
 TEST_F(LayoutOnChange, RandomChangesEndWhereLayingOutEverythingWould) {
+    runtime.End();  // each run has a runtime of its own
+    auto everythingOptions = testsupport::TestRuntime::DefaultOptions();
+    everythingOptions.layOutEverything = true;
     for (const unsigned seed : {1u, 2u, 3u, 4u}) {
         SCOPED_TRACE(seed);
-        LayoutRebuilder::SetAlwaysLayOut(true);
-        const auto everything = RandomRun(runtime, seed);
-        LayoutRebuilder::SetAlwaysLayOut(false);
-        const auto onChange = RandomRun(runtime, seed);
+        std::vector<std::vector<std::uint32_t>> everything, onChange;
+        {
+            testsupport::TestRuntime layingOutEverything(everythingOptions);
+            everything = RandomRun(layingOutEverything, seed);
+        }
+        {
+            testsupport::TestRuntime layingOutOnChange;
+            onChange = RandomRun(layingOutOnChange, seed);
+        }
         ASSERT_EQ(onChange.size(), everything.size());
         for (std::size_t frame = 0; frame < everything.size(); ++frame)
             ASSERT_EQ(onChange[frame], everything[frame]) << "frame " << frame;

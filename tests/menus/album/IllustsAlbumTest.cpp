@@ -28,8 +28,7 @@ protected:
     static bool Marked(IllustsAlbum* album, int id) { return Cell(album, id)->txtNew.Get()->enabled(); }
     static State StateOf(int id) { return Utilities::ExtendObject::State(Illust(id)); }
     static const Tabula::IllustsRow& Named(const std::string& name) {
-        for (const auto& row : Tabula::Illusts::Instance().Rows)
-            if (row._Name == name) return row;
+        if (const auto* row = Tabula::Illusts::Instance().FindFirst(&Tabula::IllustsRow::_Name, name)) return *row;
         throw std::logic_error("no card " + name);
     }
     static std::size_t Carousels() { return engine::FindObjectsOfType<engine::CoverFlow>(true).size(); }

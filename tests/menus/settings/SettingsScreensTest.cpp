@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <thread>
 
 #include "core/net/transfer/WebRequest.h"
 #include "engine/Settings.h"
@@ -16,6 +15,7 @@
 #include "support/GoldenImage.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedLanguage.h"
+#include "support/WaitUntil.h"
 #include "ui/UiFixture.h"
 #include "ui/menus/MenuTemplates.h"
 #include "ui/menus/uGUIRichScrollRect.h"
@@ -59,14 +59,12 @@ protected:
 
     // Steps, pacing the frames to the wall clock, until every banner picture is in.
     bool WaitForPictures(std::size_t expected) {
-        for (int i = 0; i < 600; ++i) {
+        const auto allShown = [expected] {
             std::size_t shown = 0;
             for (auto* tile : engine::FindObjectsOfType<OrvellBanners>()) shown += tile->imgBanner.Get()->enabled();
-            if (shown == expected) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            Step();
-        }
-        return false;
+            return shown == expected;
+        };
+        return testsupport::WaitUntil(allShown, std::chrono::seconds(20), [this] { Step(); }, std::chrono::milliseconds(10));
     }
 
     void Shot(const std::string& golden) {

@@ -11,7 +11,6 @@
 #include "engine/loop/Application.h"
 #include "menus/settings/Settings.h"
 #include "menus/settings/SettingsMenu.h"
-#include "platform/Reachability.h"
 #include "ui/UiFixture.h"
 #include "ui/dialog/DefaultDialog.h"
 #include "ui/dialog/DialogManager.h"
@@ -41,7 +40,6 @@ protected:
         ui::CurrentMenuTemplates() = {};
         engine::Application::SetUrlOpener(previousOpener);
         engine::Settings::ClearOverrides();
-        platform::Reachability::ClearOverride();
     }
 
     void WriteBanners(const std::string& text) { std::ofstream(banners) << text; }
@@ -75,7 +73,7 @@ protected:
 
 TEST_F(SettingsMenu, WithoutNetworkTheErrorDialogShowsAndTheMenuStaysWithoutTiles) {
     WriteBanners(R"([{"title": "A"}])");
-    platform::Reachability::SetOverride(platform::Reachability::NetworkReachability::NotReachable);
+    engine::Settings::SetOverride("platform.network", "none");
     Settings* menu = Open();
     ASSERT_NE(menu, nullptr);
     DefaultDialog* dialog = TopDialog();

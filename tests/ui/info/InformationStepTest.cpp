@@ -12,7 +12,6 @@
 #include "engine/loop/Application.h"
 #include "core/Utilities/PlayerSettingsValue.h"
 #include "engine/loop/MainThreadQueue.h"
-#include "platform/Reachability.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedLanguage.h"
 #include "ui/UiFixture.h"
@@ -56,7 +55,6 @@ protected:
         engine::Application::SetUrlOpener(previousOpener);
         engine::Settings::ClearOverrides();
         engine::WallClock::UseSystemClock();
-        platform::Reachability::ClearOverride();
     }
 
     void WriteDocument(const std::string& text) { std::ofstream(web / "information.json") << text; }
@@ -315,7 +313,7 @@ TEST_F(InformationStep, ATimeOutShowsTheOneButtonErrorWhoseButtonRunsClose) {
 }
 
 TEST_F(InformationStep, WithoutNetworkTheErrorDialogLeadsOn) {
-    platform::Reachability::SetOverride(platform::Reachability::NetworkReachability::NotReachable);
+    engine::Settings::SetOverride("platform.network", "none");
     WriteDocument(R"({"url": "https://www.example.com/info.html", "show_splash": "1", "close": "1"})");
     Start();
     Settle();

@@ -19,8 +19,7 @@ using Key = Tabula::Languages::rowIds;
 using testing::ElementsAre;
 
 const Tabula::TutorialsRow& FirstPageOfScene(int scene) {
-    for (const auto& row : Tabula::Tutorials::Instance().Rows)
-        if (row._Scene == scene) return row;
+    if (const auto* row = Tabula::Tutorials::Instance().FindFirst(&Tabula::TutorialsRow::_Scene, scene)) return *row;
     throw std::logic_error("no tutorial scene " + std::to_string(scene));
 }
 

@@ -1,23 +1,34 @@
 #include "core/bundles/store/BundleDownload.h"
 
+#include <charconv>
+#include <string>
+#include <utility>
+
 #include "core/bundles/store/BundleCache.h"
 #include "core/bundles/store/Sha256.h"
 #include "engine/Log.h"
+#include "engine/Settings.h"
 
 namespace engine {
-namespace {
-long g_stallSeconds = 60;
-}
 
-void BundleDownload::SetStallLimit(long seconds) { g_stallSeconds = seconds; }
-long BundleDownload::StallLimit() { return g_stallSeconds; }
+long BundleDownload::StallLimit() {
+    constexpr long kDefault = 60;
+    const std::string text = Settings::Get("bundles.stall-seconds", std::to_string(kDefault));
+    long seconds = -1;
+    const auto [end, failed] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (failed == std::errc() && end == text.data() + text.size() && seconds >= 0) return seconds;
+    static bool told = false;
+    if (!std::exchange(told, true))
+        Log::Warning("bundles.stall-seconds: \"" + text + "\" is no number of seconds, taken as " + std::to_string(kDefault));
+    return kDefault;
+}
 
 BundleDownload::BundleDownload(std::string name, WebAddress address, std::string sha256, std::uint64_t size)
     : name_(std::move(name)), address_(std::move(address)), sha256_(std::move(sha256)), size_(size) {}
 
 void BundleDownload::Start() {
     request_ = WebRequest::Get(address_);
-    request_->SetStallLimit(g_stallSeconds);
+    request_->SetStallLimit(StallLimit());
     request_->SetBodyLimit(size_);
     request_->Send();
 }

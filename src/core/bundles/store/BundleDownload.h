@@ -38,8 +38,8 @@ public:
     // The bundle once done without error; null for a file that is not a readable bundle.
     std::shared_ptr<AssetBundle> assetBundle() const { return bundle_; }
 
-    // Seconds without a byte after which a fetch gives up (real time); 0 for never.
-    static void SetStallLimit(long seconds);
+    // Seconds without a byte after which a fetch gives up (real time); 0 for never. The
+    // setting "bundles.stall-seconds", 60 by default.
     static long StallLimit();
 
 private:
