@@ -225,12 +225,9 @@ TEST(NameLookups, EndingARequestNeverWaitsForItsLookup) {
         testsupport::resolver::Hold(name);
         auto request = WebRequest::Get(WebAddress::Configured("http://" + name + "/doc.json"));
         request->Send();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!testsupport::resolver::Waiting(name) && std::chrono::steady_clock::now() < deadline) {
-            engine::WebTransfers::Poll();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        ASSERT_TRUE(testsupport::resolver::Waiting(name)) << "the lookup has started";
+        ASSERT_TRUE(testsupport::WaitUntil([&] { return testsupport::resolver::Waiting(name); }, std::chrono::seconds(10),
+                                           engine::WebTransfers::Poll))
+            << "the lookup has started";
         if (abort) {
             request->Abort();
             EXPECT_EQ(request->error(), "Request aborted");
