@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/bundles/AssetBundleManifest.h"
+#include "engine/bundles/BundleArchive.h"
 #include "FuzzSupport.h"
-#include "core/bundles/store/AssetBundleManifest.h"
-#include "core/bundles/store/BundleArchive.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietEngine();

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/bundles/AssetBundleManifest.h"
 #include "FuzzSupport.h"
-#include "core/bundles/store/AssetBundleManifest.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::QuietEngine();

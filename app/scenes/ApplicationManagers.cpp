@@ -3,10 +3,10 @@
 #include "app/scenes/StartupScenes.h"
 #include "core/FadeManager.h"
 #include "core/SystemManager.h"
-#include "core/purchase/SandboxCatalogue.h"
 #include "core/sound/SoundManager.h"
 #include "engine/scene/GameObject.h"
 #include "platform/StandIns.h"
+#include "purchase/SandboxCatalogue.h"
 
 namespace app {
 

@@ -1,7 +1,5 @@
 // Scene "init": the managers, the interface root, then the start-up's own objects.
 #include "app/scenes/StartupScenes.h"
-#include "core/startup/InitScene.h"
-#include "core/startup/StartupShell.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
 #include "menus/MenusInstall.h"
@@ -9,6 +7,8 @@
 #include "menus/loginbonus/LoginBonusInstall.h"
 #include "menus/notices/NoticePanels.h"
 #include "menus/dia/DiaItemsTemplate.h"
+#include "startup/InitScene.h"
+#include "startup/StartupShell.h"
 #include "ui/DefaultUI.h"
 
 namespace app {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <iostream>
 
-#include "core/bundles/store/BundlePacker.h"
 #include "engine/AtomicFile.h"
+#include "engine/bundles/BundlePacker.h"
 
 namespace {
 

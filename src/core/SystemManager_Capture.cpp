@@ -3,9 +3,9 @@
 
 #include "core/SystemManager.h"
 #include "core/net/WWWClient.h"
-#include "core/net/transfer/WebRequest.h"
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "engine/net/WebRequest.h"
 #include "engine/Url.h"
 #include "engine/loop/Application.h"
 #include "engine/loop/MainThreadQueue.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "core/bundles/store/AssetBundle.h"
+#include "engine/bundles/AssetBundle.h"
 
 namespace AssetBundles {
 

@@ -23,7 +23,7 @@
 #include "core/bundles/AssetBundleLoadOperation.h"
 #include "core/bundles/LoadedAssetBundle.h"
 #include "core/SceneSingleton.h"
-#include "core/bundles/store/BundleDownload.h"
+#include "engine/bundles/BundleDownload.h"
 
 namespace AssetBundles {
 

@@ -3,7 +3,7 @@
 // bundles, so the count only rises.
 #include <memory>
 
-#include "core/bundles/store/AssetBundle.h"
+#include "engine/bundles/AssetBundle.h"
 
 namespace AssetBundles {
 

@@ -11,7 +11,7 @@
 //   WWWKit::AddressInDocument(list, "https://cdn/x.png"); // a downloaded address: https only
 #include <string>
 
-#include "core/net/transfer/WebRequest.h"
+#include "engine/net/WebRequest.h"
 
 namespace WWWKit {
 

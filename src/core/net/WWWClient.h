@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/net/transfer/WebRequest.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 

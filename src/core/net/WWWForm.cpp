@@ -1,6 +1,6 @@
 #include "core/net/WWWForm.h"
 
-#include "core/bundles/store/Sha256.h"
+#include "engine/bundles/Sha256.h"
 #include "engine/Url.h"
 
 namespace WWWKit {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/bundles/store/AssetBundle.h"
+#include "engine/bundles/AssetBundle.h"
 
 namespace audio {
 

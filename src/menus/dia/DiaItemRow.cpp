@@ -4,8 +4,8 @@
 
 #include "core/SystemManager.h"
 #include "core/Utilities/TextFormat.h"
-#include "core/purchase/PurchaseManager.h"
 #include "core/sound/SoundManager.h"
+#include "purchase/PurchaseManager.h"
 #include "tables/localize/TabulaStringLocalize.h"
 
 namespace {

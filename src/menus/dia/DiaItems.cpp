@@ -2,7 +2,7 @@
 
 #include "core/SystemManager.h"
 #include "core/Utilities/TextFormat.h"
-#include "core/purchase/PurchaseManager.h"
+#include "purchase/PurchaseManager.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
 #include "ui/dialog/DefaultDialog.h"

@@ -4,11 +4,11 @@
 
 #include "core/SystemManager.h"
 #include "core/Utilities/PlayerSettingsValue.h"
-#include "core/net/transfer/WebRequest.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundNames.h"
 #include "engine/Log.h"
 #include "engine/loop/Application.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Image.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/dialog/DefaultDialog.h"

@@ -3,7 +3,7 @@
 // app's page.
 #include <nlohmann/json.hpp>
 
-#include "core/net/transfer/WebRequest.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 #include "engine/widgets/Text.h"

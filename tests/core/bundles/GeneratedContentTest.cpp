@@ -11,12 +11,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/bundles/store/AssetBundleManifest.h"
-#include "core/bundles/store/BundleArchive.h"
-#include "core/bundles/store/BundlePacker.h"
-#include "core/bundles/store/Sha256.h"
 #include "core/net/DocumentAddress.h"
 #include "engine/AtomicFile.h"
+#include "engine/bundles/AssetBundleManifest.h"
+#include "engine/bundles/BundleArchive.h"
+#include "engine/bundles/BundlePacker.h"
+#include "engine/bundles/Sha256.h"
 #include "engine/render/OutsidePicture.h"
 #include "engine/render/Texture.h"
 #include "support/TempDataFolder.h"

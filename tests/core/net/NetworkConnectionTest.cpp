@@ -4,7 +4,7 @@
 
 #include "core/SystemManager.h"
 #include "core/net/NetTestFrames.h"
-#include "core/net/transfer/WebRequest.h"
+#include "engine/net/WebRequest.h"
 #include "engine/Settings.h"
 #include "support/LoopbackServer.h"
 #include "support/ScopedLanguage.h"

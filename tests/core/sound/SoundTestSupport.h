@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "core/bundles/store/AssetBundle.h"
+#include "engine/bundles/AssetBundle.h"
 
 namespace soundtest {
 

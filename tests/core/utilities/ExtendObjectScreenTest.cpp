@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "core/Utilities/ExtendObject.h"
-#include "core/net/transfer/WebRequest.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/Log.h"
 #include "engine/render/Image.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "core/TutorialManager.h"
-#include "core/purchase/PurchaseManager.h"
 #include "menus/dia/DiaItems.h"
 #include "menus/dia/DiaItemsTemplate.h"
 #include "platform/Store.h"
+#include "purchase/PurchaseManager.h"
 #include "support/ScriptedStore.h"
 #include "ui/UiFixture.h"
 #include "ui/dialog/DefaultDialog.h"

@@ -2,10 +2,10 @@
 // English, compared with the goldens.
 #include <gtest/gtest.h>
 
-#include "core/purchase/SandboxCatalogue.h"
 #include "engine/render/Image.h"
 #include "engine/widgets/Canvas.h"
 #include "menus/dia/DiaItemsFixture.h"
+#include "purchase/SandboxCatalogue.h"
 #include "support/GoldenImage.h"
 #include "support/ScopedLanguage.h"
 

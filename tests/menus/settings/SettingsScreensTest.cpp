@@ -5,7 +5,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "core/net/transfer/WebRequest.h"
+#include "engine/net/WebRequest.h"
 #include "engine/Settings.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/widgets/Canvas.h"
