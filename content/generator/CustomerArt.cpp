@@ -1,5 +1,5 @@
 // Customers: the list picture in the bundle "sprites/customers" (a round portrait with the
-// art name), and the animated figure packaged with the application ("Customers/" + art
+// customer's number), and the animated figure packaged with the application ("Customers/" + art
 // name, and the locked heroine's "_Shadow" as a dark silhouette). The floor plays "wait"
 // once when a customer leaves or arrives, "animation" looped while it is seated, and
 // "start" once for an event guest's entrance.
@@ -23,7 +23,6 @@ constexpr double kStartSeconds = 1.6;
 CustomerLook LookOf(const Tabula::CustomersRow& row) {
     CustomerLook look;
     look.number = row._CustomerID;
-    look.label = row._Object;
     look.accent = palette::Accent(row._CustomerID);
     look.dress = row._CustomerID == kSiblingHeroine;
     look.eventGuest = row._MustLevel == 0;
@@ -83,8 +82,10 @@ void GenerateCustomerPictures(GeneratorContext& context) {
         canvas.FillEllipse(128, 210, 84, 60, accent);
         canvas.FillEllipse(128, 112, 48, 52, palette::kCream);
         canvas.FillEllipse(128, 74, 52, 28, Mix(accent, palette::kInk, 0.5f));
-        canvas.FillRoundedRect(28, 188, 200, 44, 22, palette::kNight);
-        canvas.Text(context.fonts(), row._Object, 128, 210, 26, palette::kWhite, 184);
+        // The number only: the list writes the customer's name in the player's language.
+        canvas.FillEllipse(200, 200, 30, 30, palette::kNight);
+        canvas.FillEllipse(200, 200, 25, 25, palette::kGold);
+        canvas.Text(context.fonts(), std::to_string(row._CustomerID), 200, 200, 30, palette::kNight, 44);
         context.Stage("sprites/customers", names::CustomerSprite(row._Object), canvas.EncodePng());
     }
 }

@@ -86,12 +86,11 @@ void Face(Canvas& c, const CustomerLook& look, const CustomerPose& pose, float x
     c.FillEllipse(x, headY + 30, 9 + pose.smile * 2, 2.5f + pose.smile * 5, palette::kRoseDeep);
 }
 
-void NamePlate(Canvas& c, Fonts& fonts, const CustomerLook& look, float x, float y) {
-    // Narrow enough to sit between the hanging arms.
-    c.FillRoundedRect(x - 46, y - 15, 92, 30, 15, palette::kNight);
-    c.FillEllipse(x - 32, y, 12, 12, palette::kGold);
-    c.Text(fonts, std::to_string(look.number), x - 32, y, 15, palette::kNight, 20);
-    c.Text(fonts, look.label, x + 10, y, 15, palette::kWhite, 58);
+// The customer's number only: the name is the game's text, shown in the player's language.
+void NumberBadge(Canvas& c, Fonts& fonts, const CustomerLook& look, float x, float y) {
+    c.FillEllipse(x, y, 15, 15, palette::kNight);
+    c.FillEllipse(x, y, 12, 12, palette::kGold);
+    c.Text(fonts, std::to_string(look.number), x, y, 15, palette::kNight, 20);
 }
 
 void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose& pose) {
@@ -146,7 +145,7 @@ void Draw(Canvas& c, Fonts& fonts, const CustomerLook& look, const CustomerPose&
             c.FillEllipse(x + 30, shoulderY + 30, 3, 3, palette::kRose);
         }
     }
-    NamePlate(c, fonts, look, x, shoulderY + 128);
+    NumberBadge(c, fonts, look, x, shoulderY + 128);
 
     Arm(c, {x - shoulder + 4, shoulderY + 14}, -1, pose.leftUpper, pose.leftFore, sleeve, !look.dress);
     Arm(c, {x + shoulder - 4, shoulderY + 14}, 1, pose.rightUpper, pose.rightFore, sleeve, !look.dress);

@@ -1,6 +1,6 @@
 #pragma once
 // One customer's figure drawn in a pose: a stylised guest in a suit (or, for the sibling
-// title's heroine, a dress) with a name plate and a number badge. The customer
+// title's heroine, a dress) with a number badge. The customer
 // templates are a handful of these poses per animation.
 #include <string>
 
@@ -13,7 +13,6 @@ inline constexpr int kCustomerFrameW = 280, kCustomerFrameH = 480;
 
 struct CustomerLook {
     int number = 0;
-    std::string label;     // the art name on the plate
     Rgba accent;           // jacket or dress, as the customer's list picture
     bool dress = false;    // the sibling title's heroine
     bool eventGuest = false;

@@ -168,6 +168,22 @@ TEST_F(GeneratedContent, CardPicturesCarryNoName) {
     }
 }
 
+TEST_F(GeneratedContent, CustomerPicturesCarryNoName) {
+    // The list writes a customer's name in the player's language (or "???" before the first
+    // visit), so the portrait holds no lettering but the number, drawn dark on gold.
+    for (const auto& row : Tabula::Customers::Instance().Rows) {
+        const engine::PixelBuffer portrait = Picture("sprites/customers", row._Object + ".png");
+        ASSERT_FALSE(portrait.empty()) << row._Object;
+        int white = 0;
+        for (int y = 0; y < portrait.height; ++y)
+            for (int x = 0; x < portrait.width; ++x) {
+                const engine::Color c = portrait.At(x, y);
+                white += c.a > 0.9f && c.r > 0.97f && c.g > 0.97f && c.b > 0.97f;
+            }
+        EXPECT_EQ(white, 0) << row._Object << " has white lettering on it";
+    }
+}
+
 TEST_F(GeneratedContent, EverySoundNameExistsAsAClipOfItsBundle) {
     const auto clips = [](std::vector<std::string> names) {
         for (auto& name : names) name += ".wav";
