@@ -50,6 +50,7 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     entry->host = host;
     entry->hostRef = host;
     entry->routine = std::move(routine);
+    entry->routine.handle_.promise().id = entry->id;
     Entry& ref = *entry;
     entries_.push_back(std::move(entry));
     Resume(ref);
@@ -63,6 +64,18 @@ void RoutineScheduler::Resume(Entry& entry) {
     entry.routine.ResumeLeaf();
     --busy_;
     maybeDone_ = true;
+}
+
+void RoutineScheduler::Complete(std::uint64_t id, std::uint64_t token) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [id](const auto& e) { return e->id == id; });
+    if (found == entries_.end()) return;
+    Entry& entry = **found;
+    if (entry.stopped || entry.routine.finished()) return;
+    const Wait& wait = entry.routine.CurrentWait();
+    if (wait.kind != WaitKind::Completion || wait.token != token) return;
+    if (!entry.hostRef || HostDying(*entry.hostRef)) return;
+    Resume(entry);
+    Collect();
 }
 
 void RoutineScheduler::Stop(std::uint64_t id) {

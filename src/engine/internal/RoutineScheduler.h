@@ -25,6 +25,9 @@ public:
     bool IsRunning(std::uint64_t id) const;
     std::size_t Count() const;
 
+    // The completion a routine awaits has come: it goes on now, unless it was stopped, waits
+    // for something else by now, or its host is gone or going.
+    void Complete(std::uint64_t id, std::uint64_t token);
     // Resumes every routine whose wait is met at this step of the frame.
     void Step(RoutineStep step, const Clock& clock);
     // Destroys the frames of stopped and finished routines, unless one is running.
