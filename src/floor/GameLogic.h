@@ -169,6 +169,7 @@ private:
     void PhoneTicketYes();
     void PhoneDiaDialog(const std::string& text);
     void PlayCustomerLoop();
+    engine::Routine Outro();
     void ShowEventEffect(bool shown);
     engine::Button* Button(ButtonIndex index) const;
     // Purchase grant and the home-screen interstitial: floor extras.

@@ -12,6 +12,7 @@
 #include "floor/TutorialRows.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
+#include "ui/ShellAwaits.h"
 #include "ui/footer/Footer.h"
 #include "ui/menus/OpenMenuTag.h"
 #include "ui/menus/PopupMenuBase.h"
@@ -49,28 +50,6 @@ void LiftRowAndShowMenuAgain(Row row, int id, ui::MenuClass menu) {
 void NextAndShow() {
     TutorialManager::NextScene();
     if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
-}
-
-// The normal game begins with the start-up's information page and tips, then a fresh
-// floor. The stored scene is Completed before any of it, so quitting on the way loses
-// nothing.
-void Outro() {
-    TutorialManager::SetScene(Scene::Completed);
-    DefaultUI::CloseTutorial();
-    DefaultUI::CloseMenus();
-    if (GameLogic* floor = GameLogic::Instance()) floor->EnableButtons(true);
-    shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepthBelowGuide));
-    DefaultUI::CurtainClose(1.0f, [] {
-        DefaultUI::SetActiveFooter(false);
-        DefaultUI::ShowInformation(true, [] {
-            DefaultUI::ShowTips([] {
-                DefaultUI::SetActiveFooter(true);
-                shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepth));
-                shopfloor::shell::EnableFooterButtons(true);
-                FadeManager::LoadLevel("game", 0.8f);
-            });
-        });
-    });
 }
 
 }  // namespace
@@ -219,12 +198,31 @@ void GameLogic::FinishTutorial() {
                 [] { LiftRowAndShowMenuAgain(Row::ProductMenuProduct, 1, ui::MenuClass::ProductMenuItems); });
             break;
         case Scene::Outro:
-            Outro();
+            StartCoroutine(Outro());
             break;
         default:
             NextAndShow();
             break;
     }
+}
+
+// The normal game begins with the start-up's information page and tips, then a fresh
+// floor. The stored scene is Completed before any of it, so quitting on the way loses
+// nothing.
+engine::Routine GameLogic::Outro() {
+    TutorialManager::SetScene(Scene::Completed);
+    DefaultUI::CloseTutorial();
+    DefaultUI::CloseMenus();
+    EnableButtons(true);
+    shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepthBelowGuide));
+    co_await ui::awaits::CurtainClose(1.0f);
+    DefaultUI::SetActiveFooter(false);
+    co_await ui::awaits::Information(true);
+    co_await ui::awaits::Tips();
+    DefaultUI::SetActiveFooter(true);
+    shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepth));
+    shopfloor::shell::EnableFooterButtons(true);
+    FadeManager::LoadLevel("game", 0.8f);
 }
 
 void GameLogic::HeartTap() {
