@@ -100,11 +100,11 @@ engine::Routine GameLogic::PlaySpecialEvent(SystemManager::SpecialEvent specialE
                 if (animeCharacter && animeCharacter->HasData())
                     animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
                 UpdateLineBadge();
-                SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [Finish] {
+                SystemManager::CallWaitForSeconds(this, 0.5f, [Finish] {
                     shopfloor::shell::CurtainOpen(1.0f, [Finish] {
                         if (Finish) Finish();
                     });
-                }));
+                });
             }));
         }));
 }

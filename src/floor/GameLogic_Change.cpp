@@ -190,14 +190,14 @@ void GameLogic::EventEntrance() {
         // is against the curtain, its end is seen and the busy flag clears.
         if (!PlayEventStart()) {
             engine::Log::Warning("The event customer has no entrance animation; it is seated at once");
-            SystemManager::CallWaitForOneFrame(engine::BindWeak(this, [this] {
+            SystemManager::CallWaitForOneFrame(this, [this] {
                 if (animeCustomer && animeCustomer->HasData()) OnCompleteEventStart(animeCustomer->state(), 0, 1);
                 else {
                     IsEventModeWait = false;
                     IsCharacterChangeWait = false;
                     ShowEventEffect(true);
                 }
-            }));
+            });
         }
     }
     shopfloor::shell::CurtainOpen(1.0f, engine::BindWeak(this, [this, mafiaTutorial] {

@@ -56,7 +56,7 @@ void GameLogic::CheckMovieEvent() {
         isMoveAdVibeMode = false;  // the button keeps whatever it shows
         return;
     }
-    SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] { ShowMovieButton(); }));
+    SystemManager::CallWaitForSeconds(this, 1.0f, [this] { ShowMovieButton(); });
 }
 
 void GameLogic::ShowMovieButton() {

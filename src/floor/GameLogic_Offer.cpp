@@ -70,5 +70,5 @@ void GameLogic::AfterMovieOffer(bool fullTable) {
         const Tabula::ShopsRow* shop = SystemManager::SaveData().CurrentShop();
         for (std::int32_t i = 0; shop && i < shop->_TableSize; ++i) RandomSetProduct();
     }
-    SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] { NormalEntrance(); }));
+    SystemManager::CallWaitForSeconds(this, 1.0f, [this] { NormalEntrance(); });
 }

@@ -65,7 +65,7 @@ void GameLogic::GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* pr
     if (header) header->UpdateState();
     if (TutorialManager::GetScene() == TutorialManager::Scene::GameIntro) {
         TutorialManager::NextScene();
-        SystemManager::CallWaitForSeconds(0.5f, [] {
+        SystemManager::CallWaitForSeconds(this, 0.5f, [] {
             if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
         });
     }

@@ -169,7 +169,7 @@ void GameLogic::FinishTutorial() {
         case Scene::CustomerDetail:
             DefaultUI::CloseTutorial();
             Lift(shopfloor::tutorial::MenuRow(Row::CustomerDetailProduct, 3), L(Key::GetMerchandise), true, true);
-            SystemManager::CallWaitForSeconds(1.5f, [] { NextAndShow(); });
+            SystemManager::CallWaitForSeconds(this, 1.5f, [] { NextAndShow(); });
             break;
         case Scene::Menu:
             DefaultUI::CloseTutorial();
@@ -195,7 +195,7 @@ void GameLogic::FinishTutorial() {
             DefaultUI::SetActiveBlack(true);
             // The menu lays its rows out in its first frame.
             SystemManager::CallWaitForOneFrame(
-                [] { LiftRowAndShowMenuAgain(Row::ProductMenuProduct, 1, ui::MenuClass::ProductMenuItems); });
+                this, [] { LiftRowAndShowMenuAgain(Row::ProductMenuProduct, 1, ui::MenuClass::ProductMenuItems); });
             break;
         case Scene::Outro:
             StartCoroutine(Outro());
@@ -228,7 +228,7 @@ engine::Routine GameLogic::Outro() {
 void GameLogic::HeartTap() {
     if (IsCharacterChangeWait || TutorialManager::GetScene() != Scene::HeartTap) return;
     TutorialManager::NextScene();
-    SystemManager::CallWaitForSeconds(0.5f, [] {
+    SystemManager::CallWaitForSeconds(this, 0.5f, [] {
         if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
     });
 }

@@ -43,10 +43,11 @@ bool HostDying(const Component& host) {
 
 }  // namespace
 
-RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component* host, Routine routine, WhenInactive inactive) {
     if (!routine.valid()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
+    entry->inactive = inactive;
     entry->host = host;
     entry->hostRef = host;
     entry->routine = std::move(routine);
@@ -87,6 +88,12 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 void RoutineScheduler::StopAllFor(const Component* host) {
     for (auto& entry : entries_)
         if (entry->host == host) entry->stopped = maybeDone_ = true;
+    Collect();
+}
+
+void RoutineScheduler::StopForDeactivated(const Component* host) {
+    for (auto& entry : entries_)
+        if (entry->host == host && entry->inactive == WhenInactive::Stop) entry->stopped = maybeDone_ = true;
     Collect();
 }
 

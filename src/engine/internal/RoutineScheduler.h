@@ -16,12 +16,17 @@ namespace engine::detail {
 struct Clock;
 
 enum class RoutineStep { Frame, EndOfFrame, Fixed };
+// Whether deactivating the host's object stops the routine (a routine) or not (a call
+// held by the component).
+enum class WhenInactive { Stop, Keep };
 
 class RoutineScheduler {
 public:
-    RoutineHandle Start(Component* host, Routine routine);
+    RoutineHandle Start(Component* host, Routine routine, WhenInactive inactive = WhenInactive::Stop);
     void Stop(std::uint64_t id);
     void StopAllFor(const Component* host);
+    // The host's object was deactivated: its routines stop, its held calls stay.
+    void StopForDeactivated(const Component* host);
     bool IsRunning(std::uint64_t id) const;
     std::size_t Count() const;
 
@@ -41,6 +46,7 @@ private:
         const Component* host = nullptr;
         WeakRef<Component> hostRef;
         Routine routine;
+        WhenInactive inactive = WhenInactive::Stop;
         bool stopped = false;
     };
     void Resume(Entry& entry);

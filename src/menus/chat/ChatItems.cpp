@@ -191,7 +191,8 @@ bool ChatItems::CheckCompletion() {
     if (engine::Button* button = btnClose.Get()) Tint(button, false);
     contentsStock.clear();
     engine::WeakRef<ChatItems> self = this;
-    SystemManager::CallWaitForSeconds(1.0f, [self] {
+    // Held by the interface root, whose show it is: it comes even when the chat is closed first.
+    SystemManager::CallWaitForSeconds(DefaultUI::Instance(), 1.0f, [self] {
         DefaultUI::ShowSpecialEffect(SystemManager::SpecialEvent::Complete, {}, [self] {
             // Closed meanwhile: the card and its thread wait for the next opening.
             if (ChatItems* chat = self.Get()) chat->Show();

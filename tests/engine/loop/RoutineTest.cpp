@@ -348,3 +348,24 @@ TEST_F(Routines, ACompletionAfterTheHostIsGoneIsDropped) {
         EXPECT_TRUE(frameDestroyed) << c.name << ": its frame is released";
     }
 }
+
+TEST_F(Routines, AHeldCallKeepsThroughDeactivationAndDiesWithItsHost) {
+    const std::int64_t asked = engine::Time::frameCount();
+    std::int64_t ranAt = -1, nextFrameAt = -1, madeHiddenAt = -1;
+    bool cancelledRan = false, goneRan = false;
+    host->CallAfter(0.5f, [&] { ranAt = engine::Time::frameCount(); });
+    host->CallNextFrame([&] { nextFrameAt = engine::Time::frameCount(); });
+    const auto cancelled = host->CallAfter(0.1f, [&] { cancelledRan = true; });
+    host->StopCoroutine(cancelled);
+    host->gameObject()->SetActive(false);
+    host->CallAfter(0.25f, [&] { madeHiddenAt = engine::Time::frameCount(); });
+    auto* gone = engine::GameObject::Create("gone")->AddComponent<Host>();
+    gone->CallAfter(0.25f, [&] { goneRan = true; });
+    engine::Destroy(gone->gameObject());
+    Step(40);
+    EXPECT_EQ(nextFrameAt, asked + 1);
+    EXPECT_EQ(madeHiddenAt, asked + 15);
+    EXPECT_EQ(ranAt, asked + 30);
+    EXPECT_FALSE(cancelledRan);
+    EXPECT_FALSE(goneRan);
+}
