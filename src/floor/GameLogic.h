@@ -77,7 +77,8 @@ public:
     void RandomSetProduct();
     void SetProduct(const Tabula::ProductsRow* product);
     void SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow* product);
-    void GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product);
+    // The collected order on that area sold for price.
+    void GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product, std::int64_t price);
     void HighPriceProductCall();
     void CustomerCall();
     void ProductsCall();

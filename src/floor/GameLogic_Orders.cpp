@@ -28,8 +28,8 @@ void GameLogic::SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow
         if (ProductItem* item = ProductItemPrefab(adventAreas[std::size_t(areaIndex)])) {
             item->product(product);
             item->areaIndex = areaIndex;
-            item->selected = engine::BindWeak(this, [this](std::int32_t area, const Tabula::ProductsRow* row) {
-                GetProduct(area, row);
+            item->selected = engine::BindWeak(this, [this](std::int32_t area, const Tabula::ProductsRow* row, std::int64_t price) {
+                GetProduct(area, row, price);
             });
             item->transform().anchoredPosition = {0, 0};
             item->transform().localScale = {1, 1};
@@ -55,13 +55,13 @@ void GameLogic::SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow
     }
 }
 
-void GameLogic::GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product) {
+void GameLogic::GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product, std::int64_t price) {
     areaIndexNode[areaIndex] = true;
     std::vector<TableItem>& saved = SystemManager::SaveData().TableData.TableItems;
     const auto record = std::find_if(saved.begin(), saved.end(), [&](const TableItem& item) { return item.AreaIndex == areaIndex; });
     if (record != saved.end()) saved.erase(record);
     SoundManager::PlaySE(SE::Table_Product_Get);
-    if (product) SystemManager::SaveData().Money += Utilities::ExtendObject::GetCurrentSellingPrice(*product);
+    if (product) SystemManager::SaveData().Money += price;
     if (header) header->UpdateState();
     if (TutorialManager::GetScene() == TutorialManager::Scene::GameIntro) {
         TutorialManager::NextScene();

@@ -4,6 +4,7 @@
 #include "ui/footer/Footer.h"
 #include "engine/widgets/EventTrigger.h"
 #include "engine/widgets/Selectable.h"
+#include "core/Utilities/TextFormat.h"
 
 #include <algorithm>
 
@@ -128,6 +129,25 @@ TEST_F(Orders, ASwipeWhileAMenuIsOpenDoesNothingAndWorksOnceItCloses) {
     Step(Frames(1.1));
     EXPECT_TRUE(Shown().empty());
     EXPECT_EQ(floor->adventAreas[0]->childCount(), 0u);
+}
+
+// The rising label shows what was credited, even when the rank changes before it rises.
+TEST_F(Orders, TheRisingPriceIsTheAmountCredited) {
+    Save().ProductLevels = {{2, 1}};
+    OpenFloor();
+    floor->SetProduct(&Product(2));
+    auto* item = floor->adventAreas[0]->GetComponentInChildren<ProductItem>();
+    ASSERT_TRUE(item && item->txtPopupPrice);
+    const std::int64_t before = Save().Money;
+    Swipe(0);
+    const std::int64_t credited = Save().Money - before;
+    ASSERT_GT(credited, 0);
+    Save().ProductLevels = {{2, 2}};
+    ASSERT_NE(Utilities::ExtendObject::GetCurrentSellingPrice(Product(2)), credited);
+    Step(Frames(0.4));
+    ASSERT_TRUE(item->txtPopupPrice->gameObject()->activeSelf());
+    EXPECT_EQ(item->txtPopupPrice->text(),
+              "+ " + Utilities::TextFormat::Amount(credited) + Text(Key::Yen));
 }
 
 TEST_F(Orders, OrdersOfTheClockAreSavedAndSoundedOrdersDuringAChangeOnlyShown) {
