@@ -19,7 +19,7 @@ namespace {
 void ConnectNoticeSteps() {
     menus::InstallNoticePanels();
     DefaultUI::HeaderUpdateStateHook = [] {
-        if (GameLogic* logic = GameLogic::Instance(); logic && logic->header) logic->header->UpdateState();
+        if (GameLogic* logic = GameLogic::Instance()) logic->UpdateHeader();
     };
     startup::shell::InformationPresenter = [](std::function<void()> close) {
         DefaultUI::ShowInformation(true, std::move(close));

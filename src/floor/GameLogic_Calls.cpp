@@ -30,7 +30,7 @@ std::string GameLogic::PhoneText(bool diamond) const {
 }
 
 void GameLogic::OnClickPhone() {
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     SoundManager::PlaySE(SE::System_OK);
     const bool phoneTutorial = TutorialManager::GetScene() == TutorialManager::Scene::Phone;
     const DialogStyle style = phoneTutorial                               ? DialogStyle::OK
@@ -39,7 +39,7 @@ void GameLogic::OnClickPhone() {
     DefaultDialog* dialog = DefaultDialog::Instantiate(style, PhoneText(false));
     if (!dialog) return;
     if (phoneTutorial) {
-        EnableButton(false, ButtonIndex::Phone);
+        extras_.EnableButton(false, ButtonIndex::Phone);
         shopfloor::shell::CloseTutorial();
         shopfloor::shell::ResetSpotlightUI();
         TutorialManager::NextScene();
@@ -52,7 +52,7 @@ void GameLogic::OnClickPhone() {
 
 void GameLogic::PhoneTicketYes() {
     // A change may have begun while the dialog was open.
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     if (SystemManager::SaveData().EventTicket > 0) {
         ChangeCustomer(CustomerMode::Event_Ticket, nullptr);
         return;
@@ -70,7 +70,7 @@ void GameLogic::PhoneDiaDialog(const std::string& text) {
 }
 
 void GameLogic::PhoneDiaCheck() {
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     if (SystemManager::SaveData().Dia > 0) {
         ChangeCustomer(CustomerMode::Event_Dia, nullptr);
         return;
@@ -96,10 +96,10 @@ engine::Routine GameLogic::PlaySpecialEvent(SystemManager::SpecialEvent specialE
         specialEvent, [] { shopfloor::shell::CurtainOpen(1.0f, nullptr); },
         engine::BindWeak(this, [this, Finish] {
             shopfloor::shell::CurtainClose(1.0f, engine::BindWeak(this, [this, Finish] {
-                if (charactersArea) charactersArea->SetActive(true);
-                if (animeCharacter && animeCharacter->HasData())
-                    animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
-                UpdateLineBadge();
+                if (scene_.charactersArea) scene_.charactersArea->SetActive(true);
+                if (scene_.animeCharacter && scene_.animeCharacter->HasData())
+                    scene_.animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
+                extras_.UpdateLineBadge();
                 SystemManager::CallWaitForSeconds(this, 0.5f, [Finish] {
                     shopfloor::shell::CurtainOpen(1.0f, [Finish] {
                         if (Finish) Finish();
@@ -115,10 +115,10 @@ void GameLogic::OnSalvora1Installed() {
 }
 
 engine::Routine GameLogic::InstalledEventWait() {
-    while (IsCharacterChangeWait) co_await engine::WaitForNextFrame{};
+    while (rotation_.IsBusy()) co_await engine::WaitForNextFrame{};
     const Tabula::CustomersRow* tevri = Tabula::Customers::Instance().FindFirst(Utilities::ExtendObject::IsCustomerTevri);
     ChangeCustomer(CustomerMode::Normal, tevri);
     co_await engine::WaitForNextFrame{};
-    while (IsCharacterChangeWait) co_await engine::WaitForNextFrame{};
+    while (rotation_.IsBusy()) co_await engine::WaitForNextFrame{};
     shopfloor::shell::ShowSpecialEffect(Event::Salvora_Tevri, nullptr, nullptr);
 }

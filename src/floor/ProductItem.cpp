@@ -35,7 +35,7 @@ void ProductItem::PointerExitProduct() {
     if (collected_) return;
     // The trigger stays, so the same order can be collected once the menu is closed.
     if (shopfloor::shell::IsOpenMenus()) return;
-    if (GameLogic* floor = GameLogic::Instance(); floor && floor->IsEventModeWait) return;
+    if (GameLogic* floor = GameLogic::Instance(); floor && floor->Rotation().IsEventWait()) return;
     collected_ = true;
     soldFor_ = product_ ? Utilities::ExtendObject::GetCurrentSellingPrice(*product_) : 0;
     if (selected) selected(areaIndex, product_, soldFor_);
