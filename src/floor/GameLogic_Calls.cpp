@@ -21,6 +21,14 @@ std::string CountLines(std::int32_t count) {
            Utilities::TextFormat::Amount(count) + " </size>" + "<size=40>" + L(Key::Time) + "</size>";
 }
 
+// The floor's curtain, as a routine awaits it.
+engine::Completion Curtain(bool open) {
+    return engine::Completion{[open](std::function<void()> done) {
+        if (open) shopfloor::shell::CurtainOpen(1.0f, std::move(done));
+        else shopfloor::shell::CurtainClose(1.0f, std::move(done));
+    }};
+}
+
 }  // namespace
 
 std::string GameLogic::PhoneText(bool diamond) const {
@@ -92,21 +100,18 @@ engine::Routine GameLogic::PlaySpecialEvent(SystemManager::SpecialEvent specialE
     while (shopfloor::shell::IsOpenMenus()) co_await engine::WaitForNextFrame{};
     SystemManager::SaveData().UnlockIllust(std::int32_t(specialEvent), Utilities::IllustState::New);
     SystemManager::SaveData().LineData.SetItem("Event", std::int32_t(specialEvent));
-    shopfloor::shell::ShowSpecialEffect(
-        specialEvent, [] { shopfloor::shell::CurtainOpen(1.0f, nullptr); },
-        engine::BindWeak(this, [this, Finish] {
-            shopfloor::shell::CurtainClose(1.0f, engine::BindWeak(this, [this, Finish] {
-                if (scene_.charactersArea) scene_.charactersArea->SetActive(true);
-                if (scene_.animeCharacter && scene_.animeCharacter->HasData())
-                    scene_.animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
-                extras_.UpdateLineBadge();
-                SystemManager::CallWaitForSeconds(this, 0.5f, [Finish] {
-                    shopfloor::shell::CurtainOpen(1.0f, [Finish] {
-                        if (Finish) Finish();
-                    });
-                });
-            }));
-        }));
+    co_await engine::Completion{[specialEvent](std::function<void()> done) {
+        shopfloor::shell::ShowSpecialEffect(
+            specialEvent, [] { shopfloor::shell::CurtainOpen(1.0f, nullptr); }, std::move(done));
+    }};
+    co_await Curtain(false);
+    if (scene_.charactersArea) scene_.charactersArea->SetActive(true);
+    if (scene_.animeCharacter && scene_.animeCharacter->HasData())
+        scene_.animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
+    extras_.UpdateLineBadge();
+    co_await engine::WaitForSeconds{0.5f};
+    co_await Curtain(true);
+    if (Finish) Finish();
 }
 
 void GameLogic::OnSalvora1Installed() {
