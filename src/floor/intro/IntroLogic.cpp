@@ -116,20 +116,18 @@ engine::Routine IntroLogic::Story() {
                 co_return;
             case Scene::OwnerQuestion:
             case Scene::OwnerCheer:
-                SetShown(tevriAnimation, false);
-                co_await engine::WaitForSeconds{0.5f};
-                co_await Talk(messageBoxInput, nullptr);
-                NextStep(messageBoxInput);
-                co_await engine::WaitForSeconds{0.5f};
-                break;
             case Scene::TevriAnswer:
-            case Scene::TevriThankYou:
-                SetShown(tevriAnimation, true);
+            case Scene::TevriThankYou: {
+                // The owner speaks with Tevri off the panel; Tevri answers on it.
+                const Scene scene = TutorialManager::GetScene();
+                const bool tevriTalks = scene == Scene::TevriAnswer || scene == Scene::TevriThankYou;
+                SetShown(tevriAnimation, tevriTalks);
                 co_await engine::WaitForSeconds{0.5f};
-                co_await Talk(messageBoxInput, tevriAnimation);
+                co_await Talk(messageBoxInput, tevriTalks ? tevriAnimation : nullptr);
                 NextStep(messageBoxInput);
                 co_await engine::WaitForSeconds{0.5f};
                 break;
+            }
             case Scene::FirstIntroFinish:
                 ShowFigures(true, false);
                 ShowMainPanel();
