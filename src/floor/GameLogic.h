@@ -68,36 +68,26 @@ public:
     void PlayHeroineLoop(const std::string& animation) override;
 
     // --- Table, orders, clock (GameLogic.cpp, GameLogic_Orders.cpp) ---
+    // An order of the seated customer's on the lowest free area (none on a full table).
     void RandomSetProduct();
     void SetProduct(const Tabula::ProductsRow* product);
-    void SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow* product);
-    // The collected order on that area sold for price.
-    void GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product, std::int64_t price);
+    // The full heart meter: the dearest order, three times.
     void HighPriceProductCall();
-    void CustomerCall();
-    void ProductsCall();
     // The order catch-up for a pause of that many seconds.
     void ProductsCall(float seconds);
-    void ResumeGameData();
     // The orders on show, by area (what a player sees on the table).
     std::map<std::int32_t, const Tabula::ProductsRow*> ShownOrders() const { return orders_.ShownOrders(); }
 
     // --- Customer change (GameLogic_Change.cpp) ---
+    // A change of customer, with its staging; customer, when given, is the one seated.
     void ChangeCustomer(CustomerMode cm, const Tabula::CustomersRow* customer);
-    void ChangeCustomerStaging();
-    engine::Routine SetCustomerCharacter(float wait, std::function<void()> provisional, std::function<void()> completion);
-    void OnCompletePlayerAnimation(engine::anim::AnimationState& state, int trackIndex, int loopCount);
     void OnCompleteEventStart(engine::anim::AnimationState& state, int trackIndex, int loopCount);
     // Plays the event customer's "start" with its completion attached first; false when
     // there is no figure or no such animation, so the caller seats the customer itself.
     bool PlayEventStart();
 
-    // --- Phone, milestones, sibling visit (GameLogic_Calls.cpp) ---
-    SystemManager::SpecialEvent CheckSpecialEvent();
-    engine::Routine PlaySpecialEvent(SystemManager::SpecialEvent specialEvent, std::function<void()> Finish);
+    // --- The phone (GameLogic_Calls.cpp) ---
     void OnClickPhone();
-    void OnSalvora1Installed();
-    engine::Routine InstalledEventWait();
 
     // How long an agreed movie interstitial may take to start before the change goes on
     // without it; once it plays, the change waits for its end.
@@ -112,6 +102,20 @@ protected:
     void OnApplicationQuit() override;
 
 private:
+    void SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow* product);
+    // The collected order on that area sold for price.
+    void GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product, std::int64_t price);
+    void CustomerCall();
+    void ProductsCall();
+    void ResumeGameData();
+    void ChangeCustomerStaging();
+    engine::Routine SetCustomerCharacter(float wait, std::function<void()> provisional, std::function<void()> completion);
+    void OnCompletePlayerAnimation(engine::anim::AnimationState& state, int trackIndex, int loopCount);
+    // Money milestones and the sibling title's visit.
+    SystemManager::SpecialEvent CheckSpecialEvent();
+    engine::Routine PlaySpecialEvent(SystemManager::SpecialEvent specialEvent, std::function<void()> Finish);
+    void OnSalvora1Installed();
+    engine::Routine InstalledEventWait();
     void Pause();
     void Resume();
     void RebuildAreas();
