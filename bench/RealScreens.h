@@ -131,7 +131,7 @@ public:
         engine::SceneManager::LoadScene(app::kFirstScene);
         StepUntil([&] {
             if (whileStarting) whileStarting();
-            return GameLogic::Instance() && GameLogic::Instance()->isResumeFinished;
+            return GameLogic::Instance() && GameLogic::Instance()->IsResumeFinished();
         }, 20000);
         Settle();
     }

@@ -99,7 +99,7 @@ Launch LaunchToFloor() {
         runtime.Step();
         if (!SystemManager::IsRegistedUser()) continue;
         if (!TutorialManager::IsFinished()) TutorialManager::SetScene(TutorialManager::Scene::Completed);
-        if (GameLogic* floor = GameLogic::Instance(); floor && floor->isResumeFinished) break;
+        if (GameLogic* floor = GameLogic::Instance(); floor && floor->IsResumeFinished()) break;
     }
     runtime.Step();
     runtime.DrawNow();  // the first floor frame
@@ -177,14 +177,14 @@ struct Floor {
         SystemManager::SaveData().ShopID = 4;
         SystemManager::SaveData().LastMovieIntersTime = engine::WallClock::Now();
         floor = shopfloor::BuildGameScene();
-        while (!floor->isResumeFinished) runtime.Step();
+        while (!floor->IsResumeFinished()) runtime.Step();
     }
     void FillTable() {
         for (int i = 0; i < SystemManager::SaveData().CurrentShop()->_TableSize; ++i) floor->RandomSetProduct();
     }
     // Collects every order on show, as swipes would.
     void CollectAll() {
-        for (engine::GameObject* anchor : floor->adventAreas)
+        for (engine::GameObject* anchor : floor->Scene().adventAreas)
             for (engine::GameObject* child : anchor->children())
                 if (auto* item = child->GetComponent<ProductItem>()) item->PointerExitProduct();
     }
@@ -230,17 +230,17 @@ void BM_FloorDayHeadless(benchmark::State& state) {
         const int kFramesPerMinute = 60 * rate;
         std::int64_t frames = 0;
         int seated = 0;
-        int lastCustomer = floor.floor->playCustomer->_CustomerID;
+        int lastCustomer = floor.floor->Rotation().Seated()->_CustomerID;
         float lastCounter = SystemManager::SaveData().TableData.CustomerChangeTimeCount;
         for (int minute = 0; minute < 24 * 60; ++minute) {
             floor.runtime.RunFrames(kFramesPerMinute);
             frames += kFramesPerMinute;
             floor.AnswerEverything();
-            if (floor.floor->IsCharacterChangeWait) continue;
+            if (floor.floor->Rotation().IsBusy()) continue;
             floor.CollectAll();
             const float counter = SystemManager::SaveData().TableData.CustomerChangeTimeCount;
-            if (floor.floor->playCustomer->_CustomerID != lastCustomer || counter > lastCounter) ++seated;
-            lastCustomer = floor.floor->playCustomer->_CustomerID;
+            if (floor.floor->Rotation().Seated()->_CustomerID != lastCustomer || counter > lastCounter) ++seated;
+            lastCustomer = floor.floor->Rotation().Seated()->_CustomerID;
             lastCounter = counter;
         }
         state.counters["frames"] = double(frames);

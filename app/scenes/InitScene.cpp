@@ -1,7 +1,7 @@
 // Scene "init": the managers, the interface root, then the start-up's own objects.
 #include "app/scenes/StartupScenes.h"
 #include "engine/scene/SceneManager.h"
-#include "floor/GameLogic.h"
+#include "floor/FloorLink.h"
 #include "menus/MenusInstall.h"
 #include "menus/StoryMenus.h"
 #include "menus/loginbonus/LoginBonusInstall.h"
@@ -19,7 +19,7 @@ namespace {
 void ConnectNoticeSteps() {
     menus::InstallNoticePanels();
     DefaultUI::HeaderUpdateStateHook = [] {
-        if (GameLogic* logic = GameLogic::Instance(); logic && logic->header) logic->header->UpdateState();
+        if (shopfloor::FloorLink* floor = shopfloor::FloorLink::Current()) floor->UpdateHeader();
     };
     startup::shell::InformationPresenter = [](std::function<void()> close) {
         DefaultUI::ShowInformation(true, std::move(close));

@@ -195,12 +195,17 @@ public:
     static inline std::function<void(NetworkErrorDialog)> NetworkErrorDialogPresenter;
 
     // --- Delayed callbacks (SystemManager_Delayed.cpp) ---
-    // Routines on the manager's own object, so they run to the end across scene loads;
-    // they cannot be cancelled. Without a manager the call is dropped with a log line.
+    // Held by the caller's object (engine::Component::CallAfter), so a call dies with its
+    // caller: once the caller's destroy is pending or done, act never runs. A hidden
+    // caller still gets it. A call that must outlive its caller passes an object that
+    // lasts, such as PersistentHost(). Without a caller (or without act) the call is
+    // dropped with a log line.
     // act runs in the next frame, never in the calling one.
-    static void CallWaitForOneFrame(std::function<void()> act);
+    static void CallWaitForOneFrame(engine::Component* caller, std::function<void()> act);
     // act runs once seconds of scaled game time have passed.
-    static void CallWaitForSeconds(float seconds, std::function<void()> act);
+    static void CallWaitForSeconds(engine::Component* caller, float seconds, std::function<void()> act);
+    // The manager's own object, kept across every scene load; nullptr without a manager.
+    static engine::Component* PersistentHost();
 
     // --- Back key and quit question (SystemManager_BackKey.cpp) ---
     // The back key (Escape) is checked every frame in Update: after the tutorial, with a

@@ -23,7 +23,8 @@ void SystemManager::TakeCapture(const std::string& name, CaptureDelegate after) 
         if (after) engine::MainThreadQueue::Post([after] { after(nullptr); });
         return;
     }
-    CallWaitForOneFrame([name, after] {
+    // The capture is the manager's: it goes on across a scene load.
+    CallWaitForOneFrame(manager, [manager, name, after] {
         const std::filesystem::path file = GetScreenShotPath(name);
         engine::CreateFolders(file.parent_path(), engine::FileAccess::OwnerOnly);
         // An older capture of the name must not be read back in place of this one.
@@ -36,7 +37,7 @@ void SystemManager::TakeCapture(const std::string& name, CaptureDelegate after) 
                 std::error_code ec;
                 if (written) std::filesystem::permissions(file, std::filesystem::perms(0600), ec);
             });
-        CallWaitForOneFrame([name, after] {
+        CallWaitForOneFrame(manager, [name, after] {
             if (SystemManager* current = Registered()) current->StartCoroutine(LoadingCapture(name, after));
         });
     });

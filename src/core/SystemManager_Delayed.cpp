@@ -1,36 +1,23 @@
-// Callbacks that wait on the persistent manager, so a scene load does not cut them off.
+// Delayed callbacks, held by the caller's object: they die with it.
 #include "core/SystemManager.h"
 #include "engine/Log.h"
-#include "engine/loop/Routine.h"
 
 namespace {
 
-engine::Routine RunAfter(engine::WaitForSeconds wait, std::function<void()> act) {
-    co_await wait;
-    act();
-}
-
-engine::Routine RunNextFrame(std::function<void()> act) {
-    co_await engine::WaitForNextFrame{};
-    act();
+bool CanCall(const char* what, engine::Component* caller, const std::function<void()>& act) {
+    if (caller && act) return true;
+    engine::Log::Warning(std::string(what) + (caller ? " without an action" : ": no caller"));
+    return false;
 }
 
 }  // namespace
 
-void SystemManager::CallWaitForOneFrame(std::function<void()> act) {
-    SystemManager* manager = Registered();
-    if (!manager || !act) {
-        engine::Log::Warning(manager ? "CallWaitForOneFrame without an action" : "CallWaitForOneFrame: no SystemManager");
-        return;
-    }
-    manager->StartCoroutine(RunNextFrame(std::move(act)));
+engine::Component* SystemManager::PersistentHost() { return Registered(); }
+
+void SystemManager::CallWaitForOneFrame(engine::Component* caller, std::function<void()> act) {
+    if (CanCall("CallWaitForOneFrame", caller, act)) caller->CallNextFrame(std::move(act));
 }
 
-void SystemManager::CallWaitForSeconds(float seconds, std::function<void()> act) {
-    SystemManager* manager = Registered();
-    if (!manager || !act) {
-        engine::Log::Warning(manager ? "CallWaitForSeconds without an action" : "CallWaitForSeconds: no SystemManager");
-        return;
-    }
-    manager->StartCoroutine(RunAfter(engine::WaitForSeconds{seconds}, std::move(act)));
+void SystemManager::CallWaitForSeconds(engine::Component* caller, float seconds, std::function<void()> act) {
+    if (CanCall("CallWaitForSeconds", caller, act)) caller->CallAfter(seconds, std::move(act));
 }

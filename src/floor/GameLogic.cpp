@@ -8,6 +8,7 @@
 #include "floor/FloorShell.h"
 #include "floor/show/PresentationInstall.h"
 #include "ui/footer/Footer.h"
+#include "ui/header/Header.h"
 #include "platform/Ads.h"
 #include "tables/sheets/Customers.h"
 #include "tables/sheets/Products.h"
@@ -19,7 +20,14 @@ namespace {
 
 }  // namespace
 
+shopfloor::FloorLink* shopfloor::FloorLink::Current() { return GameLogic::Instance(); }
+
 void GameLogic::Awake() { instance = this; }
+
+void GameLogic::Wire(shopfloor::FloorScene scene) {
+    scene_ = std::move(scene);
+    orders_.Wire(scene_.adventAreas, scene_.ProductItemPrefab);
+}
 
 void GameLogic::OnDestroy() {
     if (instance.Get() == this) instance.Reset();
@@ -27,46 +35,46 @@ void GameLogic::OnDestroy() {
 
 void GameLogic::Start() {
     shopfloor::InstallPresentationHooks();
-    InstallPurchaseGrant();
+    extras_.InstallPurchaseGrant();
     SystemManager::Salvora1InstalledEvent = engine::BindWeak(this, [this] { OnSalvora1Installed(); });
 
     shopfloor::shell::SetActiveFooter(true);
     shopfloor::shell::SetHeartMeterMaxEvent(engine::BindWeak(this, [this] { HighPriceProductCall(); }));
-    shopfloor::shell::SetHeartTap(engine::BindWeak(this, [this] { HeartTap(); }));
+    shopfloor::shell::SetHeartTap(engine::BindWeak(this, [this] { tutorial_.HeartTap(); }));
     Footer::ShowGameTutorial = [] {
         if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
     };
 
-    if (animeCharacter && animeCharacter->HasData()) {
-        heroineHandler_ = animeCharacter->state().AddCompleteHandler(
+    if (scene_.animeCharacter && scene_.animeCharacter->HasData()) {
+        heroineHandler_ = scene_.animeCharacter->state().AddCompleteHandler(
             engine::BindWeak(this, [this](engine::anim::AnimationState& state, int track, int loops) {
                 OnCompletePlayerAnimation(state, track, loops);
             }));
-        animeCharacter->state().SetAnimation(0, Save().PlayerAnimation(TevriAnimeState::Normal), true);
+        scene_.animeCharacter->state().SetAnimation(0, Save().PlayerAnimation(TevriAnimeState::Normal), true);
     }
 
     if (TutorialManager::IsFinished()) {
-        if (auto* sales = Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(Save().IsShareBonus());
-        ShowPRApps();
-        CheckLoginBonus(engine::BindWeak(this, [this] { ShowHomeScreenInterstitial(); }));
+        if (auto* sales = scene_.Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(Save().IsShareBonus());
+        extras_.ShowPRApps();
+        extras_.CheckLoginBonus(engine::BindWeak(this, [this] { extras_.ShowHomeScreenInterstitial(); }));
     } else {
-        if (auto* sales = Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(true);
+        if (auto* sales = scene_.Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(true);
         ShowTutorial();
-        EnableButtons(false);
+        extras_.EnableButtons(false);
         shopfloor::shell::EnableFooterButtons(false);
     }
 
     platform::CurrentAds().HideSecondaryBanner(1);
     UpdateShopStage();
-    UpdateLineBadge();
-    UpdateEventTicketBadge();
+    extras_.UpdateLineBadge();
+    extras_.UpdateEventTicketBadge();
     ResumeGameData();
-    CheckMovieEvent();
-    if (header) header->UpdateState();
+    extras_.CheckMovieEvent();
+    UpdateHeader();
 }
 
 void GameLogic::Update() {
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     if (TutorialManager::IsFinished()) {
         CustomerCall();
         ProductsCall();
@@ -75,7 +83,7 @@ void GameLogic::Update() {
     // In the tutorial only the mafia event runs the clock: its customer keeps ordering
     // and is held at the table until the player has 30,000.
     if (TutorialManager::IsGameTutorials() && TutorialManager::GetScene() == TutorialManager::Scene::MafieEvent &&
-        playCustomer && !playCustomer->_Enable) {
+        rotation_.Seated() && !rotation_.Seated()->_Enable) {
         TableData& table = Save().TableData;
         if (Save().Money <= 29'999 && table.CustomerChangeTimeCount <= 0.5f) table.CustomerChangeTimeCount = 0.5f;
         ProductsCall();
@@ -87,7 +95,7 @@ void GameLogic::CustomerCall() {
     TableData& table = Save().TableData;
     table.CustomerChangeTimeCount -= engine::Time::deltaTime();
     if (table.CustomerChangeTimeCount > 0.0f) return;
-    const bool timerEvent = Save().CanCustomerSpecialEvent() && !isMoveAdVibeMode;
+    const bool timerEvent = Save().CanCustomerSpecialEvent() && !extras_.IsMovieShaking();
     ChangeCustomer(timerEvent ? CustomerMode::Event_Timer : CustomerMode::Normal, nullptr);
 }
 
@@ -95,79 +103,30 @@ void GameLogic::ProductsCall() {
     TableData& table = Save().TableData;
     table.ProductCallTimeCount -= engine::Time::deltaTime();
     if (table.ProductCallTimeCount > 0.0f) return;
-    table.ProductCallTimeCount = playCustomer ? Utilities::ExtendObject::ProductCallTime(*playCustomer)
+    table.ProductCallTimeCount = rotation_.Seated() ? Utilities::ExtendObject::ProductCallTime(*rotation_.Seated())
                                               : Utilities::GameSettings::ProductCallTime;
     RandomSetProduct();
 }
 
 void GameLogic::RebuildAreas() {
-    areaIndexNode.clear();
     const Tabula::ShopsRow* shop = Save().CurrentShop();
-    const std::int32_t size = shop ? shop->_TableSize : 0;
-    // The scene has one anchor per area of the largest table; never index past them.
-    const std::int32_t areas = std::min<std::int32_t>(size, std::int32_t(adventAreas.size()));
-    for (std::int32_t area = 0; area < areas; ++area) areaIndexNode.emplace(area, true);
+    orders_.Rebuild(shop ? shop->_TableSize : 0);
 }
 
 void GameLogic::UpdateShopStage() {
-    UpdateSofa();
+    extras_.UpdateSofa();
     RebuildAreas();
-    ReseatShownOrders();
-}
-
-void GameLogic::ReseatShownOrders() {
-    // Orders on show keep their order and move to the lowest areas, and their saved
-    // records follow them, so no area holds two orders and the save matches the table.
-    const auto shown = ShownOrders();
-    if (shown.empty()) return;  // at scene start the saved orders are not on show yet
-    std::vector<TableItem>& saved = Save().TableData.TableItems;
-    std::vector<TableItem> reseated;
-    std::vector<bool> taken(saved.size(), false);
-    for (const auto& [oldArea, product] : shown) {
-        ProductItem* item = nullptr;
-        for (engine::GameObject* child : adventAreas[std::size_t(oldArea)]->children())
-            if (auto* found = child->GetComponent<ProductItem>(); found && !found->Collected()) item = found;
-        if (!item) continue;
-        const auto free = std::find_if(areaIndexNode.begin(), areaIndexNode.end(), [](const auto& e) { return e.second; });
-        std::size_t savedAt = saved.size();
-        for (std::size_t i = 0; i < saved.size(); ++i)
-            if (!taken[i] && saved[i].AreaIndex == oldArea && saved[i].ProductID == product->_ProductID) {
-                savedAt = i;
-                break;
-            }
-        if (savedAt < saved.size()) taken[savedAt] = true;
-        if (free == areaIndexNode.end()) {
-            engine::Destroy(item->gameObject());  // a smaller table: the order has no place left
-            continue;
-        }
-        free->second = false;
-        item->areaIndex = free->first;
-        item->gameObject()->SetParent(adventAreas[std::size_t(free->first)], false);
-        if (savedAt < saved.size()) reseated.push_back(TableItem{product->_ProductID, free->first});
-    }
-    saved = std::move(reseated);
-}
-
-std::map<std::int32_t, const Tabula::ProductsRow*> GameLogic::ShownOrders() const {
-    std::map<std::int32_t, const Tabula::ProductsRow*> shown;
-    for (std::size_t area = 0; area < adventAreas.size(); ++area) {
-        if (!adventAreas[area]) continue;
-        for (engine::GameObject* child : adventAreas[area]->children()) {
-            auto* item = child->GetComponent<ProductItem>();
-            if (item && !item->Collected() && !child->IsDestroyPending()) shown[std::int32_t(area)] = item->product();
-        }
-    }
-    return shown;
+    orders_.Reseat(Save().TableData.TableItems);
 }
 
 void GameLogic::ResumeGameData() {
-    isResumeFinished = false;
-    playCustomer = Save().TableData.CustomerData();
-    if (!playCustomer) {
+    isResumeFinished_ = false;
+    rotation_.Seat(Save().TableData.CustomerData());
+    if (!rotation_.Seated()) {
         engine::Log::Warning("The saved customer " + std::to_string(Save().TableData.CustomerID) +
                              " is not in the table; customer 1 is seated");
-        playCustomer = Tabula::Customers::Instance().GetRow(Tabula::Customers::rowIds::ID_1);
-        Save().TableData.CustomerID = playCustomer->_CustomerID;
+        rotation_.Seat(Tabula::Customers::Instance().GetRow(Tabula::Customers::rowIds::ID_1));
+        Save().TableData.CustomerID = rotation_.Seated()->_CustomerID;
     }
     StartCoroutine(SetCustomerCharacter(
         0.1f,
@@ -179,8 +138,8 @@ void GameLogic::ResumeGameData() {
             std::vector<TableItem> kept;
             bool logged = false;
             for (const TableItem& item : saved) {
-                const bool inside = areaIndexNode.count(item.AreaIndex) > 0;
-                const bool repeated = inside && !areaIndexNode[item.AreaIndex];
+                const bool inside = orders_.Contains(item.AreaIndex);
+                const bool repeated = inside && !orders_.IsFree(item.AreaIndex);
                 const Tabula::ProductsRow* product = Tabula::Products::Instance().Find(item.ProductID);
                 if (!inside || repeated || !product) {
                     if (!logged)
@@ -196,8 +155,8 @@ void GameLogic::ResumeGameData() {
             saved = std::move(kept);
         },
         [this] {
-            isResumeFinished = true;
-            if (playCustomer && !playCustomer->_Enable) {
+            isResumeFinished_ = true;
+            if (rotation_.Seated() && !rotation_.Seated()->_Enable) {
                 SoundManager::PlayBGM(BGM::Table_Event, SoundManager::BGM_FADE_SPEED_RATE_HIGH);
                 ShowEventEffect(true);
             }
@@ -207,22 +166,29 @@ void GameLogic::ResumeGameData() {
 }
 
 void GameLogic::PlayCustomerLoop() {
-    if (animeCustomer && animeCustomer->HasData()) animeCustomer->state().SetAnimation(0, "animation", true);
+    if (animeCustomer_ && animeCustomer_->HasData()) animeCustomer_->state().SetAnimation(0, "animation", true);
 }
 
 void GameLogic::ShowEventEffect(bool shown) {
-    if (eventEffectFrame) eventEffectFrame->SetActive(shown);
-    if (!animeEventEffect) return;
+    if (scene_.eventEffectFrame) scene_.eventEffectFrame->SetActive(shown);
+    if (!scene_.animeEventEffect) return;
     if (shown) {
-        animeEventEffect->gameObject()->SetActive(true);
-        if (animeEventEffect->HasData()) animeEventEffect->state().SetAnimation(0, "effect", true);
+        scene_.animeEventEffect->gameObject()->SetActive(true);
+        if (scene_.animeEventEffect->HasData()) scene_.animeEventEffect->state().SetAnimation(0, "effect", true);
     } else {
-        if (animeEventEffect->HasData()) animeEventEffect->state().ClearTracks();
-        animeEventEffect->gameObject()->SetActive(false);
+        if (scene_.animeEventEffect->HasData()) scene_.animeEventEffect->state().ClearTracks();
+        scene_.animeEventEffect->gameObject()->SetActive(false);
     }
 }
 
-engine::Button* GameLogic::Button(ButtonIndex index) const {
-    const auto at = std::size_t(index);
-    return at < uiButtons.size() ? uiButtons[at] : nullptr;
+void GameLogic::UpdateHeader() {
+    if (scene_.header) scene_.header->UpdateState();
+}
+
+void GameLogic::UpdateLineBadge() { extras_.UpdateLineBadge(); }
+
+void GameLogic::ShowTutorial() { tutorial_.Show(); }
+
+void GameLogic::PlayHeroineLoop(const std::string& animation) {
+    if (scene_.animeCharacter && scene_.animeCharacter->HasData()) scene_.animeCharacter->state().SetAnimation(0, animation, true);
 }

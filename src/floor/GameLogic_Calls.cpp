@@ -21,6 +21,14 @@ std::string CountLines(std::int32_t count) {
            Utilities::TextFormat::Amount(count) + " </size>" + "<size=40>" + L(Key::Time) + "</size>";
 }
 
+// The floor's curtain, as a routine awaits it.
+engine::Completion Curtain(bool open) {
+    return engine::Completion{[open](std::function<void()> done) {
+        if (open) shopfloor::shell::CurtainOpen(1.0f, std::move(done));
+        else shopfloor::shell::CurtainClose(1.0f, std::move(done));
+    }};
+}
+
 }  // namespace
 
 std::string GameLogic::PhoneText(bool diamond) const {
@@ -30,7 +38,7 @@ std::string GameLogic::PhoneText(bool diamond) const {
 }
 
 void GameLogic::OnClickPhone() {
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     SoundManager::PlaySE(SE::System_OK);
     const bool phoneTutorial = TutorialManager::GetScene() == TutorialManager::Scene::Phone;
     const DialogStyle style = phoneTutorial                               ? DialogStyle::OK
@@ -39,7 +47,7 @@ void GameLogic::OnClickPhone() {
     DefaultDialog* dialog = DefaultDialog::Instantiate(style, PhoneText(false));
     if (!dialog) return;
     if (phoneTutorial) {
-        EnableButton(false, ButtonIndex::Phone);
+        extras_.EnableButton(false, ButtonIndex::Phone);
         shopfloor::shell::CloseTutorial();
         shopfloor::shell::ResetSpotlightUI();
         TutorialManager::NextScene();
@@ -52,7 +60,7 @@ void GameLogic::OnClickPhone() {
 
 void GameLogic::PhoneTicketYes() {
     // A change may have begun while the dialog was open.
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     if (SystemManager::SaveData().EventTicket > 0) {
         ChangeCustomer(CustomerMode::Event_Ticket, nullptr);
         return;
@@ -70,7 +78,7 @@ void GameLogic::PhoneDiaDialog(const std::string& text) {
 }
 
 void GameLogic::PhoneDiaCheck() {
-    if (IsCharacterChangeWait) return;
+    if (rotation_.IsBusy()) return;
     if (SystemManager::SaveData().Dia > 0) {
         ChangeCustomer(CustomerMode::Event_Dia, nullptr);
         return;
@@ -92,21 +100,18 @@ engine::Routine GameLogic::PlaySpecialEvent(SystemManager::SpecialEvent specialE
     while (shopfloor::shell::IsOpenMenus()) co_await engine::WaitForNextFrame{};
     SystemManager::SaveData().UnlockIllust(std::int32_t(specialEvent), Utilities::IllustState::New);
     SystemManager::SaveData().LineData.SetItem("Event", std::int32_t(specialEvent));
-    shopfloor::shell::ShowSpecialEffect(
-        specialEvent, [] { shopfloor::shell::CurtainOpen(1.0f, nullptr); },
-        engine::BindWeak(this, [this, Finish] {
-            shopfloor::shell::CurtainClose(1.0f, engine::BindWeak(this, [this, Finish] {
-                if (charactersArea) charactersArea->SetActive(true);
-                if (animeCharacter && animeCharacter->HasData())
-                    animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
-                UpdateLineBadge();
-                SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [Finish] {
-                    shopfloor::shell::CurtainOpen(1.0f, [Finish] {
-                        if (Finish) Finish();
-                    });
-                }));
-            }));
-        }));
+    co_await engine::Completion{[specialEvent](std::function<void()> done) {
+        shopfloor::shell::ShowSpecialEffect(
+            specialEvent, [] { shopfloor::shell::CurtainOpen(1.0f, nullptr); }, std::move(done));
+    }};
+    co_await Curtain(false);
+    if (scene_.charactersArea) scene_.charactersArea->SetActive(true);
+    if (scene_.animeCharacter && scene_.animeCharacter->HasData())
+        scene_.animeCharacter->state().SetAnimation(2, SystemManager::SaveData().PlayerAnimation(TevriAnimeState::In), false);
+    extras_.UpdateLineBadge();
+    co_await engine::WaitForSeconds{0.5f};
+    co_await Curtain(true);
+    if (Finish) Finish();
 }
 
 void GameLogic::OnSalvora1Installed() {
@@ -115,10 +120,10 @@ void GameLogic::OnSalvora1Installed() {
 }
 
 engine::Routine GameLogic::InstalledEventWait() {
-    while (IsCharacterChangeWait) co_await engine::WaitForNextFrame{};
+    while (rotation_.IsBusy()) co_await engine::WaitForNextFrame{};
     const Tabula::CustomersRow* tevri = Tabula::Customers::Instance().FindFirst(Utilities::ExtendObject::IsCustomerTevri);
     ChangeCustomer(CustomerMode::Normal, tevri);
     co_await engine::WaitForNextFrame{};
-    while (IsCharacterChangeWait) co_await engine::WaitForNextFrame{};
+    while (rotation_.IsBusy()) co_await engine::WaitForNextFrame{};
     shopfloor::shell::ShowSpecialEffect(Event::Salvora_Tevri, nullptr, nullptr);
 }

@@ -7,9 +7,7 @@
 #include "floor/FloorShell.h"
 #include "floor/GameLogic.h"
 #include "floor/PackagedResources.h"
-#include "floor/UniformPick.h"
 #include "tables/localize/TabulaStringLocalize.h"
-#include "tables/sheets/Customers.h"
 #include "tables/sheets/Shops.h"
 
 namespace {
@@ -32,46 +30,22 @@ std::int32_t TableSize() {
 }  // namespace
 
 void GameLogic::ChangeCustomer(CustomerMode cm, const Tabula::CustomersRow* customer) {
-    leavingCustomer_ = playCustomer;
-    customerMode = cm;
-    IsCharacterChangeWait = true;
-    ++changeSerial_;
-
     // The next customer is picked now; the staging reads it once the curtain has closed.
-    const Tabula::CustomersRow* next = nullptr;
-    if (cm != CustomerMode::Normal) {
-        std::vector<const Tabula::CustomersRow*> events;
-        for (const auto& row : Tabula::Customers::Instance().Rows)
-            if (row._MustLevel == 0) events.push_back(&row);
-        next = shopfloor::UniformPick(events);
-    } else {
-        const auto available = Save().AppearanceCustomers();
-        if (available.size() < 2) {
-            next = available.empty() ? leavingCustomer_ : available.front();
-        } else {
-            std::vector<const Tabula::CustomersRow*> others;
-            for (const auto* row : available)
-                if (!leavingCustomer_ || row->_CustomerID != leavingCustomer_->_CustomerID) others.push_back(row);
-            next = shopfloor::UniformPick(others.empty() ? available : others);
-        }
-    }
-    if (customer) next = customer;
-    if (next) playCustomer = next;
-
-    if (leavingCustomer_ && !leavingCustomer_->_Enable) {
+    const int serial = rotation_.Begin(cm, customer);
+    const Tabula::CustomersRow* leaving = rotation_.Leaving();
+    if (leaving && !leaving->_Enable) {
         ChangeCustomerStaging();  // an event customer leaves without caption or exit
         return;
     }
-    const int serial = changeSerial_;
     shopfloor::shell::ChangeCall(engine::BindWeak(this, [this, serial] {
-        if (serial != changeSerial_) return;
-        if (customerMode == CustomerMode::Normal) {
-            Clear(animeCustomer);
-            Play(animeCustomer, 0, "wait", false);
+        if (!rotation_.IsCurrent(serial)) return;
+        if (rotation_.Mode() == CustomerMode::Normal) {
+            Clear(animeCustomer_);
+            Play(animeCustomer_, 0, "wait", false);
         }
-        Clear(animeCharacter);
+        Clear(scene_.animeCharacter);
         // Without the heroine's exit there is no track-1 completion to wait for.
-        if (!Play(animeCharacter, 1, Save().PlayerAnimation(TevriAnimeState::Out), false)) ChangeCustomerStaging();
+        if (!Play(scene_.animeCharacter, 1, Save().PlayerAnimation(TevriAnimeState::Out), false)) ChangeCustomerStaging();
     }));
 }
 
@@ -85,20 +59,20 @@ void GameLogic::ChangeCustomerStaging() {
 engine::Routine GameLogic::SetCustomerCharacter(float wait, std::function<void()> provisional,
                                                 std::function<void()> completion) {
     shopfloor::shell::SetActiveBlack(true);
-    if (customerArea && customerArea->childCount() > 0) engine::Destroy(customerArea->GetChild(0));
+    if (scene_.customerArea && scene_.customerArea->childCount() > 0) engine::Destroy(scene_.customerArea->GetChild(0));
     shopfloor::shell::HeartMeterReset();
 
-    const std::string art = playCustomer ? playCustomer->_Object : std::string();
+    const std::string art = rotation_.Seated() ? rotation_.Seated()->_Object : std::string();
     auto request = shopfloor::PackagedResources::LoadAsync("Customers/" + art);
     while (!request->isDone()) co_await engine::WaitForEndOfFrame{};
-    UpdateSofa();
+    extras_.UpdateSofa();
 
-    if (customerArea) {
-        engine::GameObject* figure = engine::GameObject::Create("Customer_" + art, customerArea);
+    if (scene_.customerArea) {
+        engine::GameObject* figure = engine::GameObject::Create("Customer_" + art, scene_.customerArea);
         figure->transform().localScale = {1, 1};
         figure->transform().anchoredPosition = {0, 0};
-        animeCustomer = figure->AddComponent<engine::SkeletonAnimation>();
-        if (request->asset()) animeCustomer->SetData(request->asset());
+        animeCustomer_ = figure->AddComponent<engine::SkeletonAnimation>();
+        if (request->asset()) animeCustomer_->SetData(request->asset());
         else engine::Log::Warning("No packaged figure Customers/" + art);
     }
     if (provisional) provisional();
@@ -107,41 +81,35 @@ engine::Routine GameLogic::SetCustomerCharacter(float wait, std::function<void()
     if (completion) completion();
 }
 
-void GameLogic::ClearTable() {
-    for (engine::GameObject* anchor : adventAreas)
-        if (anchor)
-            for (engine::GameObject* child : anchor->children()) engine::Destroy(child);
-}
-
 void GameLogic::ChangeProvisional() {
-    ClearTable();
+    orders_.Clear();
     RebuildAreas();
-    if (customerMode != CustomerMode::Normal) {
-        IsEventModeWait = true;
+    if (rotation_.Mode() != CustomerMode::Normal) {
+        rotation_.SetEventWait(true);
         for (std::int32_t i = 0; i < TableSize(); ++i) RandomSetProduct();
     } else {
-        Clear(animeCustomer);
-        Play(animeCustomer, 0, "wait", false);
+        Clear(animeCustomer_);
+        Play(animeCustomer_, 0, "wait", false);
     }
-    if (eventEffectFrame && eventEffectFrame->activeSelf()) {
+    if (scene_.eventEffectFrame && scene_.eventEffectFrame->activeSelf()) {
         SoundManager::PlayBGM(BGM::Table, SoundManager::BGM_FADE_SPEED_RATE_HIGH);
         ShowEventEffect(false);
     }
 }
 
 void GameLogic::ChangeCompletion() {
-    Clear(animeCharacter);
-    if (playCustomer) Save().TableData.ResetCustomer(*playCustomer);
-    switch (customerMode) {
+    Clear(scene_.animeCharacter);
+    if (rotation_.Seated()) Save().TableData.ResetCustomer(*rotation_.Seated());
+    switch (rotation_.Mode()) {
         case CustomerMode::Event_Ticket:
             // Spent only while the player still has one: a ticket never goes negative.
             if (Save().EventTicket > 0) Save().EventTicket -= 1;
-            UpdateEventTicketBadge();
+            extras_.UpdateEventTicketBadge();
             EventEntrance();
             break;
         case CustomerMode::Event_Dia:
             if (Save().Dia > 0) Save().Dia -= 1;
-            if (header) header->UpdateState();
+            UpdateHeader();
             EventEntrance();
             break;
         case CustomerMode::Event_Timer:
@@ -160,7 +128,7 @@ void GameLogic::ChangeCompletion() {
         case CustomerMode::Normal: {
             const SystemManager::SpecialEvent due = CheckSpecialEvent();
             if (due != SystemManager::SpecialEvent::Noting) {
-                if (charactersArea) charactersArea->SetActive(false);
+                if (scene_.charactersArea) scene_.charactersArea->SetActive(false);
                 StartCoroutine(PlaySpecialEvent(due, nullptr));
             } else if (Save().CanMovieInterstital()) {
                 MovieInterstitialOffer();
@@ -173,31 +141,31 @@ void GameLogic::ChangeCompletion() {
 }
 
 bool GameLogic::PlayEventStart() {
-    if (!animeCustomer || !animeCustomer->HasData()) return false;
-    eventStartHandler_ = animeCustomer->state().AddCompleteHandler(
+    if (!animeCustomer_ || !animeCustomer_->HasData()) return false;
+    eventStartHandler_ = animeCustomer_->state().AddCompleteHandler(
         engine::BindWeak(this, [this](engine::anim::AnimationState& state, int track, int loops) {
             OnCompleteEventStart(state, track, loops);
         }));
-    return animeCustomer->state().SetAnimation(0, "start", false);
+    return animeCustomer_->state().SetAnimation(0, "start", false);
 }
 
 void GameLogic::EventEntrance() {
-    Play(animeCharacter, 0, Save().PlayerAnimation(TevriAnimeState::Normal), true);
-    Clear(animeCustomer);
+    Play(scene_.animeCharacter, 0, Save().PlayerAnimation(TevriAnimeState::Normal), true);
+    Clear(animeCustomer_);
     const bool mafiaTutorial = TutorialManager::GetScene() == TutorialManager::Scene::MafieEvent;
     if (!mafiaTutorial) {
         // The completion is attached before "start" plays, so however short the animation
         // is against the curtain, its end is seen and the busy flag clears.
         if (!PlayEventStart()) {
             engine::Log::Warning("The event customer has no entrance animation; it is seated at once");
-            SystemManager::CallWaitForOneFrame(engine::BindWeak(this, [this] {
-                if (animeCustomer && animeCustomer->HasData()) OnCompleteEventStart(animeCustomer->state(), 0, 1);
+            SystemManager::CallWaitForOneFrame(this, [this] {
+                if (animeCustomer_ && animeCustomer_->HasData()) OnCompleteEventStart(animeCustomer_->state(), 0, 1);
                 else {
-                    IsEventModeWait = false;
-                    IsCharacterChangeWait = false;
+                    rotation_.SetEventWait(false);
+                    rotation_.SetBusy(false);
                     ShowEventEffect(true);
                 }
-            }));
+            });
         }
     }
     shopfloor::shell::CurtainOpen(1.0f, engine::BindWeak(this, [this, mafiaTutorial] {
@@ -208,8 +176,8 @@ void GameLogic::EventEntrance() {
 
 void GameLogic::OnCompleteEventStart(engine::anim::AnimationState& state, int trackIndex, int loopCount) {
     if (trackIndex != 0) return;
-    IsEventModeWait = false;
-    IsCharacterChangeWait = false;
+    rotation_.SetEventWait(false);
+    rotation_.SetBusy(false);
     if (eventStartHandler_) state.RemoveCompleteHandler(eventStartHandler_);
     eventStartHandler_ = 0;
     PlayCustomerLoop();
@@ -218,12 +186,12 @@ void GameLogic::OnCompleteEventStart(engine::anim::AnimationState& state, int tr
 
 void GameLogic::NormalEntrance() {
     shopfloor::shell::SetEffectCameraDepth(91);
-    const bool entering = Play(animeCharacter, 2, Save().PlayerAnimation(TevriAnimeState::In), false);
+    const bool entering = Play(scene_.animeCharacter, 2, Save().PlayerAnimation(TevriAnimeState::In), false);
     shopfloor::shell::CurtainOpen(1.0f, nullptr);
-    if (!entering && animeCharacter && animeCharacter->HasData()) OnCompletePlayerAnimation(animeCharacter->state(), 2, 1);
+    if (!entering && scene_.animeCharacter && scene_.animeCharacter->HasData()) OnCompletePlayerAnimation(scene_.animeCharacter->state(), 2, 1);
     else if (!entering) {
         // No heroine figure at all: the change still ends.
-        IsCharacterChangeWait = false;
+        rotation_.SetBusy(false);
         PlayCustomerLoop();
     }
 }
@@ -236,9 +204,9 @@ void GameLogic::OnCompletePlayerAnimation(engine::anim::AnimationState& state, i
     if (trackIndex != 2) return;
     state.ClearTracks();
     state.SetAnimation(0, Save().PlayerAnimation(TevriAnimeState::Normal), true);
-    if (customerMode == CustomerMode::Normal) {
-        IsCharacterChangeWait = false;
-        Clear(animeCustomer);
+    if (rotation_.Mode() == CustomerMode::Normal) {
+        rotation_.SetBusy(false);
+        Clear(animeCustomer_);
         PlayCustomerLoop();
     }
     if (TutorialManager::IsGameTutorials()) {

@@ -30,19 +30,14 @@ void GameLogic::MovieInterstitialOffer() {
                 return;
             }
             dialog->SetButtonYes(TabulaStringLocalize::GetLocalize(Key::Yes), engine::BindWeak(this, [this] {
-                                     const int serial = ++changeSerial_;
-                                     offerAnswered_ = false;
-                                     offerPlaying_ = false;
+                                     const int serial = rotation_.AskOffer();
                                      const auto answer = [this, serial](bool fullTable) {
-                                         if (serial != changeSerial_ || offerAnswered_) return;
-                                         offerAnswered_ = true;
-                                         AfterMovieOffer(fullTable);
+                                         if (rotation_.TakeOfferAnswer(serial)) AfterMovieOffer(fullTable);
                                      };
                                      shopfloor::shell::MovieInterstitialAdStart(
                                          engine::BindWeak(this,
                                                           [this, serial, answer](MovieAdStatus status) {
-                                                              if (status == MovieAdStatus::StartPlaying && serial == changeSerial_)
-                                                                  offerPlaying_ = true;
+                                                              if (status == MovieAdStatus::StartPlaying) rotation_.OfferPlaying(serial);
                                                               if (status == MovieAdStatus::AdClose) answer(true);
                                                               else if (status == MovieAdStatus::FailedPlaying) answer(false);
                                                           }),
@@ -50,7 +45,7 @@ void GameLogic::MovieInterstitialOffer() {
                                      // An ad that never starts must not hold the change; one that
                                      // plays is waited for to its end, however long it is.
                                      StartCoroutine(AnswerTimeout(this, [this, answer] {
-                                         if (!offerPlaying_) answer(false);
+                                         if (!rotation_.IsOfferPlaying()) answer(false);
                                      }));
                                  }));
             dialog->SetButtonNo("", engine::BindWeak(this, [this] { AfterMovieOffer(false); }));
@@ -70,5 +65,5 @@ void GameLogic::AfterMovieOffer(bool fullTable) {
         const Tabula::ShopsRow* shop = SystemManager::SaveData().CurrentShop();
         for (std::int32_t i = 0; shop && i < shop->_TableSize; ++i) RandomSetProduct();
     }
-    SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] { NormalEntrance(); }));
+    SystemManager::CallWaitForSeconds(this, 1.0f, [this] { NormalEntrance(); });
 }

@@ -10,33 +10,24 @@
 
 void GameLogic::RandomSetProduct() {
     const ::SaveData& save = SystemManager::SaveData();
-    const auto candidates = IsEventModeWait ? save.EnableProducts(playCustomer) : save.EnableNowCustomerProducts();
+    const auto candidates = rotation_.IsEventWait() ? save.EnableProducts(rotation_.Seated()) : save.EnableNowCustomerProducts();
     if (const Tabula::ProductsRow* product = shopfloor::UniformPick(candidates)) SetProduct(product);
 }
 
 void GameLogic::SetProduct(const Tabula::ProductsRow* product) {
-    const auto free = std::find_if(areaIndexNode.begin(), areaIndexNode.end(), [](const auto& e) { return e.second; });
-    if (free == areaIndexNode.end()) return;  // a full table: the order is lost
-    SetProductItem(free->first, product);
+    const auto free = orders_.LowestFree();
+    if (!free) return;  // a full table: the order is lost
+    SetProductItem(*free, product);
 }
 
 void GameLogic::SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow* product) {
-    if (!product || areaIndex < 0 || std::size_t(areaIndex) >= adventAreas.size() || !adventAreas[std::size_t(areaIndex)])
-        return;
-    areaIndexNode[areaIndex] = false;
-    if (ProductItemPrefab) {
-        if (ProductItem* item = ProductItemPrefab(adventAreas[std::size_t(areaIndex)])) {
-            item->product(product);
-            item->areaIndex = areaIndex;
-            item->selected = engine::BindWeak(this, [this](std::int32_t area, const Tabula::ProductsRow* row) {
-                GetProduct(area, row);
-            });
-            item->transform().anchoredPosition = {0, 0};
-            item->transform().localScale = {1, 1};
-        }
-    }
+    if (!product || !orders_.Anchor(areaIndex)) return;
+    if (ProductItem* item = orders_.Show(areaIndex, product))
+        item->selected = engine::BindWeak(this, [this](std::int32_t area, const Tabula::ProductsRow* row, std::int64_t price) {
+            GetProduct(area, row, price);
+        });
     // Shown only, not saved: the saved table being restored, or a change under way.
-    if (!isResumeFinished || IsCharacterChangeWait) return;
+    if (!isResumeFinished_ || rotation_.IsBusy()) return;
 
     std::vector<TableItem>& saved = SystemManager::SaveData().TableData.TableItems;
     const bool recorded = std::any_of(saved.begin(), saved.end(), [&](const TableItem& item) {
@@ -46,8 +37,8 @@ void GameLogic::SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow
     SoundManager::PlaySE(SE::Table_Product_Advent);
     if (product == Tabula::Products::Instance().GetRow(Tabula::Products::rowIds::ID_11)) {
         SoundManager::PlaySE(SE::Table_Cheer);
-        if (txtCheer) {
-            engine::GameObject* cheer = txtCheer->gameObject();
+        if (scene_.txtCheer) {
+            engine::GameObject* cheer = scene_.txtCheer->gameObject();
             engine::Tweens::Kill(cheer);  // a new cheer restarts the sweep
             cheer->transform().anchoredPosition = {1500, 500};
             engine::Tweens::MoveToX(cheer, -1500, 1.0f).SetEase(engine::tween::Ease::Linear);
@@ -55,17 +46,17 @@ void GameLogic::SetProductItem(std::int32_t areaIndex, const Tabula::ProductsRow
     }
 }
 
-void GameLogic::GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product) {
-    areaIndexNode[areaIndex] = true;
+void GameLogic::GetProduct(std::int32_t areaIndex, const Tabula::ProductsRow* product, std::int64_t price) {
+    orders_.Release(areaIndex);
     std::vector<TableItem>& saved = SystemManager::SaveData().TableData.TableItems;
     const auto record = std::find_if(saved.begin(), saved.end(), [&](const TableItem& item) { return item.AreaIndex == areaIndex; });
     if (record != saved.end()) saved.erase(record);
     SoundManager::PlaySE(SE::Table_Product_Get);
-    if (product) SystemManager::SaveData().Money += Utilities::ExtendObject::GetCurrentSellingPrice(*product);
-    if (header) header->UpdateState();
+    if (product) SystemManager::SaveData().Money += price;
+    UpdateHeader();
     if (TutorialManager::GetScene() == TutorialManager::Scene::GameIntro) {
         TutorialManager::NextScene();
-        SystemManager::CallWaitForSeconds(0.5f, [] {
+        SystemManager::CallWaitForSeconds(this, 0.5f, [] {
             if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
         });
     }

@@ -14,14 +14,14 @@ void GameLogic::OnApplicationPause(bool paused) {
 void GameLogic::OnApplicationQuit() { SystemManager::SetSaveData(); }
 
 void GameLogic::Pause() {
-    pausingDateTime = engine::WallClock::Now();
+    pausingDateTime_ = engine::WallClock::Now();
     SystemManager::SetSaveData();
-    if (TutorialManager::IsFinished()) HideAdHeader();
+    if (TutorialManager::IsFinished()) extras_.HideAdHeader();
 }
 
 void GameLogic::Resume() {
-    if (pausingDateTime != engine::DateTime::MinValue()) {
-        const double elapsed = (engine::WallClock::Now() - pausingDateTime).TotalSeconds();
+    if (pausingDateTime_ != engine::DateTime::MinValue()) {
+        const double elapsed = (engine::WallClock::Now() - pausingDateTime_).TotalSeconds();
         const float e = float(elapsed);
         // A clock set back (negative e) makes the customer stay longer; stored progress
         // relies on that, so there is no upper bound.
@@ -31,7 +31,7 @@ void GameLogic::Resume() {
         table.CustomerChangeTimeCount = std::max(old - e, floorValue);
         ProductsCall(e);
     }
-    if (TutorialManager::IsFinished()) CheckLoginBonus(engine::BindWeak(this, [this] { ResumeCompletion(); }));
+    if (TutorialManager::IsFinished()) extras_.CheckLoginBonus(engine::BindWeak(this, [this] { extras_.ResumeCompletion(); }));
 }
 
 void GameLogic::ProductsCall(float seconds) {
@@ -44,10 +44,10 @@ void GameLogic::ProductsCall(float seconds) {
     // A long pause owes more orders than the table holds (and more than an int counts):
     // count only what can be placed, as the launch catch-up does.
     const double owed = std::floor(double(c) / interval) + 1.0;
-    const std::size_t n = std::size_t(std::min(owed, double(areaIndexNode.size())));
+    const std::size_t n = std::size_t(std::min(owed, double(orders_.AreaCount())));
     for (std::size_t i = 0; i < n; ++i) {
         RandomSetProduct();
-        if (std::none_of(areaIndexNode.begin(), areaIndexNode.end(), [](const auto& e) { return e.second; })) break;
+        if (orders_.FreeCount() == 0) break;
     }
     table.ProductCallTimeCount = std::fmod(c, interval);
 }

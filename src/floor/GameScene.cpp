@@ -118,15 +118,16 @@ GameLogic* BuildGameScene() {
 
     engine::GameObject* logicObject = Node("GameLogic", root, {0, 0}, {10, 10});
     auto* logic = logicObject->AddComponent<GameLogic>();
+    FloorScene scene;
 
-    logic->imgSofa = Box("Sofa", root, {0, 120}, {1080, 540}, engine::Color::white());
-    logic->imgSofa->preserveAspect = true;
+    scene.imgSofa = Box("Sofa", root, {0, 120}, {1080, 540}, engine::Color::white());
+    scene.imgSofa->preserveAspect = true;
 
     // The figures stand between the status header and the table, a little smaller than life.
-    logic->charactersArea = Node("Characters", root, {0, 60}, {1080, 960});
-    logic->charactersArea->transform().localScale = {0.8f, 0.8f};
-    logic->animeCharacter = Figure("Heroine", logic->charactersArea, {-260, -250}, "Characters/Heroine");
-    logic->customerArea = Node("CustomerArea", logic->charactersArea, {260, -250}, {10, 10});
+    scene.charactersArea = Node("Characters", root, {0, 60}, {1080, 960});
+    scene.charactersArea->transform().localScale = {0.8f, 0.8f};
+    scene.animeCharacter = Figure("Heroine", scene.charactersArea, {-260, -250}, "Characters/Heroine");
+    scene.customerArea = Node("CustomerArea", scene.charactersArea, {260, -250}, {10, 10});
 
     // The table: 7 areas a row, five rows, front row first. Its front row stands clear of
     // the footer's heart button and meter, so no order hides behind them.
@@ -136,59 +137,63 @@ GameLogic* BuildGameScene() {
     for (int area = 0; area < kAreaAnchors; ++area) {
         const float x = -3 * kAreaPitch.x + kAreaPitch.x * float(area % 7);
         const float y = -2 * kAreaPitch.y + kAreaPitch.y * float(area / 7);
-        logic->adventAreas.push_back(Node("Area", table, {x, y}, {kOrderSize, kOrderSize}));
+        scene.adventAreas.push_back(Node("Area", table, {x, y}, {kOrderSize, kOrderSize}));
     }
-    logic->ProductItemPrefab = MakeProductItem;
+    scene.ProductItemPrefab = MakeProductItem;
 
-    logic->eventEffectFrame = Node("EventFrame", root, {0, 0}, {1080, 1920});
-    Box("FrameTop", logic->eventEffectFrame, {0, 950}, {1080, 20}, kRose);
-    Box("FrameBottom", logic->eventEffectFrame, {0, -950}, {1080, 20}, kRose);
-    Box("FrameLeft", logic->eventEffectFrame, {-530, 0}, {20, 1920}, kRose);
-    Box("FrameRight", logic->eventEffectFrame, {530, 0}, {20, 1920}, kRose);
-    logic->eventEffectFrame->SetActive(false);
-    logic->animeEventEffect = Node("EventEffect", root, {0, 0}, {10, 10})->AddComponent<engine::SkeletonAnimation>();
-    logic->animeEventEffect->gameObject()->SetActive(false);
+    scene.eventEffectFrame = Node("EventFrame", root, {0, 0}, {1080, 1920});
+    Box("FrameTop", scene.eventEffectFrame, {0, 950}, {1080, 20}, kRose);
+    Box("FrameBottom", scene.eventEffectFrame, {0, -950}, {1080, 20}, kRose);
+    Box("FrameLeft", scene.eventEffectFrame, {-530, 0}, {20, 1920}, kRose);
+    Box("FrameRight", scene.eventEffectFrame, {530, 0}, {20, 1920}, kRose);
+    scene.eventEffectFrame->SetActive(false);
+    scene.animeEventEffect = Node("EventEffect", root, {0, 0}, {10, 10})->AddComponent<engine::SkeletonAnimation>();
+    scene.animeEventEffect->gameObject()->SetActive(false);
 
     engine::GameObject* cheer = Node("Cheer", root, {1500, 500}, {900, 140});
-    logic->txtCheer = cheer->AddComponent<engine::Text>();
-    logic->txtCheer->fontSize = 96;
-    logic->txtCheer->fontStyle = engine::text::FontStyle::Bold;
-    logic->txtCheer->alignment = engine::TextAnchor::MiddleCenter;
-    logic->txtCheer->wrap = false;
-    logic->txtCheer->raycastTarget = false;  // it sweeps across the floor buttons
-    logic->txtCheer->color = engine::Color::FromBytes(0xff, 0xe6, 0x8a);
+    scene.txtCheer = cheer->AddComponent<engine::Text>();
+    scene.txtCheer->fontSize = 96;
+    scene.txtCheer->fontStyle = engine::text::FontStyle::Bold;
+    scene.txtCheer->alignment = engine::TextAnchor::MiddleCenter;
+    scene.txtCheer->wrap = false;
+    scene.txtCheer->raycastTarget = false;  // it sweeps across the floor buttons
+    scene.txtCheer->color = engine::Color::FromBytes(0xff, 0xe6, 0x8a);
     if (const auto* champagne = Tabula::Products::Instance().GetRow(Tabula::Products::rowIds::ID_11))
-        logic->txtCheer->SetText(champagne->_Name);
+        scene.txtCheer->SetText(champagne->_Name);
 
     // The floor buttons down the right edge, by GameLogic::ButtonIndex.
     using Index = GameLogic::ButtonIndex;
-    const std::pair<Index, void (GameLogic::*)()> handlers[] = {
-        {Index::Settings, &GameLogic::OnClickSettings}, {Index::Dia, &GameLogic::OnClickDiaItems},
-        {Index::Chat, &GameLogic::OnClickChat},         {Index::Phone, &GameLogic::OnClickPhone},
-        {Index::Sales, &GameLogic::OnClickShare},       {Index::Movie, &GameLogic::OnClickMovieAd},
+    const std::pair<Index, void (*)(GameLogic&)> handlers[] = {
+        {Index::Settings, [](GameLogic& l) { l.Extras().OnClickSettings(); }},
+        {Index::Dia, [](GameLogic& l) { l.Extras().OnClickDiaItems(); }},
+        {Index::Chat, [](GameLogic& l) { l.Extras().OnClickChat(); }},
+        {Index::Phone, [](GameLogic& l) { l.OnClickPhone(); }},
+        {Index::Sales, [](GameLogic& l) { l.Extras().OnClickShare(); }},
+        {Index::Movie, [](GameLogic& l) { l.Extras().OnClickMovieAd(); }},
     };
     for (const auto& [index, handler] : handlers) {
         engine::GameObject* node = Node(FloorButtonName(index), root, {475, 640 - 125.0f * float(index)}, {100, 100});
         // The colour is the face's own, so the grey of a disabled button darkens it.
         node->AddComponent<ui::RoundedPanel>()->SetLook({kRose, engine::Color::clear(), 18, 0});
         auto* button = node->AddComponent<engine::Button>();
-        button->onClick.AddListener(engine::BindWeak(logic, [logic, handler = handler] { (logic->*handler)(); }));
+        button->onClick.AddListener(engine::BindWeak(logic, [logic, handler = handler] { handler(*logic); }));
         FloorButtonLabel(node, index);
-        logic->uiButtons.push_back(button);
+        scene.uiButtons.push_back(button);
     }
-    logic->uiButtons[int(Index::Movie)]->gameObject()->SetActive(false);  // shown while the video bonus is offered
-    std::tie(logic->lineBadgeFrame, logic->txtLineBadgeValue) = Badge(logic->uiButtons[int(Index::Chat)]->gameObject());
-    std::tie(logic->ticketBadgeFrame, logic->txtTicketBadgeValue) = Badge(logic->uiButtons[int(Index::Phone)]->gameObject());
+    scene.uiButtons[int(Index::Movie)]->gameObject()->SetActive(false);  // shown while the video bonus is offered
+    std::tie(scene.lineBadgeFrame, scene.txtLineBadgeValue) = Badge(scene.uiButtons[int(Index::Chat)]->gameObject());
+    std::tie(scene.ticketBadgeFrame, scene.txtTicketBadgeValue) = Badge(scene.uiButtons[int(Index::Phone)]->gameObject());
 
     // The cross-promotion tiles in a small row on the sofa, between the two figures.
-    logic->prAppsParent = Node("PRApps", root, {0, -10}, {760, 280});
-    logic->prAppsParent->transform().localScale = {0.6f, 0.6f};
-    auto* row = logic->prAppsParent->AddComponent<ui::ButtonRowLayout>();
+    scene.prAppsParent = Node("PRApps", root, {0, -10}, {760, 280});
+    scene.prAppsParent->transform().localScale = {0.6f, 0.6f};
+    auto* row = scene.prAppsParent->AddComponent<ui::ButtonRowLayout>();
     row->spacing = 20;
     row->maxChildWidth = 220;
-    logic->PRAppsItemPrefab = [](engine::GameObject* parent) { return OrvellApps::Create(parent); };
-    logic->prAppsParent->SetActive(false);
-    logic->header = ui::BuildHeader(root);
+    scene.PRAppsItemPrefab = [](engine::GameObject* parent) { return OrvellApps::Create(parent); };
+    scene.prAppsParent->SetActive(false);
+    scene.header = ui::BuildHeader(root);
+    logic->Wire(std::move(scene));
     return logic;
 }
 

@@ -10,8 +10,6 @@
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Products.h"
 
-
-
 engine::Image* ProductItem::ShownImage() const {
     const bool drink = product_ && product_->_Type == 1;
     return drink ? imgDrinkProduct : imgFoodProduct;
@@ -37,9 +35,10 @@ void ProductItem::PointerExitProduct() {
     if (collected_) return;
     // The trigger stays, so the same order can be collected once the menu is closed.
     if (shopfloor::shell::IsOpenMenus()) return;
-    if (GameLogic* floor = GameLogic::Instance(); floor && floor->IsEventModeWait) return;
+    if (GameLogic* floor = GameLogic::Instance(); floor && floor->Rotation().IsEventWait()) return;
     collected_ = true;
-    if (selected) selected(areaIndex, product_);
+    soldFor_ = product_ ? Utilities::ExtendObject::GetCurrentSellingPrice(*product_) : 0;
+    if (selected) selected(areaIndex, product_, soldFor_);
     // On its way out the order takes the pointer from nothing: it grows over its
     // neighbours and moves to the top, above the rows behind it.
     if (auto* trigger = gameObject()->GetComponentInChildren<engine::EventTrigger>(true)) engine::Destroy(trigger);
@@ -61,10 +60,9 @@ void ProductItem::ScaleFinished() {
         Finished();
         return;
     }
-    const std::int64_t price = product_ ? Utilities::ExtendObject::GetCurrentSellingPrice(*product_) : 0;
     txtPopupPrice->gameObject()->SetActive(true);
     txtPopupPrice->SetEnabled(true);
-    txtPopupPrice->SetText("+ " + Utilities::TextFormat::Amount(price) +
+    txtPopupPrice->SetText("+ " + Utilities::TextFormat::Amount(soldFor_) +
                            TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Yen));
     engine::Tweens::MoveToY(txtPopupPrice->gameObject(), 224, 0.75f)
         .SetEase(engine::tween::Ease::EaseOutCubic)

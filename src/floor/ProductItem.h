@@ -12,8 +12,10 @@ namespace Tabula {
 struct ProductsRow;
 }
 
-// Told the area the order stood on and its product when the order is collected.
-using ProductItemDelegate = std::function<void(std::int32_t areaIndex, const Tabula::ProductsRow* product)>;
+// Told the area the order stood on, its product and the price it sold for when the order
+// is collected; the rising label shows that same price.
+using ProductItemDelegate =
+    std::function<void(std::int32_t areaIndex, const Tabula::ProductsRow* product, std::int64_t price)>;
 
 // Not the store's product record (Utilities::Orvell::ProductItem): the floor's order is a
 // scene component of its own.
@@ -40,6 +42,7 @@ private:
     engine::Image* ShownImage() const;
 
     const Tabula::ProductsRow* product_ = nullptr;
+    std::int64_t soldFor_ = 0;  // fixed when collected
     bool collected_ = false;
 };
 

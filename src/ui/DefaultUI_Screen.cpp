@@ -86,8 +86,8 @@ void DefaultUI::BlackFadeIn(float time, Utilities::VoidDelegate Finish) {
     image->color = engine::Color::black();
     engine::Tweens::Kill(panel);
     engine::Tweens::ColorTo(image, engine::Color::clear(), time).SetEase(engine::tween::Ease::EaseOutExpo);
-    SystemManager::CallWaitForSeconds(time + kFadeTail, engine::BindWeak(root, [root, finish = std::move(Finish)] {
-        // Dropped with the root: its panel, and whatever waited on it, are gone.
+    // Dropped with the root: its panel, and whatever waited on it, are gone.
+    SystemManager::CallWaitForSeconds(root, time + kFadeTail, [root, finish = std::move(Finish)] {
         if (--root->blackFades_ == 0) {
             if (engine::GameObject* done = root->blackPanel.Get()) {
                 engine::Tweens::Kill(done);
@@ -96,7 +96,7 @@ void DefaultUI::BlackFadeIn(float time, Utilities::VoidDelegate Finish) {
             }
         }
         if (finish) finish();
-    }));
+    });
 }
 
 void DefaultUI::SetActiveFooter(bool isActive) {

@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
+#include "ui/ShellAwaits.h"
 #include "ui/dialog/DefaultDialog.h"
 #include "ui/menus/OpenMenuTag.h"
 #include "ui/presentation/PresentationHooks.h"
@@ -37,20 +38,6 @@ void Record(Event specialEvent) {
     save.UnlockIllust(id, Utilities::IllustState::New);
     save.LineData.SetItem("Event", id);
     if (const auto& badge = ui::CurrentPresentationHooks().UpdateLineBadge) badge();
-}
-
-// The end of a presentation: the curtain closes, stays 1 s, opens; then the floor goes on.
-void CurtainAfterShow(Utilities::VoidDelegate Finish) {
-    DefaultUI::CurtainClose(1, [Finish] {
-        SystemManager::CallWaitForSeconds(1, [Finish] {
-            DefaultUI::CurtainOpen(1, [Finish] {
-                DefaultUI::SetActiveBlack(false);
-                SetFloorBusy(false);
-                if (DefaultUI::IsOpenMenus()) SetEffectCamera(false);
-                if (Finish) Finish();
-            });
-        });
-    });
 }
 
 }  // namespace
@@ -125,7 +112,15 @@ engine::Routine DefaultUI::PlayAnimations(ShowIllustStyle style, Utilities::Void
         // way (the back key) before its finish ends the wait as well.
         while (*chatRunning && ui::OpenMenuTag::IsOpen(ui::MenuClass::ChatItems)) co_await engine::WaitForEndOfFrame{};
     }
-    ShowIllustAnimation(style, [Finish] { CurtainAfterShow(Finish); });
+    co_await engine::Completion{[style](Utilities::VoidDelegate shown) { ShowIllustAnimation(style, std::move(shown)); }};
+    // The end of a presentation: the curtain closes, stays 1 s, opens; then the floor goes on.
+    co_await ui::awaits::CurtainClose(1);
+    co_await engine::WaitForSeconds{1};
+    co_await ui::awaits::CurtainOpen(1);
+    SetActiveBlack(false);
+    SetFloorBusy(false);
+    if (IsOpenMenus()) SetEffectCamera(false);
+    if (Finish) Finish();
 }
 
 namespace ui {

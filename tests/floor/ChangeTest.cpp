@@ -25,16 +25,16 @@ TEST_F(Change, WithOneAvailableCustomerTheCountdownSeatsThatCustomerAgain) {
     floor->RandomSetProduct();
     Table().CustomerChangeTimeCount = 0.01f;
     Step();
-    EXPECT_TRUE(floor->IsCharacterChangeWait);
+    EXPECT_TRUE(floor->Rotation().IsBusy());
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(floor->playCustomer->_CustomerID, 1);
+    EXPECT_EQ(floor->Rotation().Seated()->_CustomerID, 1);
     EXPECT_EQ(Table().CustomerID, 1);
     // The table was cleared and both counters start over.
     EXPECT_TRUE(Shown().empty());
     EXPECT_TRUE(Table().TableItems.empty());
     EXPECT_NEAR(Table().CustomerChangeTimeCount, 180.0f, 0.1f);
-    ASSERT_TRUE(floor->animeCustomer && floor->animeCustomer->HasData());
-    EXPECT_EQ(floor->animeCustomer->state().GetCurrent(0)->animation(), "animation");
+    ASSERT_TRUE(floor->SeatedFigure() && floor->SeatedFigure()->HasData());
+    EXPECT_EQ(floor->SeatedFigure()->state().GetCurrent(0)->animation(), "animation");
 }
 
 TEST_F(Change, ATicketCallSeatsAnEventCustomerWithAFullTableAndSpendsTheTicketAtTheEnd) {
@@ -42,7 +42,7 @@ TEST_F(Change, ATicketCallSeatsAnEventCustomerWithAFullTableAndSpendsTheTicketAt
     Save().EventTicket = 1;
     floor->ChangeCustomer(Mode::Event_Ticket, nullptr);
     EXPECT_EQ(Save().EventTicket, 1);  // not at the call
-    ASSERT_TRUE(runtime.StepUntil([&] { return floor->IsEventModeWait; }));
+    ASSERT_TRUE(runtime.StepUntil([&] { return floor->Rotation().IsEventWait(); }));
     EXPECT_EQ(FreeAreas(), 0);
     EXPECT_TRUE(Table().TableItems.empty());  // shown only during the staging
 
@@ -50,17 +50,17 @@ TEST_F(Change, ATicketCallSeatsAnEventCustomerWithAFullTableAndSpendsTheTicketAt
     Save().EventTicket = 0;
     ASSERT_TRUE(FinishChange());
     EXPECT_EQ(Save().EventTicket, 0);
-    EXPECT_FALSE(floor->playCustomer->_Enable);
-    EXPECT_FALSE(floor->IsEventModeWait);
-    EXPECT_TRUE(floor->eventEffectFrame->activeSelf());
+    EXPECT_FALSE(floor->Rotation().Seated()->_Enable);
+    EXPECT_FALSE(floor->Rotation().IsEventWait());
+    EXPECT_TRUE(floor->Scene().eventEffectFrame->activeSelf());
     Step(2);
     EXPECT_EQ(Sounds(true).back(), BGM::Table_Event);
 
     // It leaves after its ten seconds without caption or exit, and the music returns.
     Step(Frames(10.2));
     ASSERT_TRUE(FinishChange());
-    EXPECT_TRUE(floor->playCustomer->_Enable);
-    EXPECT_FALSE(floor->eventEffectFrame->activeSelf());
+    EXPECT_TRUE(floor->Rotation().Seated()->_Enable);
+    EXPECT_FALSE(floor->Scene().eventEffectFrame->activeSelf());
     EXPECT_EQ(Sounds(true).back(), BGM::Table);
 }
 
@@ -75,42 +75,46 @@ TEST_F(Change, TheEventCustomersEntranceClearsTheBusyFlagHoweverShortItsStartIs)
         Save().EventTicket = 1;
         floor->ChangeCustomer(Mode::Event_Ticket, nullptr);
         // The figure is loaded and the table laid: the entrance is still to come.
-        ASSERT_TRUE(runtime.StepUntil([&] { return floor->IsEventModeWait; }));
-        ASSERT_TRUE(floor->animeCustomer && floor->animeCustomer->HasData());
-        auto data = std::make_shared<engine::anim::SkeletonData>(*floor->animeCustomer->data());
+        ASSERT_TRUE(runtime.StepUntil([&] { return floor->Rotation().IsEventWait(); }));
+        ASSERT_TRUE(floor->SeatedFigure() && floor->SeatedFigure()->HasData());
+        auto data = std::make_shared<engine::anim::SkeletonData>(*floor->SeatedFigure()->data());
         if (c.start) data->animations["start"].duration = *c.start;
         else data->animations.erase("start");
-        floor->animeCustomer->SetData(data);
+        floor->SeatedFigure()->SetData(data);
         engine::LogCapture log;
         ASSERT_TRUE(FinishChange());
-        EXPECT_FALSE(floor->IsEventModeWait);
-        EXPECT_TRUE(floor->eventEffectFrame->activeSelf());
+        EXPECT_FALSE(floor->Rotation().IsEventWait());
+        EXPECT_TRUE(floor->Scene().eventEffectFrame->activeSelf());
         EXPECT_EQ(log.Contains("no entrance animation"), !c.start);
         // It leaves after its ten seconds, as any event customer.
         Step(Frames(10.2));
         ASSERT_TRUE(FinishChange());
-        ASSERT_TRUE(floor->playCustomer->_Enable);
+        ASSERT_TRUE(floor->Rotation().Seated()->_Enable);
     }
 }
 
 class TimerEvent : public Change, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(TimerEvent, TheCountdownBringsTheTimedEventCustomerOnlyWhileTheVideoButtonIsStill) {
+    // Vibrating: the video bonus is on offer and its button rings.
+    const engine::DateTime last = GetParam() ? engine::DateTime::MinValue() : engine::WallClock::Now();
+    Save().LastMovieEventTime = Save().LastMovieVibeTime = last;
     OpenFloor();
+    Step(Frames(1.1));
+    ASSERT_EQ(floor->Extras().IsMovieShaking(), GetParam());
     Save().LastCustomerEventTime = engine::DateTime::MinValue();  // due
-    floor->isMoveAdVibeMode = GetParam();
     Table().CustomerChangeTimeCount = 0.01f;
     Step();
     const Mode expected = GetParam() ? Mode::Normal : Mode::Event_Timer;
-    EXPECT_EQ(floor->customerMode, expected);
+    EXPECT_EQ(floor->Rotation().Mode(), expected);
     if (expected == Mode::Event_Timer) {
         CloseGuide();  // the waiter announces the visitor
         ASSERT_TRUE(FinishChange());
-        EXPECT_FALSE(floor->playCustomer->_Enable);
+        EXPECT_FALSE(floor->Rotation().Seated()->_Enable);
         EXPECT_EQ(Save().LastCustomerEventTime, engine::WallClock::Now());
     } else {
         ASSERT_TRUE(FinishChange());
-        EXPECT_TRUE(floor->playCustomer->_Enable);
+        EXPECT_TRUE(floor->Rotation().Seated()->_Enable);
     }
 }
 
@@ -130,7 +134,7 @@ TEST_F(Change, AMovieInterstitialThatNeverAnswersDoesNotHoldTheChange) {
     Dialogs().front()->btnYes->Press();
     EXPECT_EQ(asked, 1);
     Step(Frames(5));
-    EXPECT_TRUE(floor->IsCharacterChangeWait);
+    EXPECT_TRUE(floor->Rotation().IsBusy());
     ASSERT_TRUE(FinishChange(Frames(10)));
     EXPECT_TRUE(Shown().empty());  // the answer it never gave brings no reward
 }
@@ -150,7 +154,7 @@ TEST_F(Change, BothMilestonesDueComeAtTwoNormalChangesInTurn) {
     EXPECT_EQ(shown, std::vector<Event>{Event::TargetAmount_100000000});
     EXPECT_TRUE(IllustRecorded(21));
     EXPECT_FALSE(IllustRecorded(22));
-    EXPECT_TRUE(floor->charactersArea->activeSelf());
+    EXPECT_TRUE(floor->Scene().charactersArea->activeSelf());
 
     floor->ChangeCustomer(Mode::Normal, nullptr);
     ASSERT_TRUE(FinishChange());
@@ -175,7 +179,7 @@ TEST_F(Change, AMilestoneWaitsForTheMenusToCloseWithTheClockStopped) {
     floor->ChangeCustomer(Mode::Normal, nullptr);
     Step(Frames(15));
     EXPECT_EQ(shows, 0);
-    EXPECT_TRUE(floor->IsCharacterChangeWait);
+    EXPECT_TRUE(floor->Rotation().IsBusy());
     const float counter = Table().ProductCallTimeCount;
     Step(30);
     EXPECT_FLOAT_EQ(Table().ProductCallTimeCount, counter);
@@ -200,10 +204,10 @@ TEST_F(Change, TheSiblingTitleReportedDuringAChangeSeatsItsHeroineAfterIt) {
     EXPECT_TRUE(IllustRecorded(20));
 
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(floor->playCustomer->_CustomerID, 1);  // the running change ends first
-    ASSERT_TRUE(runtime.StepUntil([&] { return floor->IsCharacterChangeWait; }, 5));
+    EXPECT_EQ(floor->Rotation().Seated()->_CustomerID, 1);  // the running change ends first
+    ASSERT_TRUE(runtime.StepUntil([&] { return floor->Rotation().IsBusy(); }, 5));
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(floor->playCustomer->_CustomerID, 10);
+    EXPECT_EQ(floor->Rotation().Seated()->_CustomerID, 10);
     Step(2);
     EXPECT_EQ(shown, std::vector<Event>{Event::Salvora_Tevri});
 }

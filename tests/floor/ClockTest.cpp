@@ -78,10 +78,10 @@ TEST_F(Clock, APauseWritesTheSaveAndTheResumeCatchesUpThroughTheRealPath) {
 TEST_F(Clock, TheCountersStandStillWhileTheFloorIsBusyOrInTheTutorial) {
     OpenFloor();
     Table().ProductCallTimeCount = 5;
-    floor->IsCharacterChangeWait = true;
+    floor->Rotation().SetBusy(true);
     Step(60);
     EXPECT_FLOAT_EQ(Table().ProductCallTimeCount, 5);
-    floor->IsCharacterChangeWait = false;
+    floor->Rotation().SetBusy(false);
     TutorialManager::SetScene(Scene::Chat);
     Step(60);
     EXPECT_FLOAT_EQ(Table().ProductCallTimeCount, 5);
@@ -101,12 +101,12 @@ TEST_P(MafiaHold, TheEventCustomerStaysUntilThePlayerHasThirtyThousand) {
     Step(Frames(5));
     const bool held = GetParam() < 30'000;
     if (held) {
-        EXPECT_FALSE(floor->IsCharacterChangeWait);
+        EXPECT_FALSE(floor->Rotation().IsBusy());
         EXPECT_NEAR(Table().CustomerChangeTimeCount, 0.5f, 0.02f);
         EXPECT_FALSE(Shown().empty());  // it keeps ordering meanwhile
     } else {
-        EXPECT_TRUE(floor->IsCharacterChangeWait);  // it leaves; a normal customer follows
-        EXPECT_EQ(floor->customerMode, Mode::Normal);
+        EXPECT_TRUE(floor->Rotation().IsBusy());  // it leaves; a normal customer follows
+        EXPECT_EQ(floor->Rotation().Mode(), Mode::Normal);
     }
 }
 

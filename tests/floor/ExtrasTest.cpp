@@ -60,14 +60,14 @@ protected:
         engine::Settings::ClearOverrides();
     }
 
-    engine::GameObject* ButtonObject(Index index) const { return floor->uiButtons[std::size_t(index)]->gameObject(); }
+    engine::GameObject* ButtonObject(Index index) const { return floor->Scene().uiButtons[std::size_t(index)]->gameObject(); }
     static std::string LoopingSound() {
         const auto* source = SoundManager::LoopSESource();
         return source && source->isPlaying() ? source->clipName() : "";
     }
     std::vector<std::string> TileTitles() const {
         std::vector<std::string> titles;
-        for (engine::GameObject* child : floor->prAppsParent->children())
+        for (engine::GameObject* child : floor->Scene().prAppsParent->children())
             if (!child->IsDestroyPending())
                 if (auto* tile = child->GetComponent<OrvellApps>()) titles.push_back(tile->txtAppTitle.Get()->text());
         return titles;
@@ -81,9 +81,9 @@ TEST_F(Extras, TheTicketAndChatBadgesShowAPositiveCountOnly) {
     OpenFloor();
     for (int tickets : {0, 12, 1, 0}) {
         Save().EventTicket = tickets;
-        floor->UpdateEventTicketBadge();
-        EXPECT_EQ(floor->ticketBadgeFrame->activeSelf(), tickets > 0) << tickets;
-        if (tickets > 0) EXPECT_EQ(floor->txtTicketBadgeValue->text(), std::to_string(tickets));
+        floor->Extras().UpdateEventTicketBadge();
+        EXPECT_EQ(floor->Scene().ticketBadgeFrame->activeSelf(), tickets > 0) << tickets;
+        if (tickets > 0) EXPECT_EQ(floor->Scene().txtTicketBadgeValue->text(), std::to_string(tickets));
     }
     // The chat badge counts the threads with unread lines: two new, then one read, then none.
     Save().LineData.Items.clear();
@@ -101,8 +101,8 @@ TEST_F(Extras, TheTicketAndChatBadgesShowAPositiveCountOnly) {
     for (const Step& step : steps) {
         step.change();
         floor->UpdateLineBadge();
-        EXPECT_EQ(floor->lineBadgeFrame->activeSelf(), step.shown > 0) << step.what;
-        if (step.shown > 0) EXPECT_EQ(floor->txtLineBadgeValue->text(), std::to_string(step.shown)) << step.what;
+        EXPECT_EQ(floor->Scene().lineBadgeFrame->activeSelf(), step.shown > 0) << step.what;
+        if (step.shown > 0) EXPECT_EQ(floor->Scene().txtLineBadgeValue->text(), std::to_string(step.shown)) << step.what;
     }
 }
 
@@ -116,7 +116,7 @@ TEST_F(Extras, TheSettingsAndDiaButtonsOpenTheirMenusWithTheConfirmationSound) {
     for (Index index : {Index::Settings, Index::Dia}) {
         ClearSounds();
         const int builds = CountingShop::builds;
-        floor->uiButtons[std::size_t(index)]->Press();
+        floor->Scene().uiButtons[std::size_t(index)]->Press();
         Step();
         EXPECT_EQ(CountingShop::builds, builds + 1) << int(index);
         const auto sounds = Sounds();
@@ -133,7 +133,7 @@ TEST_F(Extras, AShareGrantsOneTicketADayAndHidesSales) {
     const int tickets = Save().EventTicket;
     // A failed share gives nothing; the first that goes out one ticket; a second the same day none.
     for (const auto& [succeeded, granted] : {std::pair{false, 0}, std::pair{true, 1}, std::pair{true, 1}}) {
-        floor->OnClickShare();
+        floor->Extras().OnClickShare();
         Step();
         auto dialogs = floortest::FloorTest::Dialogs();
         ASSERT_FALSE(dialogs.empty());
@@ -146,14 +146,14 @@ TEST_F(Extras, AShareGrantsOneTicketADayAndHidesSales) {
         EXPECT_EQ(ButtonObject(Index::Sales)->activeSelf(), granted == 0) << succeeded;
     }
     EXPECT_FALSE(ButtonObject(Index::Sales)->activeSelf());
-    EXPECT_EQ(floor->txtTicketBadgeValue->text(), std::to_string(tickets + 1));
+    EXPECT_EQ(floor->Scene().txtTicketBadgeValue->text(), std::to_string(tickets + 1));
 }
 
 TEST_F(Extras, InTheSalesTutorialSharingOrClosingAdvancesItOnce) {
     for (bool share : {false, true}) {
         TutorialManager::SetScene(Scene::Sales);
         if (!floor) OpenFloor();
-        floor->OnClickShare();
+        floor->Extras().OnClickShare();
         Step();
         DefaultDialog* dialog = floortest::FloorTest::Dialogs().back();
         if (share) dialog->ShareCompletion()(true, Utilities::ShareType::LINE);
@@ -168,26 +168,26 @@ TEST_F(Extras, TheMovieButtonRingsForTenSecondsOrUntilTapped) {
     Save().LastMovieVibeTime = engine::DateTime::MinValue();
     OpenFloor();
     ASSERT_TRUE(runtime.StepUntil([&] { return ButtonObject(Index::Movie)->activeSelf(); }, Frames(1.5)));
-    EXPECT_TRUE(floor->isMoveAdVibeMode);
+    EXPECT_TRUE(floor->Extras().IsMovieShaking());
     EXPECT_EQ(LoopingSound(), LoopSE::Phone_Vibration);
     Step(Frames(5));
-    EXPECT_TRUE(floor->isMoveAdVibeMode) << "still ringing half way";
+    EXPECT_TRUE(floor->Extras().IsMovieShaking()) << "still ringing half way";
     Step(Frames(5.1));
-    EXPECT_FALSE(floor->isMoveAdVibeMode);
+    EXPECT_FALSE(floor->Extras().IsMovieShaking());
     EXPECT_EQ(LoopingSound(), "");
     EXPECT_FLOAT_EQ(ButtonObject(Index::Movie)->transform().localRotation, 0);
 
     // The shake comes back only once its own interval has passed; a tap stops it at once.
-    floor->CheckMovieEvent();
+    floor->Extras().CheckMovieEvent();
     Step(Frames(1.1));
-    EXPECT_FALSE(floor->isMoveAdVibeMode);
+    EXPECT_FALSE(floor->Extras().IsMovieShaking());
     Save().LastMovieVibeTime = engine::DateTime::MinValue();
-    floor->CheckMovieEvent();
+    floor->Extras().CheckMovieEvent();
     Step(Frames(1.1));
-    ASSERT_TRUE(floor->isMoveAdVibeMode);
+    ASSERT_TRUE(floor->Extras().IsMovieShaking());
     Step(Frames(0.3));
-    floor->OnClickMovieAd();
-    EXPECT_FALSE(floor->isMoveAdVibeMode);
+    floor->Extras().OnClickMovieAd();
+    EXPECT_FALSE(floor->Extras().IsMovieShaking());
     EXPECT_EQ(LoopingSound(), "");
     EXPECT_FLOAT_EQ(ButtonObject(Index::Movie)->transform().localRotation, 0);
 }
@@ -197,18 +197,18 @@ TEST_F(Extras, AFinishedVideoGivesOneTicketAndTheButtonReturnsAfterItsInterval) 
     OpenFloor();
     ASSERT_TRUE(runtime.StepUntil([&] { return ButtonObject(Index::Movie)->activeSelf(); }, Frames(1.5)));
     const int tickets = Save().EventTicket;
-    floor->MovieSuccess();
+    floor->Extras().MovieSuccess();
     Step(Frames(0.6));
     EXPECT_EQ(Save().EventTicket, tickets + 1);
     EXPECT_FALSE(ButtonObject(Index::Movie)->activeSelf());
     ASSERT_FALSE(floortest::FloorTest::Dialogs().empty());
     EXPECT_EQ(floortest::FloorTest::Dialogs().back()->txtTitle->text(), floortest::Text(floortest::Key::MoveReward));
 
-    floor->CheckMovieEvent();
+    floor->Extras().CheckMovieEvent();
     Step(Frames(1.5));
     EXPECT_FALSE(ButtonObject(Index::Movie)->activeSelf()) << "too soon";
     engine::WallClock::Advance(engine::TimeSpan::FromHours(30));
-    floor->CheckMovieEvent();
+    floor->Extras().CheckMovieEvent();
     Step(Frames(1.5));
     EXPECT_TRUE(ButtonObject(Index::Movie)->activeSelf());
 }
@@ -231,9 +231,9 @@ TEST_F(Extras, TheCrossPromotionListShowsOnlyWhatItsDocumentAllows) {
     OpenFloor();
     for (const auto& c : cases) {
         std::ofstream(promotion) << c.document;
-        floor->ShowPRApps();
+        floor->Extras().ShowPRApps();
         Step(5);
-        EXPECT_EQ(floor->prAppsParent->activeSelf(), c.shown) << c.document;
+        EXPECT_EQ(floor->Scene().prAppsParent->activeSelf(), c.shown) << c.document;
         if (c.shown) EXPECT_EQ(TileTitles(), c.titles) << c.document;
     }
 }
@@ -243,10 +243,10 @@ TEST_F(Extras, TheOfflinePromotionTilesShowTheIconsBesideTheirList) {
     engine::Settings::ClearOverride("url.app-pr");
     OpenFloor();
     Step(5);
-    ASSERT_TRUE(floor->prAppsParent->activeSelf());
+    ASSERT_TRUE(floor->Scene().prAppsParent->activeSelf());
     EXPECT_EQ(TileTitles(), (std::vector<std::string>{"Salvora", "Orvell Games"}));
     int icons = 0;
-    for (engine::GameObject* child : floor->prAppsParent->children())
+    for (engine::GameObject* child : floor->Scene().prAppsParent->children())
         if (auto* tile = child->GetComponent<OrvellApps>(); tile && !child->IsDestroyPending())
             icons += tile->imgAppIcon.Get()->enabled() && tile->imgAppIcon.Get()->sprite;
     EXPECT_EQ(icons, 2);
@@ -256,11 +256,11 @@ TEST_F(Extras, ThePromotionListHidesItselfSilentlyWhenItCannotBeFetched) {
     std::ofstream(promotion) << R"({"is_show": "1", "Android": [{"is_show": "1", "title": "A"}]})";
     OpenFloor();
     Step(5);
-    ASSERT_TRUE(floor->prAppsParent->activeSelf());
+    ASSERT_TRUE(floor->Scene().prAppsParent->activeSelf());
     engine::Settings::SetOverride("url.app-pr", "file://" + (folder.path() / "missing.json").string());
-    floor->ShowPRApps();
+    floor->Extras().ShowPRApps();
     Step(5);
-    EXPECT_FALSE(floor->prAppsParent->activeSelf());
+    EXPECT_FALSE(floor->Scene().prAppsParent->activeSelf());
     EXPECT_TRUE(floortest::FloorTest::Dialogs().empty());
 }
 
@@ -275,7 +275,7 @@ TEST_F(Extras, TheOneTimePackIsMarkedBoughtWithTheShopOpenOrClosed) {
         Step();
         const int builds = CountingShop::builds;
         const int dia = Save().Dia;
-        floor->PurchaseSuccess(SystemManager::GetIdentifier(special->_Identifier, false));
+        floor->Extras().PurchaseSuccess(SystemManager::GetIdentifier(special->_Identifier, false));
         Step(Frames(0.6));
         EXPECT_TRUE(SystemManager::IsFirstDiaItemPurcharse()) << (shopOpen ? "open" : "closed");
         EXPECT_EQ(Save().Dia, dia + special->_Count);
@@ -284,7 +284,7 @@ TEST_F(Extras, TheOneTimePackIsMarkedBoughtWithTheShopOpenOrClosed) {
         floortest::FloorTest::Dialogs().back()->Dismiss();
         Step(Frames(0.6));
     }
-    floor->PurchaseSuccess(SystemManager::GetIdentifier(plain->_Identifier, false));
+    floor->Extras().PurchaseSuccess(SystemManager::GetIdentifier(plain->_Identifier, false));
     Step();
     EXPECT_EQ(CountingShop::updates, 1) << "a later pack only shows the held amount again";
 }
@@ -293,7 +293,7 @@ TEST_F(Extras, AnUnknownProductGrantsNothing) {
     OpenFloor();
     const int dia = Save().Dia;
     engine::LogCapture log;
-    floor->PurchaseSuccess("jp.example.unknown");
+    floor->Extras().PurchaseSuccess("jp.example.unknown");
     Step(Frames(0.6));
     EXPECT_EQ(Save().Dia, dia);
     EXPECT_TRUE(floortest::FloorTest::Dialogs().empty());
@@ -317,12 +317,12 @@ TEST_F(Extras, ALoginBonusDueOnResumeOpensItsPanelBeforeTheResumeGoesOn) {
     Step();
     ASSERT_TRUE(loginBonusDone);
     EXPECT_TRUE(ui::OpenMenuTag::IsOpen(ui::MenuClass::LoginBonusPanel));
-    EXPECT_TRUE(floor->IsCharacterChangeWait) << "the clock stands still under the panel";
+    EXPECT_TRUE(floor->Rotation().IsBusy()) << "the clock stands still under the panel";
     EXPECT_FALSE(ButtonObject(Index::Sales)->activeSelf()) << "the resume waits for the panel";
 
     loginBonusDone();
     Step(2);
-    EXPECT_FALSE(floor->IsCharacterChangeWait);
+    EXPECT_FALSE(floor->Rotation().IsBusy());
     EXPECT_TRUE(ButtonObject(Index::Sales)->activeSelf());
     EXPECT_FALSE(ui::OpenMenuTag::IsOpen(ui::MenuClass::LoginBonusPanel));
 }

@@ -110,13 +110,13 @@ protected:
     // Builds scene "game" in place and runs until the saved table is back on show.
     GameLogic* OpenFloor() {
         floor = shopfloor::BuildGameScene();
-        EXPECT_TRUE(runtime.StepUntil([&] { return floor->isResumeFinished; }));
+        EXPECT_TRUE(runtime.StepUntil([&] { return floor->IsResumeFinished(); }));
         Step();
         return floor;
     }
     // Runs until the running customer change has ended.
     bool FinishChange(int maxFrames = 3000) {
-        return runtime.StepUntil([&] { return !floor->IsCharacterChangeWait; }, maxFrames);
+        return runtime.StepUntil([&] { return !floor->Rotation().IsBusy(); }, maxFrames);
     }
     // Seats a customer at once, through a whole change.
     void Seat(int customerId) {
@@ -138,13 +138,13 @@ protected:
         return saved;
     }
     int FreeAreas() const {
-        return int(std::count_if(floor->areaIndexNode.begin(), floor->areaIndexNode.end(), [](const auto& e) { return e.second; }));
+        return floor->Orders().FreeCount();
     }
 
     // Slides a finger off the order on an area into the gap beside it, as a player
     // collects it.
     void Swipe(int area) {
-        const auto corners = floor->adventAreas[std::size_t(area)]->transform().GetWorldCorners();
+        const auto corners = floor->Scene().adventAreas[std::size_t(area)]->transform().GetWorldCorners();
         const engine::Vec2 centre = (corners[0] + corners[2]) * 0.5f;
         Drag(centre, centre + engine::Vec2{72, 0}, 2);
     }

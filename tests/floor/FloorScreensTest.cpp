@@ -39,12 +39,12 @@ TEST_P(FloorScreens, PromotionTilesStayClearOfTheTable) {
     LoadContent();
     OpenFloor();
     Step(Frames(1.5));
-    ASSERT_TRUE(floor->prAppsParent && floor->prAppsParent->activeInHierarchy()) << "the tiles are shown";
+    ASSERT_TRUE(floor->Scene().prAppsParent && floor->Scene().prAppsParent->activeInHierarchy()) << "the tiles are shown";
     const engine::GameObject* rim = engine::GameObject::Find("TableRim");
     ASSERT_NE(rim, nullptr);
     const float tableTop = rim->transform().GetWorldRect().yMax();
     int tiles = 0;
-    for (engine::GameObject* tile : floor->prAppsParent->children()) {
+    for (engine::GameObject* tile : floor->Scene().prAppsParent->children()) {
         ++tiles;
         for (const char* part : {"ImgAppIcon", "TxtAppTitle"}) {
             const engine::GameObject* node = tile->FindChild(part);

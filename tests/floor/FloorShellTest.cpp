@@ -110,7 +110,7 @@ TEST_F(FloorShell, CallingWithoutTicketsOrDiaEndsInThePaidCurrencyShop) {
     Press(noDiamonds->btnYes);
     EXPECT_TRUE(ui::OpenMenuTag::IsOpen(ui::MenuClass::DiaItems));
     EXPECT_TRUE(DefaultUI::IsOpenMenus());
-    EXPECT_FALSE(floor->IsCharacterChangeWait);
+    EXPECT_FALSE(floor->Rotation().IsBusy());
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ protected:
     }
     // Taps Movie, reads the waiter's line away and says Yes to the video.
     void WatchVideo() {
-        floor->OnClickMovieAd();
+        floor->Extras().OnClickMovieAd();
         CloseGuide();
         ASSERT_TRUE(runtime.StepUntil([] { return !floortest::FloorTest::Dialogs().empty(); }, Frames(1)));
         DefaultDialog* question = floortest::FloorTest::Dialogs().back();
@@ -68,7 +68,7 @@ TEST_F(MovieBonus, OnlyAViewThatEarnedItsRewardGivesATicket) {
 TEST_F(MovieBonus, NoAndNoVideoGrantNothing) {
     OpenFloor();
     const int tickets = Save().EventTicket;
-    floor->OnClickMovieAd();
+    floor->Extras().OnClickMovieAd();
     CloseGuide();
     ASSERT_TRUE(runtime.StepUntil([] { return !floortest::FloorTest::Dialogs().empty(); }, Frames(1)));
     floortest::FloorTest::Dialogs().back()->btnNo->Press();

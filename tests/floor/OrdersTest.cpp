@@ -4,6 +4,7 @@
 #include "ui/footer/Footer.h"
 #include "engine/widgets/EventTrigger.h"
 #include "engine/widgets/Selectable.h"
+#include "core/Utilities/TextFormat.h"
 
 #include <algorithm>
 
@@ -55,7 +56,7 @@ TEST_F(Orders, AFullTableDropsTheOrderAndTheFirstCollectFreesTheLowestArea) {
     const int collected = floor->ShownOrders().at(3)->_ProductID;
     Swipe(3);
     EXPECT_EQ(Save().Money, before + Utilities::ExtendObject::GetCurrentSellingPrice(Product(collected)));
-    EXPECT_TRUE(floor->areaIndexNode.at(3));
+    EXPECT_TRUE(floor->Orders().IsFree(3));
     EXPECT_EQ(int(Table().TableItems.size()), size - 1);
 
     // Collected once only: a second swipe over the same spot earns nothing more.
@@ -63,7 +64,7 @@ TEST_F(Orders, AFullTableDropsTheOrderAndTheFirstCollectFreesTheLowestArea) {
     EXPECT_EQ(Save().Money, before + Utilities::ExtendObject::GetCurrentSellingPrice(Product(collected)));
 
     floor->RandomSetProduct();
-    EXPECT_FALSE(floor->areaIndexNode.at(3));
+    EXPECT_FALSE(floor->Orders().IsFree(3));
     EXPECT_EQ(Saved(), Shown());
 }
 
@@ -89,8 +90,8 @@ TEST_F(Orders, NoTableAreaLiesUnderTheFooterOrItsHeart) {
         return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
     };
     const Box covers[] = {boxOf(footer->gameObject()), boxOf(footer->btnHeart.Get()), boxOf(footer->imgHeartMeter->gameObject())};
-    for (std::size_t area = 0; area < floor->adventAreas.size(); ++area)
-        for (const Box& cover : covers) EXPECT_FALSE(overlap(boxOf(floor->adventAreas[area]), cover)) << "area " << area;
+    for (std::size_t area = 0; area < floor->Scene().adventAreas.size(); ++area)
+        for (const Box& cover : covers) EXPECT_FALSE(overlap(boxOf(floor->Scene().adventAreas[area]), cover)) << "area " << area;
 }
 
 TEST_F(Orders, TheHeartMeterOrdersTheDearestProductOnTheFreeAreasEarliestOfATie) {
@@ -118,7 +119,7 @@ TEST_F(Orders, ASwipeWhileAMenuIsOpenDoesNothingAndWorksOnceItCloses) {
 
     Swipe(0);
     EXPECT_EQ(Save().Money, before);
-    EXPECT_FALSE(floor->areaIndexNode.at(0));
+    EXPECT_FALSE(floor->Orders().IsFree(0));
 
     menuOpen = false;
     Swipe(0);
@@ -127,7 +128,26 @@ TEST_F(Orders, ASwipeWhileAMenuIsOpenDoesNothingAndWorksOnceItCloses) {
     // The price rises and the item leaves one second after the swipe.
     Step(Frames(1.1));
     EXPECT_TRUE(Shown().empty());
-    EXPECT_EQ(floor->adventAreas[0]->childCount(), 0u);
+    EXPECT_EQ(floor->Scene().adventAreas[0]->childCount(), 0u);
+}
+
+// The rising label shows what was credited, even when the rank changes before it rises.
+TEST_F(Orders, TheRisingPriceIsTheAmountCredited) {
+    Save().ProductLevels = {{2, 1}};
+    OpenFloor();
+    floor->SetProduct(&Product(2));
+    auto* item = floor->Scene().adventAreas[0]->GetComponentInChildren<ProductItem>();
+    ASSERT_TRUE(item && item->txtPopupPrice);
+    const std::int64_t before = Save().Money;
+    Swipe(0);
+    const std::int64_t credited = Save().Money - before;
+    ASSERT_GT(credited, 0);
+    Save().ProductLevels = {{2, 2}};
+    ASSERT_NE(Utilities::ExtendObject::GetCurrentSellingPrice(Product(2)), credited);
+    Step(Frames(0.4));
+    ASSERT_TRUE(item->txtPopupPrice->gameObject()->activeSelf());
+    EXPECT_EQ(item->txtPopupPrice->text(),
+              "+ " + Utilities::TextFormat::Amount(credited) + Text(Key::Yen));
 }
 
 TEST_F(Orders, OrdersOfTheClockAreSavedAndSoundedOrdersDuringAChangeOnlyShown) {
@@ -138,9 +158,9 @@ TEST_F(Orders, OrdersOfTheClockAreSavedAndSoundedOrdersDuringAChangeOnlyShown) {
     ASSERT_EQ(Table().TableItems.size(), 1u);
     EXPECT_EQ(Sounds(), std::vector<std::string>{SE::Table_Product_Advent});
 
-    floor->IsCharacterChangeWait = true;
+    floor->Rotation().SetBusy(true);
     floor->SetProduct(&Product(1));
-    floor->IsCharacterChangeWait = false;
+    floor->Rotation().SetBusy(false);
     EXPECT_EQ(Shown().size(), 2u);
     EXPECT_EQ(Table().TableItems.size(), 1u);
 }
@@ -150,14 +170,14 @@ TEST_F(Orders, TheChampagneOrderRestartsTheCheerSweep) {
     ClearSounds();
     floor->SetProduct(&Product(11));
     Step(Frames(0.5));
-    EXPECT_LT(floor->txtCheer->transform().anchoredPosition.x, 1000.0f);
+    EXPECT_LT(floor->Scene().txtCheer->transform().anchoredPosition.x, 1000.0f);
     floor->SetProduct(&Product(11));
-    EXPECT_FLOAT_EQ(floor->txtCheer->transform().anchoredPosition.x, 1500.0f);
+    EXPECT_FLOAT_EQ(floor->Scene().txtCheer->transform().anchoredPosition.x, 1500.0f);
     Step();
     const auto sounds = Sounds();
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), std::string(SE::Table_Cheer)), 2);
     Step(Frames(1.1));
-    EXPECT_FLOAT_EQ(floor->txtCheer->transform().anchoredPosition.x, -1500.0f);
+    EXPECT_FLOAT_EQ(floor->Scene().txtCheer->transform().anchoredPosition.x, -1500.0f);
 }
 
 TEST_F(Orders, SavedOrdersThatDoNotFitTheTableAreNeitherShownNorKept) {
@@ -198,12 +218,12 @@ TEST_F(Orders, AShopChangeMovesTheOrdersOnShowToTheLowestAreasWithTheirRecords) 
 TEST_F(Orders, ASweepUpTheTableRowAfterRowCollectsEveryOrder) {
     Save().ShopID = 4;  // the full table: five rows of seven
     OpenFloor();
-    floor->IsCharacterChangeWait = true;  // no order of the clock meanwhile
+    floor->Rotation().SetBusy(true);  // no order of the clock meanwhile
     const int size = Save().CurrentShop()->_TableSize;
     for (int i = 0; i < size; ++i) floor->SetProduct(&Product(16));
     ASSERT_EQ(FreeAreas(), 0);
     const auto centre = [&](int area) {
-        const auto corners = floor->adventAreas[std::size_t(area)]->transform().GetWorldCorners();
+        const auto corners = floor->Scene().adventAreas[std::size_t(area)]->transform().GetWorldCorners();
         return (corners[0] + corners[2]) * 0.5f;
     };
     const engine::Vec2 gap{72, 0};
@@ -211,7 +231,7 @@ TEST_F(Orders, ASweepUpTheTableRowAfterRowCollectsEveryOrder) {
         // Each row in one stroke, from beside its first order to beside its last.
         Drag(centre(row * 7) - gap, centre(row * 7 + 6) + gap, Frames(0.25));
         int collected = 0;
-        for (int area = row * 7; area < row * 7 + 7; ++area) collected += floor->areaIndexNode.at(area) ? 1 : 0;
+        for (int area = row * 7; area < row * 7 + 7; ++area) collected += floor->Orders().IsFree(area) ? 1 : 0;
         EXPECT_EQ(collected, 7) << "row " << row;
         Step(Frames(0.1));
     }

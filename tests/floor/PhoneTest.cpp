@@ -49,7 +49,7 @@ TEST_F(Phone, WithNoTicketAndNoDiaEveryRoadEndsAtTheDiaShopQuestion) {
     ASSERT_TRUE(Says(diaCall, Key::DastrelCallingDiamond));
     Press(diaCall->btnYes);
     EXPECT_EQ(Newest()->txtTitle->text(), Text(Key::NoDiamonds));
-    EXPECT_FALSE(floor->IsCharacterChangeWait);
+    EXPECT_FALSE(floor->Rotation().IsBusy());
 }
 
 TEST_F(Phone, YesAfterAChangeBeganMeanwhileDoesNothing) {
@@ -62,7 +62,7 @@ TEST_F(Phone, YesAfterAChangeBeganMeanwhileDoesNothing) {
     floor->ChangeCustomer(Mode::Normal, nullptr);
     Press(call->btnYes);
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(floor->customerMode, Mode::Normal);
+    EXPECT_EQ(floor->Rotation().Mode(), Mode::Normal);
     EXPECT_EQ(Save().EventTicket, 2);
 
     // A phone tapped during a change is ignored outright.
@@ -85,17 +85,17 @@ TEST_F(Phone, ADiaCallSpendsOneDiaWhenTheEventCustomerArrivesAndNeverGoesBelowZe
         floor->OnClickPhone();
         Press(Newest()->btnEvents);
         Press(Newest()->btnYes);
-        EXPECT_TRUE(floor->IsCharacterChangeWait);
+        EXPECT_TRUE(floor->Rotation().IsBusy());
         EXPECT_EQ(Save().Dia, 3);
         if (c.duringChange >= 0) Save().Dia = c.duringChange;
         ASSERT_TRUE(FinishChange());
         EXPECT_EQ(Save().Dia, c.after);
-        EXPECT_EQ(floor->customerMode, Mode::Event_Dia);
-        EXPECT_FALSE(floor->playCustomer->_Enable);
+        EXPECT_EQ(floor->Rotation().Mode(), Mode::Event_Dia);
+        EXPECT_FALSE(floor->Rotation().Seated()->_Enable);
         // The event customer leaves after its ten seconds.
         Step(Frames(10.2));
         ASSERT_TRUE(FinishChange());
-        ASSERT_TRUE(floor->playCustomer->_Enable);
+        ASSERT_TRUE(floor->Rotation().Seated()->_Enable);
     }
 }
 
@@ -108,11 +108,11 @@ TEST_F(Phone, InThePhoneTutorialOneOkDialogSeatsTheEventCustomerOnTheGrantedTick
     ASSERT_TRUE(call);
     EXPECT_EQ(call->dialogStyle, DialogStyle::OK);
     EXPECT_EQ(TutorialManager::GetScene(), Scene::MafieEvent);
-    EXPECT_FALSE(floor->uiButtons[std::size_t(GameLogic::ButtonIndex::Phone)]->interactable);
+    EXPECT_FALSE(floor->Scene().uiButtons[std::size_t(GameLogic::ButtonIndex::Phone)]->interactable);
     Press(call->btnYes);
-    EXPECT_EQ(floor->customerMode, Mode::Event_Ticket);
+    EXPECT_EQ(floor->Rotation().Mode(), Mode::Event_Ticket);
     ASSERT_TRUE(runtime.StepUntil([&] { return Save().EventTicket == 0; }, 600));
-    EXPECT_FALSE(floor->playCustomer->_Enable);
+    EXPECT_FALSE(floor->Rotation().Seated()->_Enable);
 }
 
 }  // namespace

@@ -31,15 +31,15 @@ TEST_F(Session, CustomersChangeOrdersAreCollectedAndTheSaveHoldsWhatTheFloorShow
     ASSERT_EQ(Save().AppearanceCustomers().size(), 2u);
     OpenFloor();
 
-    std::vector<int> seated{floor->playCustomer->_CustomerID};
+    std::vector<int> seated{floor->Rotation().Seated()->_CustomerID};
     int collected = 0;
     const std::int64_t startMoney = Save().Money;
     // Eight minutes of play, collecting the table every half minute.
     for (int halfMinute = 0; halfMinute < 16; ++halfMinute) {
         Step(Frames(30));
-        if (floor->playCustomer->_CustomerID != seated.back() && !floor->IsCharacterChangeWait)
-            seated.push_back(floor->playCustomer->_CustomerID);
-        if (floor->IsCharacterChangeWait) continue;
+        if (floor->Rotation().Seated()->_CustomerID != seated.back() && !floor->Rotation().IsBusy())
+            seated.push_back(floor->Rotation().Seated()->_CustomerID);
+        if (floor->Rotation().IsBusy()) continue;
         for (const auto& [area, product] : Shown()) {
             Swipe(area);
             ++collected;
@@ -51,14 +51,14 @@ TEST_F(Session, CustomersChangeOrdersAreCollectedAndTheSaveHoldsWhatTheFloorShow
     EXPECT_GT(Save().Money, startMoney);
 
     // Leave some orders standing, then pause: the file holds the table as shown.
-    ASSERT_TRUE(runtime.StepUntil([&] { return !floor->IsCharacterChangeWait && Shown().size() >= 2; }, Frames(60)));
+    ASSERT_TRUE(runtime.StepUntil([&] { return !floor->Rotation().IsBusy() && Shown().size() >= 2; }, Frames(60)));
     runtime->InjectMinimized(true);
     Step();
     auto paused = SavedFile();
     ASSERT_TRUE(paused);
     EXPECT_EQ(Items(*paused), Shown());
     EXPECT_EQ(paused->Money, Save().Money);
-    EXPECT_EQ(paused->TableData.CustomerID, floor->playCustomer->_CustomerID);
+    EXPECT_EQ(paused->TableData.CustomerID, floor->Rotation().Seated()->_CustomerID);
 
     // Resume 40 s later: the orders that fell due appear; quitting saves them too.
     engine::WallClock::Advance(engine::TimeSpan::FromSeconds(40));

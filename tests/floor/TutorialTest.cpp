@@ -47,7 +47,7 @@ protected:
         return lit;
     }
     static std::string StoredScene() { return engine::PlayerPrefs::GetString(TutorialManager::KeyTutorialScene, ""); }
-    engine::Button* FloorButton(GameLogic::ButtonIndex index) { return floor->uiButtons[std::size_t(index)]; }
+    engine::Button* FloorButton(GameLogic::ButtonIndex index) { return floor->Scene().uiButtons[std::size_t(index)]; }
 };
 
 TEST_F(Tutorial, FirstSceneSetsThreeOrdersAndCollectingTheLitOneMovesOn) {
@@ -91,9 +91,9 @@ TEST_F(Tutorial, OnlyACaughtFloatingHeartEndsTheHeartTapScene) {
                           Case{"another scene", Scene::Heart, false, Scene::Heart},
                           Case{"caught in scene 13", Scene::HeartTap, false, Scene::EffectHeart}}) {
         TutorialManager::SetScene(c.scene);
-        floor->IsCharacterChangeWait = c.busy;
-        floor->HeartTap();
-        floor->IsCharacterChangeWait = false;
+        floor->Rotation().SetBusy(c.busy);
+        floor->Tutorial().HeartTap();
+        floor->Rotation().SetBusy(false);
         EXPECT_EQ(TutorialManager::GetScene(), c.after) << c.what;
     }
     // Half a second later 14 talks, then goes on to the phone.
@@ -117,7 +117,7 @@ TEST_F(Tutorial, PhoneSceneGrantsOneTicketThatSeatsTheEventCustomer) {
     Step(Frames(0.6));
     Dialogs().back()->btnYes->Press();
     ASSERT_TRUE(runtime.StepUntil([&] { return Save().EventTicket == 0; }, 600));
-    EXPECT_EQ(floor->customerMode, Mode::Event_Ticket);
+    EXPECT_EQ(floor->Rotation().Mode(), Mode::Event_Ticket);
 }
 
 // Disabled for the tutorial, a floor button greys only its face: its symbol and badge keep
@@ -131,12 +131,12 @@ TEST_F(Tutorial, FloorButtonsKeepTheirSymbolsEnabledOrNot) {
     std::vector<std::vector<engine::Color>> built;
     OpenIn(Scene::Phone);
     Save().EventTicket = 0;
-    floor->EnableButtons(true);
-    for (engine::Button* button : floor->uiButtons) built.push_back(colours(button));
-    floor->EnableButtons(false);
+    floor->Extras().EnableButtons(true);
+    for (engine::Button* button : floor->Scene().uiButtons) built.push_back(colours(button));
+    floor->Extras().EnableButtons(false);
     ReadPages();  // the phone is enabled and lit
-    for (std::size_t i = 0; i < floor->uiButtons.size(); ++i) {
-        engine::Button* button = floor->uiButtons[i];
+    for (std::size_t i = 0; i < floor->Scene().uiButtons.size(); ++i) {
+        engine::Button* button = floor->Scene().uiButtons[i];
         const bool phone = i == std::size_t(GameLogic::ButtonIndex::Phone);
         SCOPED_TRACE(button->gameObject()->name());
         EXPECT_EQ(button->interactable, phone);
@@ -162,19 +162,19 @@ TEST_P(MafiaScene, TheEventCustomerLeavesOnlyOnceThePlayerHasThirtyThousand) {
     Dialogs().back()->btnYes->Press();
     ReadPages();  // scene 16 talks once the curtain has opened on the event customer
     ASSERT_EQ(TutorialManager::GetScene(), Scene::MafieEvent);
-    ASSERT_TRUE(runtime.StepUntil([&] { return !floor->IsCharacterChangeWait; }, 600));
-    const Tabula::CustomersRow* eventCustomer = floor->playCustomer;
+    ASSERT_TRUE(runtime.StepUntil([&] { return !floor->Rotation().IsBusy(); }, 600));
+    const Tabula::CustomersRow* eventCustomer = floor->Rotation().Seated();
     ASSERT_FALSE(eventCustomer->_Enable);
 
     Save().Money = GetParam();
     Step(Frames(14));  // past the event customer's normal 10 s
     const bool leaves = GetParam() >= 30'000;
     if (!leaves) {
-        EXPECT_EQ(floor->playCustomer, eventCustomer);
+        EXPECT_EQ(floor->Rotation().Seated(), eventCustomer);
         EXPECT_EQ(TutorialManager::GetScene(), Scene::MafieEvent);
     } else {
         ASSERT_TRUE(FinishChange());
-        EXPECT_NE(floor->playCustomer, eventCustomer);
+        EXPECT_NE(floor->Rotation().Seated(), eventCustomer);
         EXPECT_EQ(TutorialManager::GetScene(), Scene::AppealUpIntro);
     }
 }
@@ -192,7 +192,7 @@ TEST_F(Tutorial, NextCustomerSceneSeatsAnotherCustomerThenSkipsTheShopToSales) {
     floor->ShowTutorial();
     ReadPages();
     ASSERT_TRUE(FinishChange());
-    EXPECT_EQ(floor->playCustomer->_CustomerID, 2);
+    EXPECT_EQ(floor->Rotation().Seated()->_CustomerID, 2);
     EXPECT_EQ(TutorialManager::GetScene(), Scene::Sales);
     EXPECT_EQ(StoredScene(), "Sales");
     // 28's own pages then point at the share button.
@@ -225,12 +225,12 @@ TEST_F(Tutorial, OutroStoresCompletedBeforeTheCurtainAndEndsOnAFreshNormalFloor)
     EXPECT_TRUE(TutorialManager::IsFinished());
     EXPECT_FALSE(GuideShown());
     EXPECT_FALSE(FadeManager::IsFading()) << "the curtain closes first";
-    for (engine::Button* button : floor->uiButtons) EXPECT_TRUE(button->interactable);
+    for (engine::Button* button : floor->Scene().uiButtons) EXPECT_TRUE(button->interactable);
 
     const auto freshFloor = [&] { return !tutorialFloor && GameLogic::Instance(); };
     ASSERT_TRUE(runtime.StepUntil(freshFloor, 60 * 60));
     floor = GameLogic::Instance();
-    ASSERT_TRUE(runtime.StepUntil([&] { return floor->isResumeFinished; }, 600));
+    ASSERT_TRUE(runtime.StepUntil([&] { return floor->IsResumeFinished(); }, 600));
     EXPECT_FALSE(GuideShown());
     EXPECT_TRUE(DefaultUI::Footer()->gameObject()->activeInHierarchy());
     engine::SceneManager::Unregister("game");

@@ -40,12 +40,12 @@ protected:
         links.PlayHeroineLoop = [this](const std::string& a) { journal.push_back("heroine " + a); };
         links.ShowLevelUpIllust = [this](Utilities::VoidDelegate done) {
             journal.push_back("levelup show " + std::to_string(Save().AppealLevel));
-            SystemManager::CallWaitForOneFrame(std::move(done));
+            SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), std::move(done));
         };
         links.ShowSpecialEffect = [this](SystemManager::SpecialEvent e, Utilities::VoidDelegate finish) {
             journal.push_back("special " + std::to_string(int(e)));
             Save().UnlockIllust(std::int32_t(e), Utilities::IllustState::New);
-            SystemManager::CallWaitForOneFrame(std::move(finish));
+            SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), std::move(finish));
         };
         links.IsActiveAdHeader = [this](bool a, bool b) { journal.push_back(std::string("banner ") + (a ? "on" : "off") + (b ? " bg" : "")); };
         links.ShowChat = [this] { journal.push_back("chat"); };

@@ -83,7 +83,7 @@ void LifecycleAccess::HierarchyDeactivated(GameObject* node) {
             c->enabledCalled_ = false;
             c->OnDisable();
         }
-        world.routines.StopAllFor(c);
+        world.routines.StopForDeactivated(c);
     }
     const std::vector<GameObject*> children = node->children();
     for (GameObject* child : children)

@@ -43,13 +43,15 @@ bool HostDying(const Component& host) {
 
 }  // namespace
 
-RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
+RoutineHandle RoutineScheduler::Start(Component* host, Routine routine, WhenInactive inactive) {
     if (!routine.valid()) return {};
     auto entry = std::make_unique<Entry>();
     entry->id = nextId_++;
+    entry->inactive = inactive;
     entry->host = host;
     entry->hostRef = host;
     entry->routine = std::move(routine);
+    entry->routine.handle_.promise().id = entry->id;
     Entry& ref = *entry;
     entries_.push_back(std::move(entry));
     Resume(ref);
@@ -65,6 +67,18 @@ void RoutineScheduler::Resume(Entry& entry) {
     maybeDone_ = true;
 }
 
+void RoutineScheduler::Complete(std::uint64_t id, std::uint64_t token) {
+    const auto found = std::find_if(entries_.begin(), entries_.end(), [id](const auto& e) { return e->id == id; });
+    if (found == entries_.end()) return;
+    Entry& entry = **found;
+    if (entry.stopped || entry.routine.finished()) return;
+    const Wait& wait = entry.routine.CurrentWait();
+    if (wait.kind != WaitKind::Completion || wait.token != token) return;
+    if (!entry.hostRef || HostDying(*entry.hostRef)) return;
+    Resume(entry);
+    Collect();
+}
+
 void RoutineScheduler::Stop(std::uint64_t id) {
     for (auto& entry : entries_)
         if (entry->id == id) entry->stopped = maybeDone_ = true;
@@ -74,6 +88,12 @@ void RoutineScheduler::Stop(std::uint64_t id) {
 void RoutineScheduler::StopAllFor(const Component* host) {
     for (auto& entry : entries_)
         if (entry->host == host) entry->stopped = maybeDone_ = true;
+    Collect();
+}
+
+void RoutineScheduler::StopForDeactivated(const Component* host) {
+    for (auto& entry : entries_)
+        if (entry->host == host && entry->inactive == WhenInactive::Stop) entry->stopped = maybeDone_ = true;
     Collect();
 }
 

@@ -16,15 +16,23 @@ namespace engine::detail {
 struct Clock;
 
 enum class RoutineStep { Frame, EndOfFrame, Fixed };
+// Whether deactivating the host's object stops the routine (a routine) or not (a call
+// held by the component).
+enum class WhenInactive { Stop, Keep };
 
 class RoutineScheduler {
 public:
-    RoutineHandle Start(Component* host, Routine routine);
+    RoutineHandle Start(Component* host, Routine routine, WhenInactive inactive = WhenInactive::Stop);
     void Stop(std::uint64_t id);
     void StopAllFor(const Component* host);
+    // The host's object was deactivated: its routines stop, its held calls stay.
+    void StopForDeactivated(const Component* host);
     bool IsRunning(std::uint64_t id) const;
     std::size_t Count() const;
 
+    // The completion a routine awaits has come: it goes on now, unless it was stopped, waits
+    // for something else by now, or its host is gone or going.
+    void Complete(std::uint64_t id, std::uint64_t token);
     // Resumes every routine whose wait is met at this step of the frame.
     void Step(RoutineStep step, const Clock& clock);
     // Destroys the frames of stopped and finished routines, unless one is running.
@@ -38,6 +46,7 @@ private:
         const Component* host = nullptr;
         WeakRef<Component> hostRef;
         Routine routine;
+        WhenInactive inactive = WhenInactive::Stop;
         bool stopped = false;
     };
     void Resume(Entry& entry);

@@ -17,7 +17,9 @@
 // next fixed step). `co_await OtherRoutine(...)` runs the nested routine at once, up to
 // its first wait, and continues the caller the moment the nested one ends.
 // `co_await operation` waits for anything with isDone() or IsDone() held in a shared_ptr
-// (scene loads, bundle loads).
+// (scene loads, bundle loads). `co_await Completion{start}` waits for an operation that
+// reports its end through a callback (a curtain, a fade, a message window) and goes on
+// inside that callback, at the moment the operation ends, as a chained callback would.
 //
 // Routines die with their host: once Destroy is called on the host component or its object
 // (or an ancestor) the routine is not resumed again, and its coroutine frame is destroyed
@@ -65,16 +67,25 @@ struct WaitUntil {
 struct WaitWhile {
     std::function<bool()> predicate;
 };
+// Starts an operation that takes a completion callback and waits for that callback:
+//   co_await engine::Completion{[](std::function<void()> done) { Fade(1.0f, std::move(done)); }};
+// The routine goes on inside done (done called within start goes on at once). A done that
+// comes after the routine died with its host, or a second time, is dropped; one that never
+// comes leaves the routine waiting until its host is gone. No start: nothing to wait for.
+struct [[nodiscard]] Completion {
+    std::function<void(std::function<void()> done)> start;
+};
 
 namespace detail {
 
-enum class WaitKind { None, NextFrame, EndOfFrame, FixedUpdate, Seconds, Realtime, Until, While };
+enum class WaitKind { None, NextFrame, EndOfFrame, FixedUpdate, Seconds, Realtime, Until, While, Completion };
 
 struct Wait {
     WaitKind kind = WaitKind::None;
     std::int64_t frame = 0;       // the frame (or fixed step) the wait was made in / resumes at
     double until = 0.0;           // Seconds / Realtime: the clock value to reach
     std::function<bool()> predicate;
+    std::uint64_t token = 0;      // Completion: which operation's callback resumes it
 };
 
 // Stamp waits with the current clocks (defined with the frame loop).
@@ -96,6 +107,13 @@ concept HasUpperIsDone = requires(const T& t) {
 };
 
 void LogRoutineFailure();
+
+// A fresh token for one awaited completion.
+std::uint64_t NextCompletionToken();
+// Resumes the routine of that id when it still waits for that token and its host lives.
+void ResumeCompleted(std::uint64_t routine, std::uint64_t token);
+
+class RoutineScheduler;
 
 }  // namespace detail
 
@@ -129,6 +147,7 @@ public:
 
 private:
     friend struct RoutinePromise;
+    friend class detail::RoutineScheduler;
     explicit Routine(Handle handle) : handle_(handle) {}
     void Reset() {
         if (handle_) handle_.destroy();
@@ -145,6 +164,7 @@ struct RoutinePromise {
     detail::Wait wait;                 // on the root: what the leaf waits for
     bool finished = false;             // on the root: the whole chain ended
     bool failed = false;               // on the root: an exception escaped
+    std::uint64_t id = 0;              // on the root: the scheduler's id of the routine
 
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
@@ -189,6 +209,34 @@ struct RoutinePromise {
                                      else return !operation || operation->IsDone();
                                  }})};
     }
+
+    struct CompletionAwaiter {
+        // Shared with the done callback, which may outlive the routine.
+        struct State {
+            bool starting = true;  // done called now goes on without suspending
+            bool fired = false;
+        };
+        RoutinePromise* self;
+        Completion completion;
+        bool await_ready() const noexcept { return !completion.start; }
+        bool await_suspend(Handle) {
+            RoutinePromise* root = self->root;
+            const std::uint64_t token = detail::NextCompletionToken();
+            root->wait = detail::Wait{};
+            root->wait.kind = detail::WaitKind::Completion;
+            root->wait.token = token;
+            auto state = std::make_shared<State>();
+            completion.start([state, id = root->id, token] {
+                if (state->fired) return;
+                state->fired = true;
+                if (!state->starting) detail::ResumeCompleted(id, token);
+            });
+            state->starting = false;
+            return !state->fired;
+        }
+        void await_resume() noexcept { self->root->wait = detail::Wait{}; }
+    };
+    CompletionAwaiter await_transform(Completion completion) { return CompletionAwaiter{this, std::move(completion)}; }
 
     struct NestedAwaiter {
         RoutinePromise* self;

@@ -1,4 +1,4 @@
-// Stamps each wait with the clocks at the moment it is made.
+// Stamps each wait with the clocks at the moment it is made; resumes awaited completions.
 #include <exception>
 
 #include "engine/Log.h"
@@ -63,6 +63,15 @@ Wait MakeWait(WaitWhile w) {
     Wait wait = Stamped(WaitKind::While);
     wait.predicate = std::move(w.predicate);
     return wait;
+}
+
+std::uint64_t NextCompletionToken() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+void ResumeCompleted(std::uint64_t routine, std::uint64_t token) {
+    if (World* world = CurrentWorld()) world->routines.Complete(routine, token);
 }
 
 void LogRoutineFailure() {

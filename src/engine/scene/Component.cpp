@@ -40,6 +40,38 @@ RoutineHandle Component::StartCoroutine(Routine routine) {
     return world->routines.Start(this, std::move(routine));
 }
 
+namespace {
+
+Routine RunAfter(WaitForSeconds wait, std::function<void()> act) {
+    co_await wait;
+    act();
+}
+
+Routine RunNextFrame(std::function<void()> act) {
+    co_await WaitForNextFrame{};
+    act();
+}
+
+}  // namespace
+
+RoutineHandle Component::CallAfter(float seconds, std::function<void()> act) {
+    detail::World* world = detail::CurrentWorld();
+    if (!world || !act) {
+        Log::Error(world ? "CallAfter without an action" : "CallAfter needs a running engine::Runtime");
+        return {};
+    }
+    return world->routines.Start(this, RunAfter(WaitForSeconds{seconds}, std::move(act)), detail::WhenInactive::Keep);
+}
+
+RoutineHandle Component::CallNextFrame(std::function<void()> act) {
+    detail::World* world = detail::CurrentWorld();
+    if (!world || !act) {
+        Log::Error(world ? "CallNextFrame without an action" : "CallNextFrame needs a running engine::Runtime");
+        return {};
+    }
+    return world->routines.Start(this, RunNextFrame(std::move(act)), detail::WhenInactive::Keep);
+}
+
 void Component::StopCoroutine(const RoutineHandle& routine) {
     if (detail::World* world = detail::CurrentWorld()) world->routines.Stop(routine.id());
 }

@@ -54,6 +54,14 @@ public:
     void StopCoroutine(const RoutineHandle& routine);
     void StopAllCoroutines();
 
+    // A call held by this component: act runs once seconds of scaled time have passed
+    // (CallAfter) or in the next frame (CallNextFrame), never in the calling frame, and
+    // never once this component's destroy is pending or done. Unlike a routine it may be
+    // made while the object is inactive and is not stopped by deactivation, so a panel
+    // hidden for a moment still gets it. StopCoroutine or StopAllCoroutines cancels it.
+    RoutineHandle CallAfter(float seconds, std::function<void()> act);
+    RoutineHandle CallNextFrame(std::function<void()> act);
+
 protected:
     Component() = default;
 

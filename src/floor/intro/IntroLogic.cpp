@@ -8,6 +8,7 @@
 #include "core/sound/SoundNames.h"
 #include "engine/Log.h"
 #include "ui/DefaultUI.h"
+#include "ui/ShellAwaits.h"
 #include "ui/message/MessageBox.h"
 
 namespace {
@@ -30,9 +31,7 @@ void SetShown(engine::Component* component, bool shown) {
 
 void IntroLogic::Start() { Step(); }
 
-std::function<void()> IntroLogic::Later(void (IntroLogic::*step)()) {
-    return engine::BindWeak(this, [this, step] { (this->*step)(); });
-}
+void IntroLogic::Step() { StartCoroutine(Story()); }
 
 void IntroLogic::ShowFigures(bool waiter, bool heroine) {
     SetShown(boyAnimation, waiter);
@@ -45,123 +44,123 @@ void IntroLogic::ShowMainPanel() {
     SetShown(inputFrame, false);
 }
 
-void IntroLogic::Talk(MessageBox* window, engine::SkeletonAnimation* figure, std::function<void()> finished) {
-    const Tabula::TutorialsRow* first = TutorialManager::GetStartTurotialsRow();
-    if (!window || !first) {
-        engine::Log::Error("intro: no window or no pages for step " +
-                           std::string(TutorialManager::SceneName(TutorialManager::GetScene())));
-        return;
-    }
-    SetShown(window, true);
-    Utilities::VoidDelegate typing, typed;
-    if (figure) {
-        typing = engine::BindWeak(this, [figure] { Pose(figure, "talk"); });
-        typed = engine::BindWeak(this, [figure] { Pose(figure, "wait"); });
-    }
-    window->Show(*first, engine::BindWeak(this, std::move(finished)), typing, typed);
+engine::Completion IntroLogic::Talk(MessageBox* window, engine::SkeletonAnimation* figure) {
+    return {[this, window, figure](std::function<void()> done) {
+        const Tabula::TutorialsRow* first = TutorialManager::GetStartTurotialsRow();
+        if (!window || !first) {
+            // The story stops here; nothing to go on from.
+            engine::Log::Error("intro: no window or no pages for step " +
+                               std::string(TutorialManager::SceneName(TutorialManager::GetScene())));
+            return;
+        }
+        SetShown(window, true);
+        Utilities::VoidDelegate typing, typed;
+        if (figure) {
+            typing = engine::BindWeak(this, [figure] { Pose(figure, "talk"); });
+            typed = engine::BindWeak(this, [figure] { Pose(figure, "wait"); });
+        }
+        window->Show(*first, std::move(done), typing, typed);
+    }};
 }
 
-void IntroLogic::NextAfter(MessageBox* window, float seconds) {
+void IntroLogic::NextStep(MessageBox* window) {
     TutorialManager::NextScene();
     SetShown(window, false);
-    SystemManager::CallWaitForSeconds(seconds, Later(&IntroLogic::Step));
 }
 
-void IntroLogic::Step() {
-    switch (TutorialManager::GetScene()) {
-        case Scene::Introduction:
-            DefaultUI::CurtainOpen(1, {});
-            ShowMainPanel();
-            if (spriteBackground) spriteBackground->color = engine::Color::black();
-            ShowFigures(true, false);
-            SetShown(messageBoxInput, false);
-            DefaultUI::BlackFadeIn(3.0f, engine::BindWeak(this, [this] {
-                Talk(messageBoxInput, boyAnimation, [this] {
-                    TutorialManager::NextScene();
-                    SetShown(messageBoxInput, false);
-                    SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this] {
-                        DefaultUI::CurtainClose(1, engine::BindWeak(this, [this] {
-                            SystemManager::CallWaitForSeconds(1.0f, Later(&IntroLogic::Step));
-                        }));
-                    }));
-                });
-            }));
-            break;
-        case Scene::FirstIntro:
-            DefaultUI::CurtainOpen(1, {});
-            SetShown(panelIntro, true);
-            SetShown(panelInput, false);
-            SetShown(messageBoxIntro, false);
-            DefaultUI::BlackFadeIn(5.0f, engine::BindWeak(this, [this] {
-                Talk(messageBoxIntro, introAnimation, [] {
-                    TutorialManager::NextScene();
-                    // The reloaded scene's start runs the waiter's greeting.
-                    FadeManager::LoadLevel(Utilities::SceneName::Intro, 1.0f);
-                });
-            }));
-            break;
-        case Scene::BoysGreeting:
-            ShowFigures(true, false);
-            ShowMainPanel();
-            if (spriteBackground) spriteBackground->color = engine::Color::white();
-            SetShown(messageBoxInput, false);
-            SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] {
-                Talk(messageBoxInput, boyAnimation, [this] { NextAfter(messageBoxInput, 0.5f); });
-            }));
-            break;
-        case Scene::InputName:
-            ShowFigures(false, true);
-            SetShown(inputFrame, false);
-            SetShown(messageBoxInput, false);
-            SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this] {
-                Talk(messageBoxInput, tevriAnimation, [this] {
-                    TutorialManager::NextScene();
-                    SetShown(messageBoxInput, false);
-                    SetShown(inputFrame, true);   // the name entry waits for the player
-                });
-            }));
-            break;
-        case Scene::OwnerQuestion:
-        case Scene::OwnerCheer:
-            SetShown(tevriAnimation, false);
-            SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this] {
-                Talk(messageBoxInput, nullptr, [this] { NextAfter(messageBoxInput, 0.5f); });
-            }));
-            break;
-        case Scene::TevriAnswer:
-        case Scene::TevriThankYou:
-            SetShown(tevriAnimation, true);
-            SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this] {
-                Talk(messageBoxInput, tevriAnimation, [this] { NextAfter(messageBoxInput, 0.5f); });
-            }));
-            break;
-        case Scene::FirstIntroFinish:
-            ShowFigures(true, false);
-            ShowMainPanel();
-            SetShown(messageBoxInput, false);
-            SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] {
+engine::Routine IntroLogic::Story() {
+    for (;;) {
+        switch (TutorialManager::GetScene()) {
+            case Scene::Introduction:
+                DefaultUI::CurtainOpen(1, {});
+                ShowMainPanel();
+                if (spriteBackground) spriteBackground->color = engine::Color::black();
+                ShowFigures(true, false);
+                SetShown(messageBoxInput, false);
+                co_await ui::awaits::BlackFadeIn(3.0f);
+                co_await Talk(messageBoxInput, boyAnimation);
+                NextStep(messageBoxInput);
+                co_await engine::WaitForSeconds{0.5f};
+                co_await ui::awaits::CurtainClose(1);
+                co_await engine::WaitForSeconds{1.0f};
+                break;
+            case Scene::FirstIntro:
+                DefaultUI::CurtainOpen(1, {});
+                SetShown(panelIntro, true);
+                SetShown(panelInput, false);
+                SetShown(messageBoxIntro, false);
+                co_await ui::awaits::BlackFadeIn(5.0f);
+                co_await Talk(messageBoxIntro, introAnimation);
+                TutorialManager::NextScene();
+                // The reloaded scene's start runs the waiter's greeting.
+                FadeManager::LoadLevel(Utilities::SceneName::Intro, 1.0f);
+                co_return;
+            case Scene::BoysGreeting:
+                ShowFigures(true, false);
+                ShowMainPanel();
+                if (spriteBackground) spriteBackground->color = engine::Color::white();
+                SetShown(messageBoxInput, false);
+                co_await engine::WaitForSeconds{1.0f};
+                co_await Talk(messageBoxInput, boyAnimation);
+                NextStep(messageBoxInput);
+                co_await engine::WaitForSeconds{0.5f};
+                break;
+            case Scene::InputName:
+                ShowFigures(false, true);
+                SetShown(inputFrame, false);
+                SetShown(messageBoxInput, false);
+                co_await engine::WaitForSeconds{0.5f};
+                co_await Talk(messageBoxInput, tevriAnimation);
+                NextStep(messageBoxInput);
+                SetShown(inputFrame, true);  // the name entry waits for the player
+                co_return;
+            case Scene::OwnerQuestion:
+            case Scene::OwnerCheer:
+            case Scene::TevriAnswer:
+            case Scene::TevriThankYou: {
+                // The owner speaks with Tevri off the panel; Tevri answers on it.
+                const Scene scene = TutorialManager::GetScene();
+                const bool tevriTalks = scene == Scene::TevriAnswer || scene == Scene::TevriThankYou;
+                SetShown(tevriAnimation, tevriTalks);
+                co_await engine::WaitForSeconds{0.5f};
+                co_await Talk(messageBoxInput, tevriTalks ? tevriAnimation : nullptr);
+                NextStep(messageBoxInput);
+                co_await engine::WaitForSeconds{0.5f};
+                break;
+            }
+            case Scene::FirstIntroFinish:
+                ShowFigures(true, false);
+                ShowMainPanel();
+                SetShown(messageBoxInput, false);
+                co_await engine::WaitForSeconds{1.0f};
                 Pose(boyAnimation, "talk");
-                Talk(messageBoxInput, nullptr, [this] {
-                    Pose(boyAnimation, "wait");
-                    SystemManager::CallWaitForSeconds(1.0f, Later(&IntroLogic::Finish));
-                });
-            }));
-            break;
-        default:
-            // Step 4 is run by the name entry; later steps belong to the floor.
-            break;
+                co_await Talk(messageBoxInput, nullptr);
+                Pose(boyAnimation, "wait");
+                co_await engine::WaitForSeconds{1.0f};
+                co_await HandOverToTheFloor();
+                co_return;
+            default:
+                // Step 4 is run by the name entry; later steps belong to the floor.
+                co_return;
+        }
     }
 }
 
-void IntroLogic::Finish() {
+engine::Routine IntroLogic::HandOverToTheFloor() {
     TutorialManager::NextScene();
     // Written again as the floor takes over, so leaving before its first pause loses nothing.
     SystemManager::SetSaveData();
-    DefaultUI::CurtainClose(1, [] {
-        DefaultUI::SetActiveFooter(true);
-        SoundManager::PlayBGM(BGM::Table, SoundManager::BGM_FADE_SPEED_RATE_HIGH);
-        FadeManager::LoadLevel(Utilities::SceneName::Game, 0.8f);
-    });
+    co_await ui::awaits::CurtainClose(1);
+    DefaultUI::SetActiveFooter(true);
+    SoundManager::PlayBGM(BGM::Table, SoundManager::BGM_FADE_SPEED_RATE_HIGH);
+    FadeManager::LoadLevel(Utilities::SceneName::Game, 0.8f);
+}
+
+engine::Routine IntroLogic::AfterNameEntry() {
+    co_await Talk(messageBoxInput, tevriAnimation);
+    NextStep(messageBoxInput);
+    co_await engine::WaitForSeconds{0.5f};
+    co_await Story();
 }
 
 void IntroLogic::OnClickSetName() {
@@ -177,5 +176,5 @@ void IntroLogic::OnClickSetName() {
     // Written at once: a player who leaves before the floor is offered the name again.
     SystemManager::SetSaveData();
     SetShown(inputFrame, false);
-    Talk(messageBoxInput, tevriAnimation, [this] { NextAfter(messageBoxInput, 0.5f); });
+    StartCoroutine(AfterNameEntry());
 }

@@ -5,12 +5,12 @@
 // advanced once per talk before the next one starts, and the last one hands over to the
 // floor at step 10 with the footer shown and the floor's music playing.
 //
-//   Step()            runs at the scene's start and after each talk's pause
+//   Step()            runs the story from the current step, at the scene's start
 //   OnClickSetName()  the name entry's confirm button
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/loop/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
-#include <functional>
 
 #include "engine/render/Image.h"
 #include "engine/widgets/InputField.h"
@@ -37,7 +37,7 @@ public:
     engine::InputField* inputName = nullptr;
     MessageBox* messageBoxInput = nullptr;
 
-    // Dispatches on the current tutorial step.
+    // Runs the story from the current tutorial step.
     void Step();
     void OnClickSetName();
 
@@ -45,14 +45,16 @@ protected:
     void Start() override;
 
 private:
-    // Shows window, plays the current step's pages and, with a figure, switches it to
-    // "talk" while a page types and "wait" when it has typed.
-    void Talk(MessageBox* window, engine::SkeletonAnimation* figure, std::function<void()> finished);
-    // Next step, window hidden, the intro step again after seconds.
-    void NextAfter(MessageBox* window, float seconds);
+    // The steps from the current one on, until one hands over to the name entry or to
+    // another scene. Routines of this object: they end with the scene.
+    engine::Routine Story();
+    engine::Routine AfterNameEntry();
+    engine::Routine HandOverToTheFloor();
+    // Shows window and plays the current step's pages; with a figure, it says "talk"
+    // while a page types and "wait" when it has typed. Goes on after the last page.
+    engine::Completion Talk(MessageBox* window, engine::SkeletonAnimation* figure);
+    // The next step, with the window of this one hidden.
+    void NextStep(MessageBox* window);
     void ShowFigures(bool waiter, bool heroine);
     void ShowMainPanel();
-    void Finish();
-    // Wraps a step so it is dropped once the scene is gone.
-    std::function<void()> Later(void (IntroLogic::*step)());
 };

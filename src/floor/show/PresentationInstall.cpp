@@ -12,10 +12,10 @@ void InstallPresentationHooks() {
     // Each asks for the floor of the moment: after a scene change there is none to touch.
     hooks.IsCharacterChangeWait = [] {
         GameLogic* floor = GameLogic::Instance();
-        return floor && floor->IsCharacterChangeWait;
+        return floor && floor->IsCharacterChangeWait();
     };
     hooks.SetCharacterChangeWait = [](bool busy) {
-        if (GameLogic* floor = GameLogic::Instance()) floor->IsCharacterChangeWait = busy;
+        if (GameLogic* floor = GameLogic::Instance()) floor->Rotation().SetBusy(busy);
     };
     hooks.UpdateLineBadge = [] {
         if (GameLogic* floor = GameLogic::Instance()) floor->UpdateLineBadge();

@@ -7,8 +7,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tweens.h"
-#include "floor/GameLogic.h"
 #include "menus/common/BundleSprite.h"
+#include "menus/common/MenuLinks.h"
 #include "tables/sheets/EventLines.h"
 #include "tables/sheets/Illusts.h"
 #include "ui/DefaultUI.h"
@@ -115,7 +115,7 @@ void ChatItems::ShowMenu() {
         AppendSpacer();
     }
     for (LineItem& thread : save.LineData.Items) thread.IsNew = false;
-    if (GameLogic* floor = GameLogic::Instance()) floor->UpdateLineBadge();
+    menus::link::UpdateLineBadge();
 
     engine::GameObject* contents = contentsParent.Get();
     if (contentsStock.empty()) {
@@ -156,7 +156,7 @@ engine::Routine ChatItems::SendMessages() {
     if (TutorialManager::GetScene() == TutorialManager::Scene::Chat) {
         co_await engine::WaitForSeconds{1.0f};
         SetButtonsUsable(true, true);
-        if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
+        menus::link::ShowTutorial();
         co_return;
     }
     SetButtonsUsable(true, !completionStarted);
@@ -191,7 +191,8 @@ bool ChatItems::CheckCompletion() {
     if (engine::Button* button = btnClose.Get()) Tint(button, false);
     contentsStock.clear();
     engine::WeakRef<ChatItems> self = this;
-    SystemManager::CallWaitForSeconds(1.0f, [self] {
+    // Held by the interface root, whose show it is: it comes even when the chat is closed first.
+    SystemManager::CallWaitForSeconds(DefaultUI::Instance(), 1.0f, [self] {
         DefaultUI::ShowSpecialEffect(SystemManager::SpecialEvent::Complete, {}, [self] {
             // Closed meanwhile: the card and its thread wait for the next opening.
             if (ChatItems* chat = self.Get()) chat->Show();

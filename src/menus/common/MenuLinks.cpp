@@ -1,6 +1,6 @@
 #include "menus/common/MenuLinks.h"
 
-#include "floor/GameLogic.h"
+#include "floor/FloorLink.h"
 #include "ui/DefaultUI.h"
 
 namespace menus {
@@ -13,34 +13,34 @@ MenuLinks& Links() {
 namespace link {
 namespace {
 
-GameLogic* Floor() { return GameLogic::Instance(); }
+shopfloor::FloorLink* Floor() { return shopfloor::FloorLink::Current(); }
 
 }  // namespace
 
 void UpdateHeader() {
     if (Links().UpdateHeader) Links().UpdateHeader();
-    else if (GameLogic* floor = Floor(); floor && floor->header) floor->header->UpdateState();
+    else if (shopfloor::FloorLink* floor = Floor()) floor->UpdateHeader();
 }
 
 void UpdateLineBadge() {
     if (Links().UpdateLineBadge) Links().UpdateLineBadge();
-    else if (GameLogic* floor = Floor()) floor->UpdateLineBadge();
+    else if (shopfloor::FloorLink* floor = Floor()) floor->UpdateLineBadge();
 }
 
 void UpdateShopStage() {
     if (Links().UpdateShopStage) Links().UpdateShopStage();
-    else if (GameLogic* floor = Floor()) floor->UpdateShopStage();
+    else if (shopfloor::FloorLink* floor = Floor()) floor->UpdateShopStage();
 }
 
 void ShowTutorial() {
     if (Links().ShowTutorial) Links().ShowTutorial();
-    else if (GameLogic* floor = Floor()) floor->ShowTutorial();
+    else if (shopfloor::FloorLink* floor = Floor()) floor->ShowTutorial();
 }
 
 bool IsCharacterChangeWait() {
     if (Links().IsCharacterChangeWait) return Links().IsCharacterChangeWait();
-    GameLogic* floor = Floor();
-    return floor && floor->IsCharacterChangeWait;
+    shopfloor::FloorLink* floor = Floor();
+    return floor && floor->IsCharacterChangeWait();
 }
 
 void PlayHeroineLoop(const std::string& animation) {
@@ -48,9 +48,7 @@ void PlayHeroineLoop(const std::string& animation) {
         Links().PlayHeroineLoop(animation);
         return;
     }
-    GameLogic* floor = Floor();
-    if (floor && floor->animeCharacter && floor->animeCharacter->HasData())
-        floor->animeCharacter->state().SetAnimation(0, animation, true);
+    if (shopfloor::FloorLink* floor = Floor()) floor->PlayHeroineLoop(animation);
 }
 
 void ShowLevelUpIllust(Utilities::VoidDelegate completed) {

@@ -1,7 +1,7 @@
 #pragma once
 // What the spending menus ask of the shop floor and of the shell's presentations, in one
-// place. Each call goes to the floor of the moment (GameLogic of the loaded scene; none
-// outside scene "game", and then the call does nothing) and to the interface root's
+// place. Each call goes to the floor of the moment (shopfloor::FloorLink; none outside
+// scene "game", and then the call does nothing) and to the interface root's
 // shows. A test puts a double into Links() in place of any of them.
 #include <functional>
 #include <string>
@@ -12,7 +12,7 @@
 namespace menus {
 
 struct MenuLinks {
-    // --- The shop floor (GameLogic of the loaded scene) ---
+    // --- The shop floor (shopfloor::FloorLink of the loaded scene) ---
     Utilities::VoidDelegate UpdateHeader;      // header.UpdateState
     Utilities::VoidDelegate UpdateLineBadge;
     Utilities::VoidDelegate UpdateShopStage;   // the table after a grade change

@@ -70,13 +70,13 @@ void ShoppingItemDetail::OnClickPurchase() {
     if (Selected) Selected(*item);
     holdMoney_ = true;
     menus::widgets::SetBuyable(btnPurchase, false);
-    // On the manager: the tutorial's spotlight may hide the panel meanwhile, which would
-    // stop a routine of its own and leave the button grey.
-    SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this, item] {
+    // A held call, not a routine: the tutorial's spotlight may hide the panel meanwhile,
+    // which would stop a routine and leave the button grey.
+    SystemManager::CallWaitForSeconds(this, 0.5f, [this, item] {
         holdMoney_ = false;
         if (_item == item) menus::widgets::SetBuyable(btnPurchase, SystemManager::SaveData().Money >= item->_GameMoney);
         shownMoney_ = -1;
-    }));
+    });
 }
 
 void ShoppingItemDetail::OnClickDiaPurchase() {
@@ -86,11 +86,11 @@ void ShoppingItemDetail::OnClickDiaPurchase() {
     if (DiaSelected) DiaSelected(*item);
     holdDia_ = true;
     menus::widgets::SetBuyable(btnDiaPurchase, false);
-    SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this, item] {
+    SystemManager::CallWaitForSeconds(this, 0.5f, [this, item] {
         holdDia_ = false;
         if (_item == item) menus::widgets::SetBuyable(btnDiaPurchase, SystemManager::SaveData().Dia >= item->_PurchaseMoney);
         shownDia_ = -1;
-    }));
+    });
 }
 
 void ShoppingItemDetail::OnClickClose() {

@@ -86,7 +86,7 @@ void LoginBonusPanel::OnStampLanded() {
         DefaultUI::ShowSpecialEffect(Event::Illumination, {}, {});
         IllustGetAnimation(txtFirstBonusGet7);
     } else {
-        SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] { CloseStandBy(); }));
+        SystemManager::CallWaitForSeconds(this, 1.0f, [this] { CloseStandBy(); });
     }
 }
 

@@ -149,7 +149,8 @@ void ProductMenuDetail::TutorialStepDone() {
     if (ProductMenuItems* menu = MenuOf(this)) menu->Show();
     DefaultUI::ResetSpotlightUI(nullptr);
     TutorialManager::NextScene();
-    SystemManager::CallWaitForSeconds(0.5f, [] {
+    // Held by the interface root: the panel may have left with the spotlight just now.
+    SystemManager::CallWaitForSeconds(DefaultUI::Instance(), 0.5f, [] {
         DefaultUI::SetActiveBlack(false);
         menus::link::ShowTutorial();
     });
@@ -195,7 +196,7 @@ void ProductMenuDetail::OnClickPurchars() {
         }));
         return;
     }
-    SystemManager::CallWaitForSeconds(0.5f, engine::BindWeak(this, [this, shown] { ShowWhisProduct(*shown); }));
+    SystemManager::CallWaitForSeconds(this, 0.5f, [this, shown] { ShowWhisProduct(*shown); });
 }
 
 void ProductMenuDetail::OnClickClose() {

@@ -38,14 +38,14 @@ void OkDialog(const std::string& text, std::function<void()> yes) {
 }
 
 // The waiter tells the manager of the new floor, a black half second, the answer; the
-// floor treats no menu as open meanwhile. Only the interface root is used, so it ends
-// even when the menu is closed first.
+// floor treats no menu as open meanwhile. Only the interface root is used, and it holds
+// the pause, so it ends even when the menu is closed first.
 void WaiterDialogue() {
     DefaultUI::SetIsOpenMenus(false);
     DefaultUI::MessageText(T(Key::MessageWaiterToBoss1) + T(Key::MessageWaiterToBoss2) + T(Key::MessageWaiterToBoss3), [] {
         DefaultUI::CloseTutorial();
         DefaultUI::SetActiveBlack(true);
-        SystemManager::CallWaitForSeconds(0.5f, [] {
+        SystemManager::CallWaitForSeconds(DefaultUI::Instance(), 0.5f, [] {
             DefaultUI::SetActiveBlack(false);
             DefaultUI::MessageText(T(Key::MessageBossToWaiter1), [] {
                 DefaultUI::CloseTutorial();

@@ -48,10 +48,10 @@ void Footer::OnClickItems() {
     DefaultUI::ResetSpotlightUI(nullptr);
     TutorialManager::NextScene();
     EnableButtons(false);
-    SystemManager::CallWaitForSeconds(kItemsTutorialDelay, engine::BindWeak(this, [] {
-                                          RunGameTutorial();
-                                          DefaultUI::ShowItems();
-                                      }));
+    SystemManager::CallWaitForSeconds(this, kItemsTutorialDelay, [] {
+        RunGameTutorial();
+        DefaultUI::ShowItems();
+    });
 }
 
 void Footer::OnClickHeart() {
@@ -60,7 +60,7 @@ void Footer::OnClickHeart() {
     if (TutorialManager::GetScene() == TutorialManager::Scene::Heart) {
         TutorialManager::NextScene();
         EnableButton(false, kHeart);
-        SystemManager::CallWaitForSeconds(kHeartTutorialDelay, engine::BindWeak(this, [] { RunGameTutorial(); }));
+        SystemManager::CallWaitForSeconds(this, kHeartTutorialDelay, [] { RunGameTutorial(); });
     }
     if (heartMeter % kHeartEvery != 0) return;
     ReleaseHeart();

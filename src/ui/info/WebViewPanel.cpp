@@ -122,9 +122,7 @@ void WebViewPanel::CloseNow(bool withSound) {
         _closed = nullptr;
         closed();
     }
-    SystemManager::CallWaitForSeconds(0.01f, [self = engine::WeakRef<engine::GameObject>(gameObject())] {
-        if (engine::GameObject* node = self.Get()) engine::Destroy(node);
-    });
+    SystemManager::CallWaitForSeconds(this, 0.01f, [this] { engine::Destroy(gameObject()); });
 }
 
 void WebViewPanel::OnClickCheckbox() {

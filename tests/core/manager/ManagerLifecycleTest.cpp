@@ -80,8 +80,8 @@ TEST_F(ManagerLifecycle, TheManagerAndItsRoutinesSurviveSceneLoads) {
     SystemManager* manager = CreateManager();
     Step();
     int ran = 0;
-    SystemManager::CallWaitForSeconds(0.25f, [&] { ++ran; });
-    SystemManager::CallWaitForOneFrame([&] { ++ran; });
+    SystemManager::CallWaitForSeconds(SystemManager::PersistentHost(), 0.25f, [&] { ++ran; });
+    SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), [&] { ++ran; });
     engine::SceneManager::LoadScene("manager-next");
     Step();
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name, "manager-next");
@@ -165,7 +165,7 @@ TEST_F(ManagerLifecycle, LateSubscribersAreNeverCalledAndSelfRemovingOnesLeave) 
 engine::Routine CallFromRoutine(std::int64_t* calledIn, std::int64_t* ranIn) {
     co_await engine::WaitForNextFrame{};
     *calledIn = engine::Time::frameCount();
-    SystemManager::CallWaitForOneFrame([ranIn] { *ranIn = engine::Time::frameCount(); });
+    SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), [ranIn] { *ranIn = engine::Time::frameCount(); });
 }
 
 TEST_F(ManagerLifecycle, AOneFrameWaitNeverRunsInTheFrameItWasAskedIn) {
@@ -179,7 +179,7 @@ TEST_F(ManagerLifecycle, AOneFrameWaitNeverRunsInTheFrameItWasAskedIn) {
         if (asked) return;
         asked = true;
         askedInUpdate = engine::Time::frameCount();
-        SystemManager::CallWaitForOneFrame([&] { ranFromUpdate = engine::Time::frameCount(); });
+        SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), [&] { ranFromUpdate = engine::Time::frameCount(); });
     });
     host->AddComponent<OnUpdate>(nullptr)->StartCoroutine(CallFromRoutine(&askedInRoutine, &ranFromRoutine));
     Step(3);
@@ -195,7 +195,7 @@ TEST_F(ManagerLifecycle, SecondsWaitForScaledTime) {
     engine::Time::SetTimeScale(0.5f);
     const float start = engine::Time::time();
     float ranAt = -1;
-    SystemManager::CallWaitForSeconds(0.5f, [&] { ranAt = engine::Time::time(); });
+    SystemManager::CallWaitForSeconds(SystemManager::PersistentHost(), 0.5f, [&] { ranAt = engine::Time::time(); });
     runtime.StepUntil([&] { return ranAt >= 0; }, 200);
     engine::Time::SetTimeScale(1.0f);
     EXPECT_GE(ranAt - start, 0.5f - 1e-4f);
@@ -205,11 +205,40 @@ TEST_F(ManagerLifecycle, SecondsWaitForScaledTime) {
 TEST_F(ManagerLifecycle, DelayedCallsWithoutAManagerAreDroppedWithALine) {
     engine::LogCapture log;
     bool ran = false;
-    SystemManager::CallWaitForOneFrame([&] { ran = true; });
-    SystemManager::CallWaitForSeconds(0.0f, [&] { ran = true; });
+    SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), [&] { ran = true; });
+    SystemManager::CallWaitForSeconds(SystemManager::PersistentHost(), 0.0f, [&] { ran = true; });
     Step(3);
     EXPECT_FALSE(ran);
     EXPECT_EQ(log.Lines(engine::LogLevel::Warning).size(), 2u);
+}
+
+TEST_F(ManagerLifecycle, ADelayedCallDiesWithItsCallerAndALivingCallerGetsItOnTime) {
+    CreateManager();
+    Step();
+    auto* living = engine::GameObject::Create("living")->AddComponent<OnUpdate>(nullptr);
+    auto* hidden = engine::GameObject::Create("hidden")->AddComponent<OnUpdate>(nullptr);
+    auto* leaving = engine::GameObject::Create("leaving")->AddComponent<OnUpdate>(nullptr);
+    auto* leavingThen = engine::GameObject::Create("leaving when due")->AddComponent<OnUpdate>(nullptr);
+    const std::int64_t asked = engine::Time::frameCount();
+    std::int64_t livingRan = 0, hiddenRan = 0, nextFrameRan = 0;
+    bool leavingRan = false, leavingThenRan = false;
+    SystemManager::CallWaitForSeconds(living, 0.5f, [&] { livingRan = engine::Time::frameCount(); });
+    SystemManager::CallWaitForOneFrame(living, [&] { nextFrameRan = engine::Time::frameCount(); });
+    SystemManager::CallWaitForSeconds(hidden, 0.5f, [&] { hiddenRan = engine::Time::frameCount(); });
+    SystemManager::CallWaitForSeconds(leaving, 0.5f, [&] { leavingRan = true; });
+    SystemManager::CallWaitForSeconds(leavingThen, 0.5f, [&] { leavingThenRan = true; });
+    hidden->gameObject()->SetActive(false);  // hidden is not gone: the call still comes
+    engine::Destroy(leaving->gameObject());
+    Step(29);
+    EXPECT_EQ(livingRan, 0) << "not before its time";
+    engine::Destroy(leavingThen->gameObject());  // pending in the frame the call falls due
+    Step();
+    EXPECT_EQ(nextFrameRan, asked + 1);
+    EXPECT_EQ(livingRan, asked + 30) << "0.5 s at 60 frames a second";
+    EXPECT_EQ(hiddenRan, asked + 30);
+    Step(60);
+    EXPECT_FALSE(leavingRan) << "its caller was destroyed";
+    EXPECT_FALSE(leavingThenRan) << "its caller was on its way out";
 }
 
 }  // namespace

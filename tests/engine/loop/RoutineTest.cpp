@@ -244,3 +244,128 @@ TEST_F(Routines, InactiveHostStartsNothing) {
     EXPECT_EQ(counter, 0);
     EXPECT_TRUE(log.Contains("inactive"));
 }
+
+namespace {
+
+// An operation that ends when the test says so, as a curtain or a fade ends when its tween does.
+struct PendingOperation {
+    std::function<void()> done;
+    engine::Completion Start() {
+        return engine::Completion{[this](std::function<void()> finish) { done = std::move(finish); }};
+    }
+    void End() {
+        if (done) done();
+    }
+};
+
+}  // namespace
+
+TEST_F(Routines, AnAwaitedCompletionGoesOnInsideItsCallback) {
+    Journal journal;
+    PendingOperation curtain;
+    host->StartCoroutine(engine::MakeRoutine([&]() -> engine::Routine {
+        journal.Add("close");
+        co_await curtain.Start();
+        journal.Add("closed@" + std::to_string(engine::Time::frameCount()));
+        co_await curtain.Start();
+        journal.Add("closed again");
+    }));
+    Step(3);
+    EXPECT_THAT(journal.lines, ElementsAre("close"));
+    const std::int64_t frame = engine::Time::frameCount();
+    curtain.End();
+    journal.Add("after the callback");
+    EXPECT_THAT(journal.lines, ElementsAre("close", "closed@" + std::to_string(frame), "after the callback"));
+    curtain.End();
+    EXPECT_EQ(journal.lines.back(), "closed again");
+}
+
+TEST_F(Routines, ACompletionCalledAtOnceGoesOnWithoutSuspending) {
+    Journal journal;
+    host->StartCoroutine(engine::MakeRoutine([&]() -> engine::Routine {
+        co_await engine::Completion{[&](std::function<void()> done) {
+            journal.Add("started");
+            done();
+            done();  // a second call is dropped
+        }};
+        journal.Add("went on");
+        co_await engine::Completion{};  // nothing to wait for
+        journal.Add("still going");
+    }));
+    journal.Add("StartCoroutine returned");
+    EXPECT_THAT(journal.lines, ElementsAre("started", "went on", "still going", "StartCoroutine returned"));
+}
+
+TEST_F(Routines, ACompletionAwaitedInANestedRoutineResumesTheChain) {
+    Journal journal;
+    PendingOperation fade;
+    auto inner = [&]() -> engine::Routine {
+        co_await fade.Start();
+        journal.Add("inner went on");
+    };
+    host->StartCoroutine(engine::MakeRoutine([&]() -> engine::Routine {
+        co_await engine::MakeRoutine(inner);
+        journal.Add("outer went on");
+        co_await engine::WaitForNextFrame{};
+        journal.Add("next frame");
+    }));
+    Step(2);
+    fade.End();
+    EXPECT_THAT(journal.lines, ElementsAre("inner went on", "outer went on"));
+    Step();
+    EXPECT_EQ(journal.lines.back(), "next frame");
+}
+
+TEST_F(Routines, ACompletionAfterTheHostIsGoneIsDropped) {
+    struct Case {
+        const char* name;
+        std::function<void(Routines&, engine::RoutineHandle)> kill;
+        int stepsBeforeDone;
+    };
+    const Case cases[] = {
+        {"host object destroyed", [](Routines& t, engine::RoutineHandle) { engine::Destroy(t.host->gameObject()); }, 1},
+        {"host destroy pending", [](Routines& t, engine::RoutineHandle) { engine::Destroy(t.host->gameObject()); }, 0},
+        {"host deactivated", [](Routines& t, engine::RoutineHandle) { t.host->gameObject()->SetActive(false); }, 0},
+        {"routine stopped", [](Routines& t, engine::RoutineHandle h) { t.host->StopCoroutine(h); }, 0},
+    };
+    for (const Case& c : cases) {
+        host = engine::GameObject::Create(c.name)->AddComponent<Host>();
+        PendingOperation operation;
+        bool wentOn = false;
+        bool frameDestroyed = false;
+        const auto handle = host->StartCoroutine(engine::MakeRoutine([&]() -> engine::Routine {
+            FrameGuard guard{&frameDestroyed};
+            co_await operation.Start();
+            wentOn = true;
+        }));
+        ASSERT_TRUE(handle.IsRunning()) << c.name;
+        c.kill(*this, handle);
+        Step(c.stepsBeforeDone);
+        operation.End();
+        EXPECT_FALSE(wentOn) << c.name;
+        Step();
+        EXPECT_FALSE(wentOn) << c.name;
+        EXPECT_TRUE(frameDestroyed) << c.name << ": its frame is released";
+    }
+}
+
+TEST_F(Routines, AHeldCallKeepsThroughDeactivationAndDiesWithItsHost) {
+    const std::int64_t asked = engine::Time::frameCount();
+    std::int64_t ranAt = -1, nextFrameAt = -1, madeHiddenAt = -1;
+    bool cancelledRan = false, goneRan = false;
+    host->CallAfter(0.5f, [&] { ranAt = engine::Time::frameCount(); });
+    host->CallNextFrame([&] { nextFrameAt = engine::Time::frameCount(); });
+    const auto cancelled = host->CallAfter(0.1f, [&] { cancelledRan = true; });
+    host->StopCoroutine(cancelled);
+    host->gameObject()->SetActive(false);
+    host->CallAfter(0.25f, [&] { madeHiddenAt = engine::Time::frameCount(); });
+    auto* gone = engine::GameObject::Create("gone")->AddComponent<Host>();
+    gone->CallAfter(0.25f, [&] { goneRan = true; });
+    engine::Destroy(gone->gameObject());
+    Step(40);
+    EXPECT_EQ(nextFrameAt, asked + 1);
+    EXPECT_EQ(madeHiddenAt, asked + 15);
+    EXPECT_EQ(ranAt, asked + 30);
+    EXPECT_FALSE(cancelledRan);
+    EXPECT_FALSE(goneRan);
+}

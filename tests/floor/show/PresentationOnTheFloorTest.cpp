@@ -34,18 +34,18 @@ protected:
 TEST_F(PresentationOnTheFloor, BirthdayWaitsForTheChangeAndHoldsTheClockUntilItsEnd) {
     int finished = 0;
     floor->ChangeCustomer(Mode::Normal, nullptr);
-    ASSERT_TRUE(floor->IsCharacterChangeWait);
+    ASSERT_TRUE(floor->Rotation().IsBusy());
     DefaultUI::ShowSpecialEffect(Event::Birthday, nullptr, [&] { ++finished; });
     EXPECT_EQ(Dialogs().size(), 1u);
 
     ShowIllust* show = WaitForShow();
     ASSERT_NE(show, nullptr);
-    EXPECT_TRUE(floor->IsCharacterChangeWait);  // now the presentation's
+    EXPECT_TRUE(floor->Rotation().IsBusy());  // now the presentation's
     const float customerCounter = Table().CustomerChangeTimeCount;
     PlayThrough(show);
     EXPECT_EQ(Table().CustomerChangeTimeCount, customerCounter);  // the clock stood still
     ASSERT_TRUE(runtime.StepUntil([&] { return finished == 1; }, Frames(5)));
-    EXPECT_FALSE(floor->IsCharacterChangeWait);
+    EXPECT_FALSE(floor->Rotation().IsBusy());
 }
 
 TEST_F(PresentationOnTheFloor, AFloorGoneMidwayIsLeftAloneAndThePresentationEnds) {

@@ -1,7 +1,4 @@
-// The floor tutorial: each scene is prepared, the waiter types its pages, and after the
-// last page the scene's finishing step either goes straight on or lights up the one
-// control the player must use next. The Part that owns that control advances the scene
-// and comes back here through ShowTutorial.
+// The floor tutorial's scenes, from preparing one to its finishing step.
 #include "core/FadeManager.h"
 #include "core/SystemManager.h"
 #include "core/TutorialManager.h"
@@ -9,9 +6,11 @@
 #include "engine/tween/Tweens.h"
 #include "floor/FloorShell.h"
 #include "floor/GameLogic.h"
+#include "floor/parts/FloorTutorial.h"
 #include "floor/TutorialRows.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
+#include "ui/ShellAwaits.h"
 #include "ui/footer/Footer.h"
 #include "ui/menus/OpenMenuTag.h"
 #include "ui/menus/PopupMenuBase.h"
@@ -51,36 +50,16 @@ void NextAndShow() {
     if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
 }
 
-// The normal game begins with the start-up's information page and tips, then a fresh
-// floor. The stored scene is Completed before any of it, so quitting on the way loses
-// nothing.
-void Outro() {
-    TutorialManager::SetScene(Scene::Completed);
-    DefaultUI::CloseTutorial();
-    DefaultUI::CloseMenus();
-    if (GameLogic* floor = GameLogic::Instance()) floor->EnableButtons(true);
-    shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepthBelowGuide));
-    DefaultUI::CurtainClose(1.0f, [] {
-        DefaultUI::SetActiveFooter(false);
-        DefaultUI::ShowInformation(true, [] {
-            DefaultUI::ShowTips([] {
-                DefaultUI::SetActiveFooter(true);
-                shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepth));
-                shopfloor::shell::EnableFooterButtons(true);
-                FadeManager::LoadLevel("game", 0.8f);
-            });
-        });
-    });
-}
-
 }  // namespace
 
-void GameLogic::ShowTutorial() {
+namespace shopfloor {
+
+void FloorTutorial::Show() {
     DefaultUI::ResetSpotlightUI(nullptr);
     switch (TutorialManager::GetScene()) {
         case Scene::GameIntro: {
             // The spotlight layer comes on with nothing lit: the floor dims under the guide.
-            engine::GameObject* dummy = engine::GameObject::Create("DummyArea", gameObject());
+            engine::GameObject* dummy = engine::GameObject::Create("DummyArea", floor_.gameObject());
             DefaultUI::SpotlightUI(dummy, "", false, true);
             break;
         }
@@ -105,30 +84,30 @@ void GameLogic::ShowTutorial() {
         case Scene::ShopUpgraded:
             // Shop remodel is not taught: straight on to the share button.
             TutorialManager::SetScene(Scene::Sales);
-            ShowTutorial();
+            Show();
             return;
         case Scene::Completed:
             return;
         default:
             break;
     }
-    DefaultUI::ShowTutorial(engine::BindWeak(this, [this] { FinishTutorial(); }));
+    DefaultUI::ShowTutorial(engine::BindWeak(&floor_, [this] { Finish(); }));
 }
 
-void GameLogic::FinishTutorial() {
+void FloorTutorial::Finish() {
     switch (TutorialManager::GetScene()) {
         case Scene::GameIntro: {
             DefaultUI::ResetSpotlightUI(nullptr);
-            RandomSetProduct();
+            floor_.RandomSetProduct();
             DefaultUI::CloseTutorial();
-            for (engine::GameObject* area : adventAreas) {
+            for (engine::GameObject* area : floor_.Scene().adventAreas) {
                 auto* item = area ? area->GetComponentInChildren<ProductItem>() : nullptr;
                 if (!item) continue;
                 Lift(item->gameObject(), L(Key::TutorialMerchandiseFinger), false, false);
                 break;
             }
-            RandomSetProduct();
-            RandomSetProduct();
+            floor_.RandomSetProduct();
+            floor_.RandomSetProduct();
             break;
         }
         // The guide goes first where it goes, so the label takes its side on the screen
@@ -146,20 +125,21 @@ void GameLogic::FinishTutorial() {
             NextAndShow();
             break;
         case Scene::Phone: {
-            EnableButton(true, ButtonIndex::Phone);
+            floor_.Extras().EnableButton(true, ButtonIndex::Phone);
             SystemManager::SaveData().EventTicket += 1;
-            UpdateEventTicketBadge();
-            engine::Button* phone = Button(ButtonIndex::Phone);
+            floor_.Extras().UpdateEventTicketBadge();
+            engine::Button* phone = floor_.Scene().Button(ButtonIndex::Phone);
             Lift(phone ? phone->gameObject() : nullptr, L(Key::TapPhone), false, true);
             break;  // the guide stays over the phone
         }
         case Scene::MafieEvent: {
             DefaultUI::CloseTutorial();
-            if (!PlayEventStart()) {
+            if (!floor_.PlayEventStart()) {
                 // No entrance to wait for: the customer is seated now.
-                IsEventModeWait = false;
-                IsCharacterChangeWait = false;
-                if (animeCustomer && animeCustomer->HasData()) OnCompleteEventStart(animeCustomer->state(), 0, 1);
+                floor_.Rotation().SetEventWait(false);
+                floor_.Rotation().SetBusy(false);
+                engine::SkeletonAnimation* figure = floor_.SeatedFigure();
+                if (figure && figure->HasData()) floor_.OnCompleteEventStart(figure->state(), 0, 1);
             }
             break;
         }
@@ -190,7 +170,7 @@ void GameLogic::FinishTutorial() {
         case Scene::CustomerDetail:
             DefaultUI::CloseTutorial();
             Lift(shopfloor::tutorial::MenuRow(Row::CustomerDetailProduct, 3), L(Key::GetMerchandise), true, true);
-            SystemManager::CallWaitForSeconds(1.5f, [] { NextAndShow(); });
+            SystemManager::CallWaitForSeconds(&floor_, 1.5f, [] { NextAndShow(); });
             break;
         case Scene::Menu:
             DefaultUI::CloseTutorial();
@@ -200,12 +180,12 @@ void GameLogic::FinishTutorial() {
         case Scene::NextCustomer:
             DefaultUI::CloseMenus();
             DefaultUI::CloseTutorial();
-            ChangeCustomer(CustomerMode::Normal, nullptr);
+            floor_.ChangeCustomer(CustomerMode::Normal, nullptr);
             break;
         case Scene::Sales: {
-            EnableButton(true, ButtonIndex::Sales);
+            floor_.Extras().EnableButton(true, ButtonIndex::Sales);
             DefaultUI::CloseTutorial();
-            engine::Button* sales = Button(ButtonIndex::Sales);
+            engine::Button* sales = floor_.Scene().Button(ButtonIndex::Sales);
             Lift(sales ? sales->gameObject() : nullptr, L(Key::TapHere), false, true);
             DefaultUI::SetActiveBlack(true);
             break;
@@ -216,10 +196,10 @@ void GameLogic::FinishTutorial() {
             DefaultUI::SetActiveBlack(true);
             // The menu lays its rows out in its first frame.
             SystemManager::CallWaitForOneFrame(
-                [] { LiftRowAndShowMenuAgain(Row::ProductMenuProduct, 1, ui::MenuClass::ProductMenuItems); });
+                &floor_, [] { LiftRowAndShowMenuAgain(Row::ProductMenuProduct, 1, ui::MenuClass::ProductMenuItems); });
             break;
         case Scene::Outro:
-            Outro();
+            floor_.StartCoroutine(Outro());
             break;
         default:
             NextAndShow();
@@ -227,10 +207,31 @@ void GameLogic::FinishTutorial() {
     }
 }
 
-void GameLogic::HeartTap() {
-    if (IsCharacterChangeWait || TutorialManager::GetScene() != Scene::HeartTap) return;
+// The normal game begins with the start-up's information page and tips, then a fresh
+// floor. The stored scene is Completed before any of it, so quitting on the way loses
+// nothing.
+engine::Routine FloorTutorial::Outro() {
+    TutorialManager::SetScene(Scene::Completed);
+    DefaultUI::CloseTutorial();
+    DefaultUI::CloseMenus();
+    floor_.Extras().EnableButtons(true);
+    shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepthBelowGuide));
+    co_await ui::awaits::CurtainClose(1.0f);
+    DefaultUI::SetActiveFooter(false);
+    co_await ui::awaits::Information(true);
+    co_await ui::awaits::Tips();
+    DefaultUI::SetActiveFooter(true);
+    shopfloor::shell::SetEffectCameraDepth(int(DefaultUI::kEffectDepth));
+    shopfloor::shell::EnableFooterButtons(true);
+    FadeManager::LoadLevel("game", 0.8f);
+}
+
+void FloorTutorial::HeartTap() {
+    if (floor_.Rotation().IsBusy() || TutorialManager::GetScene() != Scene::HeartTap) return;
     TutorialManager::NextScene();
-    SystemManager::CallWaitForSeconds(0.5f, [] {
+    SystemManager::CallWaitForSeconds(&floor_, 0.5f, [] {
         if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
     });
 }
+
+}  // namespace shopfloor

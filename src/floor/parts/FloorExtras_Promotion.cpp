@@ -7,6 +7,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/WallClock.h"
 #include "floor/GameLogic.h"
+#include "floor/parts/FloorExtras.h"
 #include "purchase/PurchaseGrant.h"
 #include "purchase/PurchaseGrantHook.h"
 #include "tables/localize/TabulaStringLocalize.h"
@@ -20,26 +21,29 @@
 #include "ui/promotion/PromotionLists.h"
 #include "ui/promotion/PromotionTile.h"
 
-void GameLogic::ShowPRApps() {
+namespace shopfloor {
+
+void FloorExtras::ShowPRApps() {
     // A fresh stamp per request, so no cache answers it ("yyMMddhhmmss", 12-hour clock).
     const std::string address = ui::info::WithTimeStamp(Utilities::PlayerSettingsValue::URL_APP_PR(),
                                                          engine::WallClock::Now().Format("yyMMddhhmmss"));
-    auto hide = engine::BindWeak(this, [this] {
-        if (prAppsParent) prAppsParent->SetActive(false);
+    auto hide = engine::BindWeak(&floor_, [this] {
+        if (Scene().prAppsParent) Scene().prAppsParent->SetActive(false);
     });
     SystemManager::NetworkConnection(
         engine::WebAddress::Configured(address),
-        engine::BindWeak(this, [this, address](const std::shared_ptr<engine::WebRequest>& response) {
+        engine::BindWeak(&floor_, [this, address](const std::shared_ptr<engine::WebRequest>& response) {
             FillPRApps(response ? response->text() : "", address);
         }),
         hide, [hide](const std::shared_ptr<engine::WebRequest>&) mutable { hide(); }, hide);
 }
 
-void GameLogic::FillPRApps(const std::string& body, const std::string& listAddress) {
+void FloorExtras::FillPRApps(const std::string& body, const std::string& listAddress) {
     engine::Log::Info("Cross-promotion list: " + ui::promotion::BodyExcerpt(body));
     const auto read = ui::promotion::ReadPromotionList(body, Utilities::Platform::OS(),
                                                        Utilities::PlayerSettingsValue::PRODUCT_NAME_S);
     using Outcome = ui::promotion::PromotionList::Outcome;
+    engine::GameObject* prAppsParent = Scene().prAppsParent;
     if (read.outcome == Outcome::NotAnObject || !prAppsParent) return;  // the list stays as it was
     if (read.outcome == Outcome::Hidden) {
         prAppsParent->SetActive(false);
@@ -47,10 +51,10 @@ void GameLogic::FillPRApps(const std::string& body, const std::string& listAddre
     }
     prAppsParent->SetActive(true);
     for (engine::GameObject* child : std::vector<engine::GameObject*>(prAppsParent->children())) engine::Destroy(child);
-    if (!PRAppsItemPrefab) return;
+    if (!Scene().PRAppsItemPrefab) return;
     const auto list = engine::WebAddress::Configured(listAddress);
     for (const nlohmann::json& entry : read.entries) {
-        OrvellApps* tile = PRAppsItemPrefab(prAppsParent);
+        OrvellApps* tile = Scene().PRAppsItemPrefab(prAppsParent);
         if (!tile) break;
         auto& t = tile->gameObject()->transform();
         t.localScale = {1, 1};
@@ -59,12 +63,12 @@ void GameLogic::FillPRApps(const std::string& body, const std::string& listAddre
     }
 }
 
-void GameLogic::InstallPurchaseGrant() {
+void FloorExtras::InstallPurchaseGrant() {
     Utilities::Orvell::InitPurchaseManager(
-        engine::BindWeak(this, [this](const std::string& productId) { PurchaseSuccess(productId); }));
+        engine::BindWeak(&floor_, [this](const std::string& productId) { PurchaseSuccess(productId); }));
 }
 
-void GameLogic::PurchaseSuccess(const std::string& productId) {
+void FloorExtras::PurchaseSuccess(const std::string& productId) {
     // Credited (the purchase manager saves before the store consumes), the one-time pack
     // marked bought whether or not the shop is open; an unknown id grants nothing (and is
     // logged there).
@@ -73,7 +77,7 @@ void GameLogic::PurchaseSuccess(const std::string& productId) {
     const std::string message = Utilities::TextFormat::Items(
         TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::AddDiamond), {std::to_string(pack->_Count)});
     if (DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::OK, message)) dialog->Show();
-    if (header) header->UpdateState();
+    floor_.UpdateHeader();
 
     if (engine::GameObject* shop = ui::OpenMenuTag::Find(ui::MenuClass::DiaItems)) {
         if (auto* menu = shop->GetComponent<PopupMenuBase>()) {
@@ -86,3 +90,5 @@ void GameLogic::PurchaseSuccess(const std::string& productId) {
     }
     Utilities::Orvell::SendPurchaseAnalytics(productId);
 }
+
+}  // namespace shopfloor

@@ -5,6 +5,7 @@
 #include "core/sound/SoundNames.h"
 #include "engine/tween/Tweens.h"
 #include "floor/GameLogic.h"
+#include "floor/parts/FloorExtras.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "ui/DefaultUI.h"
 #include "ui/dialog/DefaultDialog.h"
@@ -25,7 +26,9 @@ void AdvanceSalesTutorial() {
 
 }  // namespace
 
-void GameLogic::OnClickShare() {
+namespace shopfloor {
+
+void FloorExtras::OnClickShare() {
     if (InSalesTutorial()) {
         DefaultUI::ResetSpotlightUI(nullptr);
         DefaultUI::SetActiveBlack(false);
@@ -36,66 +39,66 @@ void GameLogic::OnClickShare() {
     DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::Share, message);
     if (!dialog) return;
     if (dialog->shareItems) dialog->shareItems->ShareText(Text(Key::AppDescLink));
-    dialog->ShareCompletion(engine::BindWeak(this, [this](bool isSucceeded, Utilities::ShareType) { ShareCompletion(isSucceeded); }));
+    dialog->ShareCompletion(engine::BindWeak(&floor_, [this](bool isSucceeded, Utilities::ShareType) { ShareCompletion(isSucceeded); }));
     if (InSalesTutorial()) dialog->SetButtonYes("", [] { AdvanceSalesTutorial(); });
     dialog->Show();
 }
 
-void GameLogic::ShareCompletion(bool isSucceeded) {
+void FloorExtras::ShareCompletion(bool isSucceeded) {
     SaveData& save = SystemManager::SaveData();
     if (isSucceeded && save.IsShareBonus()) {
-        if (engine::Button* sales = Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(false);
+        if (engine::Button* sales = Scene().Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(false);
         save.TakeShareBonus();
         UpdateEventTicketBadge();
     }
     AdvanceSalesTutorial();
 }
 
-void GameLogic::CheckMovieEvent() {
+void FloorExtras::CheckMovieEvent() {
     if (!SystemManager::SaveData().CanMovieEvent()) {
-        isMoveAdVibeMode = false;  // the button keeps whatever it shows
+        isMoveAdVibeMode_ = false;  // the button keeps whatever it shows
         return;
     }
-    SystemManager::CallWaitForSeconds(1.0f, engine::BindWeak(this, [this] { ShowMovieButton(); }));
+    SystemManager::CallWaitForSeconds(&floor_, 1.0f, [this] { ShowMovieButton(); });
 }
 
-void GameLogic::ShowMovieButton() {
-    engine::Button* movie = Button(ButtonIndex::Movie);
+void FloorExtras::ShowMovieButton() {
+    engine::Button* movie = Scene().Button(ButtonIndex::Movie);
     if (movie) movie->gameObject()->SetActive(true);
     SaveData& save = SystemManager::SaveData();
-    isMoveAdVibeMode = save.CanMovieVibration();
-    if (!isMoveAdVibeMode) return;
+    isMoveAdVibeMode_ = save.CanMovieVibration();
+    if (!isMoveAdVibeMode_) return;
     save.PlayMovieVibration();
     if (movie) {
         movieShake_.Kill();
         movieShake_ = engine::Tweens::ShakeRotation(movie->gameObject(), MovieVibrationDegrees, MovieVibrationSeconds)
-                          .OnComplete(engine::BindWeak(this, [this] { PhoneShakeFisnished(); }));
+                          .OnComplete(engine::BindWeak(&floor_, [this] { PhoneShakeFisnished(); }));
     }
     SoundManager::PlayLoopSE(LoopSE::Phone_Vibration);
 }
 
-void GameLogic::PhoneShakeFisnished() {
+void FloorExtras::PhoneShakeFisnished() {
     if (movieShake_.IsActive()) {
         movieShake_.Kill();
-        if (engine::Button* movie = Button(ButtonIndex::Movie)) movie->gameObject()->transform().localRotation = 0;
+        if (engine::Button* movie = Scene().Button(ButtonIndex::Movie)) movie->gameObject()->transform().localRotation = 0;
     }
-    isMoveAdVibeMode = false;
+    isMoveAdVibeMode_ = false;
     SoundManager::StopLoopSE();
 }
 
-void GameLogic::OnClickMovieAd() {
+void FloorExtras::OnClickMovieAd() {
     PhoneShakeFisnished();
-    DefaultUI::MessageText(Text(Key::MovieMessageTitle), engine::BindWeak(this, [this] {
+    DefaultUI::MessageText(Text(Key::MovieMessageTitle), engine::BindWeak(&floor_, [this] {
         DefaultUI::CloseTutorial();
         DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::YesNo, Text(Key::MovieMessage));
         if (!dialog) return;
-        dialog->SetButtonYes(Text(Key::MovieWatch), engine::BindWeak(this, [this] {
+        dialog->SetButtonYes(Text(Key::MovieWatch), engine::BindWeak(&floor_, [this] {
             SystemManager::MovieAdStart(
-                engine::BindWeak(this, [this](MovieAdStatus status) {
+                engine::BindWeak(&floor_, [this](MovieAdStatus status) {
                     if (status == MovieAdStatus::FinishedPlaying) MovieSuccess();
                 }),
                 // Our ad layer also reports a view that ended without its reward (false).
-                engine::BindWeak(this, [this](bool rewarded) {
+                engine::BindWeak(&floor_, [this](bool rewarded) {
                     if (rewarded) MovieSuccess();
                 }));
         }));
@@ -104,11 +107,13 @@ void GameLogic::OnClickMovieAd() {
     }), true);
 }
 
-void GameLogic::MovieSuccess() {
+void FloorExtras::MovieSuccess() {
     SaveData& save = SystemManager::SaveData();
     save.PlayMovieEvent();
-    if (engine::Button* movie = Button(ButtonIndex::Movie)) movie->gameObject()->SetActive(false);
+    if (engine::Button* movie = Scene().Button(ButtonIndex::Movie)) movie->gameObject()->SetActive(false);
     save.EventTicket += 1;
     if (DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::OK, Text(Key::MoveReward))) dialog->Show();
     UpdateEventTicketBadge();
 }
+
+}  // namespace shopfloor

@@ -1,12 +1,12 @@
-// Floor extras as the table controller calls them: the buttons' look, the badges, the
-// daily login-bonus check with what follows it, and the sofa picture. The bonuses, the
-// cross-promotion list and the purchase grant are in the GameLogic_Extras*.cpp beside it.
+// The floor's buttons' look, the badges, the daily login-bonus check with what follows
+// it, and the sofa picture.
 #include "core/TutorialManager.h"
 #include "core/bundles/AssetBundleManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/sound/SoundNames.h"
 #include "engine/Log.h"
 #include "floor/GameLogic.h"
+#include "floor/parts/FloorExtras.h"
 #include "ui/DefaultUI.h"
 #include "ui/menus/MenuTemplates.h"
 #include "ui/menus/OpenMenuTag.h"
@@ -22,35 +22,40 @@ void ShowBadge(engine::GameObject* frame, engine::Text* value, std::int32_t coun
 
 }  // namespace
 
+namespace shopfloor {
+
+const FloorScene& FloorExtras::Scene() const { return floor_.Scene(); }
+
 // Only the button's face is greyed: its symbol and its badge stay readable.
-void GameLogic::EnableButtons(bool isEnable) {
-    for (engine::Button* button : uiButtons)
+void FloorExtras::EnableButtons(bool isEnable) {
+    for (engine::Button* button : Scene().uiButtons)
         if (button) button->SetOwnGraphicLook(isEnable);
 }
 
-void GameLogic::EnableButton(bool isEnable, ButtonIndex index) {
-    if (engine::Button* button = Button(index)) button->SetOwnGraphicLook(isEnable);
+void FloorExtras::EnableButton(bool isEnable, ButtonIndex index) {
+    if (engine::Button* button = Scene().Button(index)) button->SetOwnGraphicLook(isEnable);
 }
 
-void GameLogic::UpdateLineBadge() {
-    ShowBadge(lineBadgeFrame, txtLineBadgeValue, SystemManager::SaveData().LineData.BadgeCount());
+void FloorExtras::UpdateLineBadge() {
+    ShowBadge(Scene().lineBadgeFrame, Scene().txtLineBadgeValue, SystemManager::SaveData().LineData.BadgeCount());
 }
 
-void GameLogic::UpdateEventTicketBadge() {
-    ShowBadge(ticketBadgeFrame, txtTicketBadgeValue, SystemManager::SaveData().EventTicket);
+void FloorExtras::UpdateEventTicketBadge() {
+    ShowBadge(Scene().ticketBadgeFrame, Scene().txtTicketBadgeValue, SystemManager::SaveData().EventTicket);
 }
 
-void GameLogic::UpdateSofa() {
-    if (!imgSofa) return;
+void FloorExtras::UpdateSofa() {
+    engine::Image* sofa = Scene().imgSofa;
+    if (!sofa) return;
     AssetBundles::AssetBundleManager::LoadingAssetBundle(
-        "sprites/sofas", engine::BindWeak(imgSofa, [image = imgSofa](const std::shared_ptr<engine::AssetBundle>& bundle) {
+        "sprites/sofas", engine::BindWeak(sofa, [image = sofa](const std::shared_ptr<engine::AssetBundle>& bundle) {
             // The shop as it is when the bundle arrives.
             const std::string name = "ID_" + std::to_string(SystemManager::SaveData().ShopID) + ".png";
             if (auto sprite = bundle->LoadAsset<engine::Sprite>(name)) image->sprite = std::const_pointer_cast<engine::Sprite>(sprite);
         }));
 }
 
-void GameLogic::CheckLoginBonus(std::function<void()> completion) {
+void FloorExtras::CheckLoginBonus(std::function<void()> completion) {
     if (!SystemManager::SaveData().LoginData.CheckLoginBonus()) {
         if (completion) completion();
         return;
@@ -66,46 +71,47 @@ void GameLogic::CheckLoginBonus(std::function<void()> completion) {
         return;
     }
     // The floor's clock stands still while the panel is open.
-    IsCharacterChangeWait = true;
-    DefaultUI::ShowLoginBonus(engine::BindWeak(this, [this, completion] {
-        if (header) header->UpdateState();
+    floor_.Rotation().SetBusy(true);
+    DefaultUI::ShowLoginBonus(engine::BindWeak(&floor_, [this, completion] {
+        floor_.UpdateHeader();
         UpdateEventTicketBadge();
         DefaultUI::CloseMenus();
-        IsCharacterChangeWait = false;
+        floor_.Rotation().SetBusy(false);
         if (completion) completion();
     }));
     // The panel did not open: the floor goes on.
     if (!ui::OpenMenuTag::IsOpen(ui::MenuClass::LoginBonusPanel)) {
-        IsCharacterChangeWait = false;
+        floor_.Rotation().SetBusy(false);
         if (completion) completion();
     }
 }
 
-void GameLogic::ShowHomeScreenInterstitial() { SystemManager::TertiaryAds_ShowInterstitialAD("Home Screen"); }
+void FloorExtras::ShowHomeScreenInterstitial() { SystemManager::TertiaryAds_ShowInterstitialAD("Home Screen"); }
 
-void GameLogic::ResumeCompletion() {
-    if (engine::Button* sales = Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(SystemManager::SaveData().IsShareBonus());
+void FloorExtras::ResumeCompletion() {
+    if (engine::Button* sales = Scene().Button(ButtonIndex::Sales)) sales->gameObject()->SetActive(SystemManager::SaveData().IsShareBonus());
     SystemManager::CheckInstallSalvora1();
     DefaultUI::IsActiveAdHeader(true, true);
     DefaultUI::IsActiveAdNatural(true);
     CheckMovieEvent();
 }
 
-void GameLogic::HideAdHeader() { DefaultUI::IsActiveAdHeader(false, false); }
+void FloorExtras::HideAdHeader() { DefaultUI::IsActiveAdHeader(false, false); }
 
-void GameLogic::OnClickSettings() {
+void FloorExtras::OnClickSettings() {
     SoundManager::PlaySE(SE::System_OK);
     DefaultUI::ShowSettings();
 }
 
-void GameLogic::OnClickDiaItems() {
+void FloorExtras::OnClickDiaItems() {
     SoundManager::PlaySE(SE::System_OK);
     DefaultUI::ShowDiaItems();
 }
 
-void GameLogic::OnClickChat() {
+void FloorExtras::OnClickChat() {
     SoundManager::PlaySE(SE::System_OK);
     DefaultUI::ShowChat();
     UpdateLineBadge();
 }
 
+}  // namespace shopfloor
