@@ -306,8 +306,61 @@ PixelBuffer Unpremultiply(pixman_image_t* image) {
     return pixels;
 }
 
+namespace {
+
+struct HeightsStep {
+    std::int64_t sum = 0;       // of every column's height
+    bool coveredBelow = true;   // every opaque pixel of the row has an opaque one below it
+};
+
+HeightsStep StepHeightsTail(const std::uint32_t* row, const std::uint32_t* below, int* heights, int from, int w) {
+    HeightsStep step;
+    for (int x = from; x < w; ++x) {
+        const bool opaque = Alpha(row[x]) == 255;
+        heights[x] = opaque ? heights[x] + 1 : 0;
+        step.sum += heights[x];
+        if (below && opaque && Alpha(below[x]) != 255) step.coveredBelow = false;
+    }
+    return step;
+}
+
+#if defined(__SSE2__)
+HeightsStep StepHeights(const std::uint32_t* row, const std::uint32_t* below, int* heights, int w) {
+    const __m128i full = _mm_set1_epi32(255), one = _mm_set1_epi32(1);
+    __m128i sum = _mm_setzero_si128(), uncovered = _mm_setzero_si128();
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        const __m128i opaque =
+            _mm_cmpeq_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)), 24), full);
+        auto* at = reinterpret_cast<__m128i*>(heights + x);
+        const __m128i grown = _mm_and_si128(_mm_add_epi32(_mm_loadu_si128(at), one), opaque);
+        _mm_storeu_si128(at, grown);
+        sum = _mm_add_epi32(sum, grown);
+        if (below) {
+            const __m128i under =
+                _mm_cmpeq_epi32(_mm_srli_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(below + x)), 24), full);
+            uncovered = _mm_or_si128(uncovered, _mm_andnot_si128(under, opaque));
+        }
+    }
+    alignas(16) std::int32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), sum);
+    HeightsStep step = StepHeightsTail(row, below, heights, x, w);
+    step.sum += std::int64_t(lanes[0]) + lanes[1] + lanes[2] + lanes[3];
+    step.coveredBelow = step.coveredBelow && _mm_movemask_epi8(uncovered) == 0;
+    return step;
+}
+#else
+HeightsStep StepHeights(const std::uint32_t* row, const std::uint32_t* below, int* heights, int w) {
+    return StepHeightsTail(row, below, heights, 0, w);
+}
+#endif
+
+}  // namespace
+
 // Row by row, the opaque run above each pixel is a histogram; the largest rectangle under
-// it is found with a stack of rising heights.
+// it is found with a stack of rising heights. Rows that cannot hold a larger one than found
+// so far are passed over: one whose opaque pixels all have opaque pixels below (the row
+// below extends each of its rectangles), and one whose heights add up to no more.
 PixelBox LargestOpaqueBox(pixman_image_t* image) {
     const int w = pixman_image_get_width(image), h = pixman_image_get_height(image);
     const int stride = pixman_image_get_stride(image);
@@ -319,7 +372,10 @@ PixelBox LargestOpaqueBox(pixman_image_t* image) {
     std::int64_t bestArea = 0;
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(bits + std::size_t(y) * std::size_t(stride));
-        for (int x = 0; x < w; ++x) heights[std::size_t(x)] = Alpha(row[x]) == 255 ? heights[std::size_t(x)] + 1 : 0;
+        const auto* below = y + 1 < h ? reinterpret_cast<const std::uint32_t*>(bits + std::size_t(y + 1) * std::size_t(stride))
+                                      : nullptr;
+        const HeightsStep step = StepHeights(row, below, heights.data(), w);
+        if ((below && step.coveredBelow) || step.sum <= bestArea) continue;
         rising.clear();
         for (int x = 0; x <= w; ++x) {
             while (!rising.empty() && heights[std::size_t(rising.back())] >= heights[std::size_t(x)]) {

@@ -1,8 +1,9 @@
 // Straight-alpha pixels to the premultiplied words the compositor draws from, copied or
-// where a decoder wrote them.
+// where a decoder wrote them, and the largest opaque rectangle of a picture.
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine/render/Premultiplied.h"
@@ -105,6 +106,48 @@ TEST(Premultiplied, OpaqueAndWhitePicturesTakeTheirSmallerFormsEitherWay) {
             for (int i = 0; i < w * h; ++i)
                 EXPECT_EQ(alpha[(i / w) * pixman_image_get_stride(image) + i % w], i == 5 ? 0 : i * 12) << i;
         }
+        pixman_image_unref(image);
+    }
+}
+
+// The largest area by trying every rectangle.
+std::int64_t LargestOpaqueArea(const std::vector<bool>& opaque, int w, int h) {
+    std::int64_t best = 0;
+    for (int y0 = 0; y0 < h; ++y0)
+        for (int x0 = 0; x0 < w; ++x0)
+            for (int x1 = x0 + 1; x1 <= w && opaque[std::size_t(y0 * w + x1 - 1)]; ++x1)
+                for (int y1 = y0 + 1; y1 <= h; ++y1) {
+                    bool all = true;
+                    for (int x = x0; x < x1 && all; ++x) all = opaque[std::size_t((y1 - 1) * w + x)];
+                    if (!all) break;
+                    best = std::max(best, std::int64_t(x1 - x0) * (y1 - y0));
+                }
+    return best;
+}
+
+TEST(Premultiplied, TheLargestOpaqueBoxIsFoundInShapesOfEverySort) {
+    std::mt19937 random(29);
+    for (int round = 0; round < 300; ++round) {
+        const int w = 1 + int(random() % 37), h = 1 + int(random() % 23);
+        std::vector<bool> opaque(std::size_t(w * h), false);
+        // A few opaque blocks, some overlapping, then holes punched and specks added.
+        for (int block = int(random() % 4); block-- > 0;) {
+            const int x0 = int(random() % w), y0 = int(random() % h);
+            const int x1 = x0 + 1 + int(random() % (w - x0)), y1 = y0 + 1 + int(random() % (h - y0));
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) opaque[std::size_t(y * w + x)] = true;
+        }
+        for (int speck = int(random() % 6); speck-- > 0;) opaque[random() % opaque.size()].flip();
+        pixman_image_t* image = CreateImage(PIXMAN_a8r8g8b8, w, h, w * 4);
+        ASSERT_TRUE(image);
+        auto* words = pixman_image_get_data(image);
+        for (int i = 0; i < w * h; ++i) words[i] = opaque[std::size_t(i)] ? 0xff336699u : std::uint32_t(random() % 255) << 24;
+
+        const engine::PixelBox box = LargestOpaqueBox(image);
+        SCOPED_TRACE(testing::Message() << "round " << round << ", " << w << " x " << h);
+        EXPECT_EQ(std::int64_t(box.x1 - box.x0) * (box.y1 - box.y0), LargestOpaqueArea(opaque, w, h));
+        for (int y = box.y0; y < box.y1; ++y)
+            for (int x = box.x0; x < box.x1; ++x) ASSERT_TRUE(opaque[std::size_t(y * w + x)]) << x << ", " << y;
         pixman_image_unref(image);
     }
 }
