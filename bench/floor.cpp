@@ -9,7 +9,6 @@
 
 #include <chrono>
 #include <algorithm>
-#include <fstream>
 #include <filesystem>
 #include <vector>
 
@@ -21,6 +20,7 @@
 #include "core/sound/AudioOutput.h"
 #include "core/sound/RecordingAudioOutput.h"
 #include "core/sound/SoundManager.h"
+#include "engine/AtomicFile.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleCache.h"
@@ -29,6 +29,7 @@
 #include "engine/WallClock.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/RecentPictures.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
@@ -108,24 +109,29 @@ Launch LaunchToFloor() {
     return launch;
 }
 
-// What the launch does with the bundles, alone: each cached file read and checked
-// against its hash, opened, and the pictures and sounds the start-up uses decoded.
+// What the launch does with the bundles, alone, the fastest way the engine does it: the
+// manifest bundle and every cached bundle file read and checked against its hash, then
+// opened; the pictures the start-up asks for (every product and the shop's sofa) decoded
+// into the premultiplied form they are drawn from; and the sounds taken. A bundle's
+// pictures are decoded only when first drawn, so asking for them is not enough: each is
+// decoded here as its first drawing would, which is the work this row compares against.
 void ReadVerifyDecodeBundles() {
-    auto manifestBundle = engine::AssetBundle::LoadFromMemory(
-        "Android", [] {
-            std::ifstream in(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android", std::ios::binary);
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }());
+    const auto manifestBytes =
+        engine::ReadWholeFile(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android");
+    auto manifestBundle = engine::AssetBundle::LoadFromMemory("Android", manifestBytes.value_or(""));
     auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    const auto decode = [](const std::shared_ptr<const engine::Sprite>& sprite) {
+        if (sprite) benchmark::DoNotOptimize(sprite->texture->image());
+    };
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         auto bytes = engine::BundleCache::Load(manifest->GetAssetBundleHash(name));
         if (!bytes) continue;
         auto bundle = engine::AssetBundle::LoadFromMemory(name, std::move(*bytes));
         if (name == "sprites/products")
             for (const auto& row : Tabula::Products::Instance().Rows)
-                benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
+                decode(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
         else if (name == "sprites/sofas")
-            benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
+            decode(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
         else if (name.rfind("sounds/", 0) == 0)
             benchmark::DoNotOptimize(bundle->LoadAllAudioClips());
     }
@@ -138,14 +144,19 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     double launchSeconds = 0, bundleSeconds = 0;
     int frames = 0;
     for (auto _ : state) {
+        // Each starts, as a program does, with no pictures kept from before, and neither
+        // pays for letting the other's go.
+        engine::RecentPictures::Clear();
         const Launch launch = LaunchToFloor();
         frames = launch.frames;
         launchSeconds += launch.seconds;
+        engine::RecentPictures::Clear();
         const auto alone = Clock::now();
         ReadVerifyDecodeBundles();
         bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
         state.SetIterationTime(launch.seconds);
     }
+    engine::RecentPictures::Clear();
     const double n = double(state.iterations());
     state.counters["frames"] = frames;
     state.counters["launch_ms"] = 1000 * launchSeconds / n;
