@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/PngPixels.h"
 #include "engine/render/Texture.h"
 
 namespace {
@@ -107,6 +108,31 @@ TEST(PngPictures, DecodeToTheSamePixelsAsSdlImageWhateverTheFileHolds) {
                     const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 4 + std::size_t(c);
                     ASSERT_EQ(int(mine.rgba[at]), int(theirs.rgba[at])) << "pixel " << x << ", " << y << " channel " << c;
                 }
+    }
+}
+
+// A damaged picture is refused with a reason, never read past its end nor into a picture of
+// another size than the one its header promised.
+TEST(PngPictures, ADamagedFileIsRefusedWithAReason) {
+    const Kind rgba{"RGBA", PNG_COLOR_TYPE_RGB_ALPHA, 8};
+    const std::string whole = Encode(rgba, 40, 30);
+    struct Case {
+        const char* name;
+        std::string file;
+        int width, height;
+    };
+    const Case cases[] = {
+        {"cut short", whole.substr(0, whole.size() / 2), 40, 30},
+        {"only its header", whole.substr(0, 33), 40, 30},
+        {"not the size asked for", whole, 41, 30},
+        {"not a picture", std::string(200, 'x'), 40, 30},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string why;
+        const std::span bytes(reinterpret_cast<const std::uint8_t*>(c.file.data()), c.file.size());
+        EXPECT_FALSE(engine::detail::DecodePng(bytes, c.width, c.height, engine::detail::PngBytes::AsRead, why));
+        EXPECT_FALSE(why.empty());
     }
 }
 
