@@ -1,6 +1,7 @@
 // The shop floor's costs: a launch on a warm bundle cache up to the first floor frame drawn
 // (its time is the row's) beside reading, verifying and decoding the same bundles alone,
-// one after the other in each iteration, so both meet the same load; one drawn floor frame
+// and beside that with the pictures the frame shows from outside the bundles decoded too,
+// one after the other in each iteration, so all meet the same load; one drawn floor frame
 // with a full table and animated figures; and 24 game-hours of the floor stepped
 // headless (one iteration); and what finding the node under a moving pointer costs.
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include "engine/WallClock.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/OutsidePicture.h"
 #include "engine/render/RecentPictures.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/SceneManager.h"
@@ -109,51 +111,68 @@ Launch LaunchToFloor() {
     return launch;
 }
 
+void Decode(const std::shared_ptr<engine::Texture>& picture) {
+    if (picture) benchmark::DoNotOptimize(picture->image());
+}
+
 // What the launch does with the bundles, alone, the fastest way the engine does it: the
 // manifest bundle and every cached bundle file read and checked against its hash, then
-// opened; the pictures the start-up asks for (every product and the shop's sofa) decoded
-// into the premultiplied form they are drawn from; and the sounds taken. A bundle's
-// pictures are decoded only when first drawn, so asking for them is not enough: each is
-// decoded here as its first drawing would, which is the work this row compares against.
+// opened; the pictures the start-up asks for (every product and the shop's sofa) taken, and
+// of them the one the first floor frame draws (the sofa) decoded into the premultiplied
+// form it is drawn from, as its first drawing would; and the sounds taken.
 void ReadVerifyDecodeBundles() {
     const auto manifestBytes =
         engine::ReadWholeFile(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android");
     auto manifestBundle = engine::AssetBundle::LoadFromMemory("Android", manifestBytes.value_or(""));
     auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
-    const auto decode = [](const std::shared_ptr<const engine::Sprite>& sprite) {
-        if (sprite) benchmark::DoNotOptimize(sprite->texture->image());
-    };
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         auto bytes = engine::BundleCache::Load(manifest->GetAssetBundleHash(name));
         if (!bytes) continue;
         auto bundle = engine::AssetBundle::LoadFromMemory(name, std::move(*bytes));
         if (name == "sprites/products")
             for (const auto& row : Tabula::Products::Instance().Rows)
-                decode(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
-        else if (name == "sprites/sofas")
-            decode(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
-        else if (name.rfind("sounds/", 0) == 0)
+                benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
+        else if (name == "sprites/sofas") {
+            if (auto sofa = bundle->LoadAsset<engine::Sprite>("ID_1.png")) Decode(sofa->texture);
+        } else if (name.rfind("sounds/", 0) == 0)
             benchmark::DoNotOptimize(bundle->LoadAllAudioClips());
     }
+}
+
+// The pictures the first floor frame draws from outside the bundles, read and decoded as the
+// launch reads them: the closed curtain, the heroine and the first customer standing, and
+// the two promotion icons (the list's other one is this game's own).
+void ReadDecodeLoosePictures() {
+    const auto content = AssetBundles::Utility::ContentFolder();
+    for (const char* frame : {"Resources/Characters/Curtain/curtain_0.png", "Resources/Characters/Heroine/idle1_0.png",
+                              "Resources/Customers/Rovizev/stand.png"})
+        Decode(engine::Texture::LoadFile(content / frame));
+    for (const char* icon : {"web/json/icon-salvora.png", "web/json/icon-orvell.png"})
+        if (const auto bytes = engine::ReadWholeFile(content / icon))
+            Decode(engine::DecodeOutsidePicture(*bytes));
 }
 
 void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     Folder();
     RegisterScenes();
     LaunchToFloor();  // registers the player and fills the bundle cache
-    double launchSeconds = 0, bundleSeconds = 0;
+    double launchSeconds = 0, bundleSeconds = 0, looseSeconds = 0;
     int frames = 0;
     for (auto _ : state) {
-        // Each starts, as a program does, with no pictures kept from before, and neither
-        // pays for letting the other's go.
+        // Each starts, as a program does, with no pictures kept from before, and none pays
+        // for letting another's go.
         engine::RecentPictures::Clear();
         const Launch launch = LaunchToFloor();
         frames = launch.frames;
         launchSeconds += launch.seconds;
         engine::RecentPictures::Clear();
-        const auto alone = Clock::now();
+        auto alone = Clock::now();
         ReadVerifyDecodeBundles();
         bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
+        engine::RecentPictures::Clear();
+        alone = Clock::now();
+        ReadDecodeLoosePictures();
+        looseSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
         state.SetIterationTime(launch.seconds);
     }
     engine::RecentPictures::Clear();
@@ -161,7 +180,9 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["launch_ms"] = 1000 * launchSeconds / n;
     state.counters["bundles_alone_ms"] = 1000 * bundleSeconds / n;
+    state.counters["loose_pictures_ms"] = 1000 * looseSeconds / n;
     state.counters["ratio"] = bundleSeconds > 0 ? launchSeconds / bundleSeconds : 0;
+    state.counters["ratio_with_loose"] = launchSeconds / std::max(bundleSeconds + looseSeconds, 1e-9);
 }
 BENCHMARK(BM_LaunchToFirstFloorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

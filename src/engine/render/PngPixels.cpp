@@ -37,9 +37,12 @@ void Ignore(png_structp, png_const_charp) {}
 bool ReadRows(png_structp png, png_infop info, int width, int height, PngBytes kind,
               std::optional<PremultiplyInPlace>* picture) {
     if (setjmp(png_jmpbuf(png))) return false;
+    // Each chunk's CRC already covers the compressed bytes zlib's checksum would check again;
+    // bytes checked whole against their hash need neither.
 #if defined(PNG_IGNORE_ADLER32)
-    if (kind == PngBytes::Checked) png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
 #endif
+    if (kind == PngBytes::Checked) png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
     png_read_info(png, info);
     if (png_get_image_width(png, info) != png_uint_32(width) || png_get_image_height(png, info) != png_uint_32(height))
         png_error(png, "not the size its header gave");

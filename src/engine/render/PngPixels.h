@@ -12,8 +12,8 @@
 namespace engine::detail {
 
 enum class PngBytes {
-    AsRead,    // zlib's checksum of the pixel data is checked
-    Checked,   // already checked whole (a bundle's, against its hash): the checksum is not
+    AsRead,    // each chunk's CRC is checked
+    Checked,   // already checked whole (a bundle's, against its hash): no checksum is
                // computed again
 };
 

@@ -91,18 +91,27 @@ std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* loaded, std::string* error)
     return texture;
 }
 
-std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
-    std::shared_ptr<Texture> texture;
-    // A PNG is read by libpng straight into the memory it is drawn from; anything else, or
-    // a PNG it cannot read, through SDL2_image (which says why).
-    const auto bytes = ReadWholeFile(file);
-    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes ? bytes->data() : nullptr),
-                                             bytes ? bytes->size() : 0);
+std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto size = detail::PngSize(bytes);
+    if (!size) {
+        if (error) *error = "not a PNG picture";
+        return nullptr;
+    }
     std::string why;
-    if (const auto size = detail::PngSize(view))
-        if (const auto converted = detail::DecodePng(view, size->first, size->second, detail::PngBytes::AsRead, why))
-            texture = std::shared_ptr<Texture>(
-                new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+    const auto converted = detail::DecodePng(bytes, size->first, size->second, detail::PngBytes::AsRead, why);
+    if (!converted) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
+    // A PNG is read by libpng; anything else, or a PNG it cannot read, through SDL2_image
+    // (which says why).
+    const auto bytes = ReadWholeFile(file);
+    std::shared_ptr<Texture> texture =
+        bytes ? FromPng({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : nullptr;
     if (!texture) texture = Adopt(IMG_Load(file.c_str()), error);
     if (texture) texture->name = file.stem().string();
     return texture;

@@ -30,9 +30,12 @@ public:
     // The same, but a PNG's pixels are decoded only when they are first drawn or read: a
     // screen may hold many pictures it never shows (a long list scrolled away). Its size is
     // known at once; one that then cannot be decoded shows nothing (and says so in the log).
-    // For bytes already checked whole, as a bundle's are against its hash: zlib's checksum of
-    // the pixel data is not computed again.
+    // For bytes already checked whole, as a bundle's are against its hash: no checksum of the
+    // pixel data is computed again.
     static std::shared_ptr<Texture> LoadMemoryWhenShown(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // A PNG only, read by libpng straight into the memory it is drawn from; nothing, and the
+    // reason in error, when it is not one or cannot be read.
+    static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Copies the surface (any pixel format).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     static std::shared_ptr<Texture> FromPixels(const PixelBuffer& pixels);

@@ -121,7 +121,10 @@ TEST(PngPictures, ADamagedFileIsRefusedWithAReason) {
         std::string file;
         int width, height;
     };
+    std::string flipped = whole;
+    flipped[flipped.find("IDAT") + 8] ^= 0x10;
     const Case cases[] = {
+        {"a byte of its pixel data changed", flipped, 40, 30},
         {"cut short", whole.substr(0, whole.size() / 2), 40, 30},
         {"only its header", whole.substr(0, 33), 40, 30},
         {"not the size asked for", whole, 41, 30},
