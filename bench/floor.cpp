@@ -1,7 +1,7 @@
 // The shop floor's costs: a launch on a warm bundle cache up to the first floor frame drawn
 // (its time is the row's) beside reading, verifying and decoding the same bundles alone,
-// and beside that with the pictures the frame shows from outside the bundles decoded too,
-// one after the other in each iteration, so all meet the same load; one drawn floor frame
+// and beside the asset work the launch itself does, one after the other in each
+// iteration, so all meet the same load; one drawn floor frame
 // with a full table and animated figures; and 24 game-hours of the floor stepped
 // headless (one iteration); and what finding the node under a moving pointer costs.
 #include <benchmark/benchmark.h>
@@ -115,38 +115,40 @@ void Decode(const std::shared_ptr<engine::Texture>& picture) {
     if (picture) benchmark::DoNotOptimize(picture->image());
 }
 
-// What the launch does with the bundles, alone, the fastest way the engine does it: the
-// manifest bundle and every cached bundle file read and checked against its hash, then
-// opened; the pictures the start-up asks for (every product and the shop's sofa) taken, and
-// of them the one the first floor frame draws (the sofa) decoded into the premultiplied
-// form it is drawn from, as its first drawing would; and the sounds taken.
-void ReadVerifyDecodeBundles() {
+// The bundles alone, the fastest way the engine reads them: the manifest bundle and every
+// cached bundle file read and checked against its hash, then opened; the pictures the
+// start-up asks for (every product and the shop's sofa) taken, and with decodeAsked decoded
+// into the premultiplied form they are drawn from, as their first drawing would; and the
+// sounds taken.
+void ReadVerifyDecodeBundles(bool decodeAsked) {
     const auto manifestBytes =
         engine::ReadWholeFile(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android");
     auto manifestBundle = engine::AssetBundle::LoadFromMemory("Android", manifestBytes.value_or(""));
     auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    const auto take = [&](const std::shared_ptr<const engine::Sprite>& sprite) {
+        if (sprite && decodeAsked) Decode(sprite->texture);
+    };
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         auto bytes = engine::BundleCache::Load(manifest->GetAssetBundleHash(name));
         if (!bytes) continue;
         auto bundle = engine::AssetBundle::LoadFromMemory(name, std::move(*bytes));
         if (name == "sprites/products")
             for (const auto& row : Tabula::Products::Instance().Rows)
-                benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
-        else if (name == "sprites/sofas") {
-            if (auto sofa = bundle->LoadAsset<engine::Sprite>("ID_1.png")) Decode(sofa->texture);
-        } else if (name.rfind("sounds/", 0) == 0)
+                take(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
+        else if (name == "sprites/sofas")
+            take(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
+        else if (name.rfind("sounds/", 0) == 0)
             benchmark::DoNotOptimize(bundle->LoadAllAudioClips());
     }
 }
 
-// The pictures the first floor frame draws from outside the bundles, read and decoded as the
-// launch reads them: the closed curtain, the heroine and the first customer standing, and
-// the two promotion icons (the list's other one is this game's own).
-void ReadDecodeLoosePictures() {
+// The pictures the launch decodes for its first floor frame, read and decoded as it reads
+// them: the closed curtain, which hides the floor (so the floor's own pictures wait until
+// it opens), and the two promotion icons, decoded when they arrive (the list's other one is
+// this game's own).
+void ReadDecodeFirstFramePictures() {
     const auto content = AssetBundles::Utility::ContentFolder();
-    for (const char* frame : {"Resources/Characters/Curtain/curtain_0.png", "Resources/Characters/Heroine/idle1_0.png",
-                              "Resources/Customers/Rovizev/stand.png"})
-        Decode(engine::Texture::LoadFile(content / frame));
+    Decode(engine::Texture::LoadFile(content / "Resources/Characters/Curtain/curtain_0.png"));
     for (const char* icon : {"web/json/icon-salvora.png", "web/json/icon-orvell.png"})
         if (const auto bytes = engine::ReadWholeFile(content / icon))
             Decode(engine::DecodeOutsidePicture(*bytes));
@@ -156,23 +158,26 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     Folder();
     RegisterScenes();
     LaunchToFloor();  // registers the player and fills the bundle cache
-    double launchSeconds = 0, bundleSeconds = 0, looseSeconds = 0;
+    double launchSeconds = 0, bundleSeconds = 0, ownSeconds = 0;
     int frames = 0;
-    for (auto _ : state) {
+    const auto timed = [](auto work) {
         // Each starts, as a program does, with no pictures kept from before, and none pays
         // for letting another's go.
         engine::RecentPictures::Clear();
-        const Launch launch = LaunchToFloor();
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    for (auto _ : state) {
+        Launch launch;
+        timed([&] { launch = LaunchToFloor(); });
         frames = launch.frames;
         launchSeconds += launch.seconds;
-        engine::RecentPictures::Clear();
-        auto alone = Clock::now();
-        ReadVerifyDecodeBundles();
-        bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
-        engine::RecentPictures::Clear();
-        alone = Clock::now();
-        ReadDecodeLoosePictures();
-        looseSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
+        bundleSeconds += timed([] { ReadVerifyDecodeBundles(true); });
+        ownSeconds += timed([] {
+            ReadVerifyDecodeBundles(false);
+            ReadDecodeFirstFramePictures();
+        });
         state.SetIterationTime(launch.seconds);
     }
     engine::RecentPictures::Clear();
@@ -180,9 +185,9 @@ void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     state.counters["frames"] = frames;
     state.counters["launch_ms"] = 1000 * launchSeconds / n;
     state.counters["bundles_alone_ms"] = 1000 * bundleSeconds / n;
-    state.counters["loose_pictures_ms"] = 1000 * looseSeconds / n;
     state.counters["ratio"] = bundleSeconds > 0 ? launchSeconds / bundleSeconds : 0;
-    state.counters["ratio_with_loose"] = launchSeconds / std::max(bundleSeconds + looseSeconds, 1e-9);
+    state.counters["own_assets_ms"] = 1000 * ownSeconds / n;
+    state.counters["ratio_to_own_assets"] = ownSeconds > 0 ? launchSeconds / ownSeconds : 0;
 }
 BENCHMARK(BM_LaunchToFirstFloorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

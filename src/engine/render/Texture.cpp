@@ -49,9 +49,9 @@ Texture::Texture(pixman_image_t* image, Kind kind, bool solid)
     : image_(image), width_(pixman_image_get_width(image)), height_(pixman_image_get_height(image)), kind_(kind),
       solid_(solid), id_(g_nextTextureId++) {}
 
-Texture::Texture(std::string encoded, int width, int height)
-    : image_(nullptr), encoded_(std::move(encoded)), width_(width), height_(height), kind_(Kind::Translucent),
-      solid_(false), id_(g_nextTextureId++) {}
+Texture::Texture(std::string encoded, int width, int height, bool checkedWhole)
+    : image_(nullptr), encoded_(std::move(encoded)), encodedCheckedWhole_(checkedWhole), width_(width), height_(height),
+      kind_(Kind::Translucent), solid_(false), id_(g_nextTextureId++) {}
 
 Texture::~Texture() {
     detail::ForgetTexture(id_);
@@ -63,7 +63,7 @@ void Texture::DecodeNow() const {
     std::string why;
     const auto converted =
         detail::DecodePng({reinterpret_cast<const std::uint8_t*>(encoded_.data()), encoded_.size()}, width_, height_,
-                          detail::PngBytes::Checked, why);
+                          encodedCheckedWhole_ ? detail::PngBytes::Checked : detail::PngBytes::AsRead, why);
     if (converted) {
         image_ = converted->image;
         kind_ = KindOf(*converted);
@@ -117,6 +117,16 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, st
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::LoadFileWhenShown(const std::filesystem::path& file, std::string* error) {
+    auto bytes = ReadWholeFile(file);
+    const auto size =
+        bytes ? detail::PngSize({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;
+    if (!size) return LoadFile(file, error);
+    auto texture = std::shared_ptr<Texture>(new Texture(std::move(*bytes), size->first, size->second, false));
+    texture->name = file.stem().string();
+    return texture;
+}
+
 std::shared_ptr<Texture> Texture::LoadMemory(std::span<const std::uint8_t> bytes, std::string* error) {
     if (bytes.empty()) {
         if (error) *error = "no picture data";
@@ -130,7 +140,7 @@ std::shared_ptr<Texture> Texture::LoadMemoryWhenShown(std::span<const std::uint8
     const auto size = detail::PngSize(bytes);
     if (!size) return LoadMemory(bytes, error);
     return std::shared_ptr<Texture>(
-        new Texture(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), size->first, size->second));
+        new Texture(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), size->first, size->second, true));
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {

@@ -196,6 +196,29 @@ TEST_F(Drawing, APictureLoadedForShowingIsDecodedOnlyOnceItIsDrawn) {
     EXPECT_EQ(scrolledAway->ReadPixels().At(40, 10).b, 1.0f) << "read: decoded then";
 }
 
+// Under an opaque panel (the closed curtain over a screen being built) a picture cannot be
+// seen, so it is not decoded; one the panel covers only in part is.
+TEST_F(Drawing, APictureHiddenUnderAnOpaquePanelIsNotDecoded) {
+    engine::PixelBuffer pixels(64, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 64; ++x) pixels.Set(x, y, kBlue);
+    const auto file = folder.path() / "card.png";
+    ASSERT_TRUE(engine::SavePng(pixels, file));
+    const std::string bytes = engine::ReadWholeFile(file).value();
+    const auto load = [&] {
+        return engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    };
+    const auto hidden = load(), peeking = load();
+    MakeBox("hidden", {540, 960}, {640, 320})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(hidden);
+    MakeBox("peeking", {540, 1500}, {640, 320})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(peeking);
+    MakeBox("panel", {540, 1000}, {1080, 1000})->GetComponent<engine::Image>()->color = kRed;
+    const auto frame = Frame();
+    EXPECT_FALSE(hidden->decoded());
+    EXPECT_TRUE(peeking->decoded());
+    ExpectColor(At(frame, 540, 960), kRed, "the panel");
+    ExpectColor(At(frame, 540, 1600), kBlue, "the part not under it");
+}
+
 TEST_F(Drawing, APictureThatCannotBeDecodedWhenDrawnShowsNothingAndSaysSo) {
     engine::PixelBuffer pixels(16, 16);
     for (int y = 0; y < 16; ++y)
