@@ -219,6 +219,30 @@ TEST_F(Drawing, APictureHiddenUnderAnOpaquePanelIsNotDecoded) {
     ExpectColor(At(frame, 540, 1600), kBlue, "the part not under it");
 }
 
+// A file read for showing is decoded once drawn, its checksums checked then: a file
+// damaged on disk shows nothing and says so.
+TEST_F(Drawing, APictureFileReadForShowingIsDecodedWhenDrawnAndCheckedThen) {
+    engine::PixelBuffer pixels(16, 16);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) pixels.Set(x, y, kBlue);
+    const auto whole = folder.path() / "whole.png", damaged = folder.path() / "damaged.png";
+    ASSERT_TRUE(engine::SavePng(pixels, whole));
+    std::string bytes = engine::ReadWholeFile(whole).value();
+    bytes[bytes.find("IDAT") + 8] ^= 0x10;
+    ASSERT_TRUE(engine::WriteFileAtomically(damaged, bytes));
+    const auto good = engine::Texture::LoadFileWhenShown(whole), bad = engine::Texture::LoadFileWhenShown(damaged);
+    ASSERT_TRUE(good && bad);
+    EXPECT_FALSE(good->decoded());
+    EXPECT_EQ(good->width(), 16);
+    engine::LogCapture log;
+    MakeBox("good", {300, 960}, {200, 200})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(good);
+    MakeBox("bad", {800, 960}, {200, 200})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(bad);
+    const auto frame = Frame();
+    ExpectColor(At(frame, 300, 960), kBlue, "the whole file");
+    ExpectColor(At(frame, 800, 960), engine::Color::black(), "nothing of the damaged one");
+    EXPECT_TRUE(log.Contains("The picture damaged cannot be decoded"));
+}
+
 TEST_F(Drawing, APictureThatCannotBeDecodedWhenDrawnShowsNothingAndSaysSo) {
     engine::PixelBuffer pixels(16, 16);
     for (int y = 0; y < 16; ++y)
