@@ -1,6 +1,7 @@
 // The shop floor's costs: a launch on a warm bundle cache up to the first floor frame drawn
 // (its time is the row's) beside reading, verifying and decoding the same bundles alone,
-// one after the other in each iteration, so both meet the same load; one drawn floor frame
+// and beside the asset work the launch itself does, one after the other in each
+// iteration, so all meet the same load; one drawn floor frame
 // with a full table and animated figures; and 24 game-hours of the floor stepped
 // headless (one iteration); and what finding the node under a moving pointer costs.
 #include <benchmark/benchmark.h>
@@ -9,7 +10,6 @@
 
 #include <chrono>
 #include <algorithm>
-#include <fstream>
 #include <filesystem>
 #include <vector>
 
@@ -21,6 +21,7 @@
 #include "core/sound/AudioOutput.h"
 #include "core/sound/RecordingAudioOutput.h"
 #include "core/sound/SoundManager.h"
+#include "engine/AtomicFile.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/AssetBundleManifest.h"
 #include "engine/bundles/BundleCache.h"
@@ -29,6 +30,8 @@
 #include "engine/WallClock.h"
 #include "engine/input/EventSystem.h"
 #include "engine/render/Graphic.h"
+#include "engine/render/OutsidePicture.h"
+#include "engine/render/RecentPictures.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/GameLogic.h"
@@ -108,49 +111,83 @@ Launch LaunchToFloor() {
     return launch;
 }
 
-// What the launch does with the bundles, alone: each cached file read and checked
-// against its hash, opened, and the pictures and sounds the start-up uses decoded.
-void ReadVerifyDecodeBundles() {
-    auto manifestBundle = engine::AssetBundle::LoadFromMemory(
-        "Android", [] {
-            std::ifstream in(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android", std::ios::binary);
-            return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        }());
+void Decode(const std::shared_ptr<engine::Texture>& picture) {
+    if (picture) benchmark::DoNotOptimize(picture->image());
+}
+
+// The bundles alone, the fastest way the engine reads them: the manifest bundle and every
+// cached bundle file read and checked against its hash, then opened; the pictures the
+// start-up asks for (every product and the shop's sofa) taken, and with decodeAsked decoded
+// into the premultiplied form they are drawn from, as their first drawing would; and the
+// sounds taken.
+void ReadVerifyDecodeBundles(bool decodeAsked) {
+    const auto manifestBytes =
+        engine::ReadWholeFile(AssetBundles::Utility::StreamingAssetsFolder() / "AssetBundles2/Android/Android");
+    auto manifestBundle = engine::AssetBundle::LoadFromMemory("Android", manifestBytes.value_or(""));
     auto manifest = manifestBundle->LoadAsset<engine::AssetBundleManifest>("AssetBundleManifest");
+    const auto take = [&](const std::shared_ptr<const engine::Sprite>& sprite) {
+        if (sprite && decodeAsked) Decode(sprite->texture);
+    };
     for (const std::string& name : manifest->GetAllAssetBundles()) {
         auto bytes = engine::BundleCache::Load(manifest->GetAssetBundleHash(name));
         if (!bytes) continue;
         auto bundle = engine::AssetBundle::LoadFromMemory(name, std::move(*bytes));
         if (name == "sprites/products")
             for (const auto& row : Tabula::Products::Instance().Rows)
-                benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
+                take(bundle->LoadAsset<engine::Sprite>("id_" + std::to_string(row._ProductID) + ".png"));
         else if (name == "sprites/sofas")
-            benchmark::DoNotOptimize(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
+            take(bundle->LoadAsset<engine::Sprite>("ID_1.png"));
         else if (name.rfind("sounds/", 0) == 0)
             benchmark::DoNotOptimize(bundle->LoadAllAudioClips());
     }
+}
+
+// The pictures the launch decodes for its first floor frame, read and decoded as it reads
+// them: the closed curtain, which hides the floor (so the floor's own pictures wait until
+// it opens), and the two promotion icons, decoded when they arrive (the list's other one is
+// this game's own).
+void ReadDecodeFirstFramePictures() {
+    const auto content = AssetBundles::Utility::ContentFolder();
+    Decode(engine::Texture::LoadFile(content / "Resources/Characters/Curtain/curtain_0.png"));
+    for (const char* icon : {"web/json/icon-salvora.png", "web/json/icon-orvell.png"})
+        if (const auto bytes = engine::ReadWholeFile(content / icon))
+            Decode(engine::DecodeOutsidePicture(*bytes));
 }
 
 void BM_LaunchToFirstFloorFrame(benchmark::State& state) {
     Folder();
     RegisterScenes();
     LaunchToFloor();  // registers the player and fills the bundle cache
-    double launchSeconds = 0, bundleSeconds = 0;
+    double launchSeconds = 0, bundleSeconds = 0, ownSeconds = 0;
     int frames = 0;
+    const auto timed = [](auto work) {
+        // Each starts, as a program does, with no pictures kept from before, and none pays
+        // for letting another's go.
+        engine::RecentPictures::Clear();
+        const auto start = Clock::now();
+        work();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
     for (auto _ : state) {
-        const Launch launch = LaunchToFloor();
+        Launch launch;
+        timed([&] { launch = LaunchToFloor(); });
         frames = launch.frames;
         launchSeconds += launch.seconds;
-        const auto alone = Clock::now();
-        ReadVerifyDecodeBundles();
-        bundleSeconds += std::chrono::duration<double>(Clock::now() - alone).count();
+        bundleSeconds += timed([] { ReadVerifyDecodeBundles(true); });
+        ownSeconds += timed([] {
+            ReadVerifyDecodeBundles(false);
+            ReadDecodeFirstFramePictures();
+        });
         state.SetIterationTime(launch.seconds);
     }
+    engine::RecentPictures::Clear();
     const double n = double(state.iterations());
     state.counters["frames"] = frames;
     state.counters["launch_ms"] = 1000 * launchSeconds / n;
     state.counters["bundles_alone_ms"] = 1000 * bundleSeconds / n;
     state.counters["ratio"] = bundleSeconds > 0 ? launchSeconds / bundleSeconds : 0;
+    state.counters["own_assets_ms"] = 1000 * ownSeconds / n;
+    state.counters["ratio_to_own_assets"] = ownSeconds > 0 ? launchSeconds / ownSeconds : 0;
 }
 BENCHMARK(BM_LaunchToFirstFloorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 

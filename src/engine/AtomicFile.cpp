@@ -4,10 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 namespace {
@@ -80,12 +79,25 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
 }
 
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return content.str();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    // Sized once from the file's length (a byte more, to see its end in the same buffer) and
+    // read straight into; a file that grows meanwhile, or reports no length, is read on to
+    // its end. What a failing read leaves is what was read before it.
+    struct stat info {};
+    std::string content;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0) content.resize(std::size_t(info.st_size) + 1);
+    std::size_t used = 0;
+    while (true) {
+        if (used == content.size()) content.resize(std::max<std::size_t>(2 * content.size(), 4096));
+        const ssize_t got = ::read(fd, content.data() + used, content.size() - used);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        used += std::size_t(got);
+    }
+    ::close(fd);
+    content.resize(used);
+    return content;
 }
 
 }  // namespace engine

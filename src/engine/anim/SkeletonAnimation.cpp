@@ -21,15 +21,16 @@ std::vector<WeakRef<SkeletonAnimation>>& Enabled() {
     return figures;
 }
 
-// Frame pictures, read when first shown and kept while in use and among the recent
-// pictures; a missing one is reported once and stays empty.
+// Frame pictures, read when first drawn and decoded once they can be seen (not under the
+// closed curtain), kept while in use and among the recent pictures; a missing one is
+// reported once and stays empty.
 std::shared_ptr<Texture> Frame(const std::filesystem::path& file) {
     static std::map<std::filesystem::path, std::weak_ptr<Texture>> frames;
     static std::set<std::filesystem::path> missing;
     std::shared_ptr<Texture> texture = frames[file].lock();
     if (!texture && !missing.count(file)) {
         std::string error;
-        texture = Texture::LoadFile(file, &error);
+        texture = Texture::LoadFileWhenShown(file, &error);
         if (!texture) {
             Log::Error("Animation frame not readable: " + file.string() + " (" + error + ")");
             missing.insert(file);

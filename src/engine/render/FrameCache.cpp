@@ -140,6 +140,10 @@ std::uint64_t Mix(std::uint64_t h, const PixelBox& b) {
                std::uint64_t(std::uint32_t(b.x1)) << 32 | std::uint32_t(b.y1));
 }
 
+struct Corners {
+    Vec2 at[4];
+};
+
 }  // namespace
 
 void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Plan& plan) {
@@ -149,7 +153,10 @@ void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Pl
     plan.keys.assign(n, 0);
     plan.shown.assign(n, 0);
     plan.valid = true;
-    std::vector<PixelBox> opaque(n);
+    const auto cornersOf = [&](const Command& c) {
+        const Vertex* v = recording.vertices.data() + c.firstVertex;
+        return Corners{{v[0].position, v[1].position, v[2].position, v[3].position}};
+    };
     std::vector<PixelBox> clips{target.pixelBounds()};
     for (std::size_t i = 0; i < n; ++i) {
         const Command& c = recording.commands[i];
@@ -164,14 +171,9 @@ void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Pl
                 plan.touched[i] = target.TrianglesReach(vertices, indices, clips.back()).touched;
                 break;
             }
-            case Command::Kind::Quad: {
-                const Vertex* v = recording.vertices.data() + c.firstVertex;
-                const Vec2 corners[4] = {v[0].position, v[1].position, v[2].position, v[3].position};
-                const Renderer::Reach reach = target.QuadReach(corners, c.color, c.texture, c.rect, clips.back());
-                plan.touched[i] = reach.touched;
-                opaque[i] = reach.opaque;
+            case Command::Kind::Quad:
+                plan.touched[i] = target.QuadTouched(cornersOf(c).at, c.color, clips.back());
                 break;
-            }
         }
         plan.clip[i] = clips.back();
         std::uint64_t key = Mix(Mix(std::uint64_t(c.kind), c.textureId), c.textureVersion);
@@ -186,7 +188,8 @@ void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Pl
     }
     // From the top down: a draw whose every pixel later opaque drawing covers never shows;
     // one that it covers in part draws only the rest (what it drew below would be painted
-    // over anyway).
+    // over anyway). Only a picture that shows is asked which of its pixels are opaque, so
+    // one hidden throughout is never decoded.
     plan.partOf.assign(n, -1);
     plan.parts.clear();
     PixelRegion cover;
@@ -204,7 +207,9 @@ void FrameCache::MakePlan(const Renderer& target, const Recording& recording, Pl
             plan.parts.push_back(std::move(part));
         }
         plan.shown[i] = 1;
-        cover.Add(opaque[i]);
+        const Command& c = recording.commands[i];
+        if (c.kind == Command::Kind::Quad)
+            cover.Add(target.QuadReach(cornersOf(c).at, c.color, c.texture, c.rect, plan.clip[i]).opaque);
     }
 }
 

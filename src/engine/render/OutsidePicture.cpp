@@ -38,6 +38,13 @@ bool CheckOutsidePicture(std::string_view bytes, std::string* why) { return Chec
 std::shared_ptr<Texture> DecodeOutsidePicture(std::string_view bytes, std::string* why) {
     const auto header = Checked(bytes, why);
     if (!header) return nullptr;
+    if (header->format == PictureFormat::Png) {
+        // Straight into the memory it is drawn from, as the game's own pictures are.
+        std::string reason;
+        auto texture = Texture::FromPng({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, &reason);
+        if (!texture) Refuse(why, reason);
+        return texture;
+    }
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!stream) {
         Refuse(why, SDL_GetError());

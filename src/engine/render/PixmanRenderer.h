@@ -50,6 +50,9 @@ public:
     PixelBox ClipReach(Rect rect, const PixelBox& within) const override;
     Reach QuadReach(const Vec2 (&corners)[4], Color color, const Texture* texture, Rect uv,
                     const PixelBox& clip) const override;
+    PixelBox QuadTouched(const Vec2 (&corners)[4], Color color, const PixelBox& clip) const override {
+        return QuadReach(corners, color, nullptr, {}, clip).touched;
+    }
     Reach TrianglesReach(std::span<const Vertex> vertices, std::span<const int> indices,
                          const PixelBox& clip) const override;
 

@@ -82,6 +82,8 @@ public:
                             const PixelBox& clip) const {
         return {clip, {}};
     }
+    // The touched pixels alone, which never depend on the picture: asking them decodes none.
+    virtual PixelBox QuadTouched(const Vec2 (&corners)[4], Color color, const PixelBox& clip) const { return clip; }
     virtual Reach TrianglesReach(std::span<const Vertex> vertices, std::span<const int> indices,
                                  const PixelBox& clip) const {
         return {clip, {}};

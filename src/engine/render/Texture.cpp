@@ -8,8 +8,10 @@
 #include <optional>
 #include <utility>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/render/PixmanRenderer.h"
+#include "engine/render/PngPixels.h"
 #include "engine/render/Premultiplied.h"
 #include "engine/render/RecentPictures.h"
 #include "engine/render/SdlRenderers.h"
@@ -25,33 +27,20 @@ Texture::Kind KindOf(const detail::PremultipliedImage& converted) {
 
 // Any surface's pixels, premultiplied; nothing (and SDL's error set) without memory.
 std::optional<detail::PremultipliedImage> PremultiplySurface(SDL_Surface* surface) {
-    // Rendered text arrives as ARGB8888 already; anything else is converted once, briefly.
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return std::nullopt;
-    SDL_LockSurface(argb);
-    auto converted = detail::Premultiply(static_cast<const std::uint8_t*>(argb->pixels), argb->pitch, argb->w, argb->h,
-                                         detail::WordOrder::Argb);
-    SDL_UnlockSurface(argb);
-    if (!converted) SDL_SetError("no memory for a %d x %d picture", argb->w, argb->h);
-    if (argb != surface) SDL_FreeSurface(argb);
+    // Rendered text arrives as ARGB8888 and a decoded RGBA picture as ABGR8888, both read as
+    // they are; anything else is converted once, briefly.
+    const Uint32 format = surface->format->format;
+    const bool direct = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_ABGR8888;
+    SDL_Surface* words = direct ? surface : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!words) return std::nullopt;
+    SDL_LockSurface(words);
+    auto converted = detail::Premultiply(static_cast<const std::uint8_t*>(words->pixels), words->pitch, words->w, words->h,
+                                         words->format->format == SDL_PIXELFORMAT_ABGR8888 ? detail::WordOrder::Abgr
+                                                                                           : detail::WordOrder::Argb);
+    SDL_UnlockSurface(words);
+    if (!converted) SDL_SetError("no memory for a %d x %d picture", words->w, words->h);
+    if (words != surface) SDL_FreeSurface(words);
     return converted;
-}
-
-// A PNG's size from its header, without decoding it.
-std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 33 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return std::nullopt;
-    if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return std::nullopt;
-    const auto word = [&](std::size_t at) {
-        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
-               std::uint32_t(bytes[at + 3]);
-    };
-    const std::uint32_t w = word(16), h = word(20);
-    // Larger ones are left to the decoder to refuse.
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
-    return std::pair{int(w), int(h)};
 }
 
 }  // namespace
@@ -60,9 +49,9 @@ Texture::Texture(pixman_image_t* image, Kind kind, bool solid)
     : image_(image), width_(pixman_image_get_width(image)), height_(pixman_image_get_height(image)), kind_(kind),
       solid_(solid), id_(g_nextTextureId++) {}
 
-Texture::Texture(std::string encoded, int width, int height)
-    : image_(nullptr), encoded_(std::move(encoded)), width_(width), height_(height), kind_(Kind::Translucent),
-      solid_(false), id_(g_nextTextureId++) {}
+Texture::Texture(std::string encoded, int width, int height, bool checkedWhole)
+    : image_(nullptr), encoded_(std::move(encoded)), encodedCheckedWhole_(checkedWhole), width_(width), height_(height),
+      kind_(Kind::Translucent), solid_(false), id_(g_nextTextureId++) {}
 
 Texture::~Texture() {
     detail::ForgetTexture(id_);
@@ -71,12 +60,10 @@ Texture::~Texture() {
 }
 
 void Texture::DecodeNow() const {
-    SDL_RWops* stream = SDL_RWFromConstMem(encoded_.data(), int(encoded_.size()));
-    SDL_Surface* loaded = IMG_Load_RW(stream, 1);
-    const bool sized = loaded && loaded->w == width_ && loaded->h == height_;
-    const auto converted = sized ? PremultiplySurface(loaded) : std::nullopt;
-    const std::string why = !loaded ? IMG_GetError() : !sized ? "not the size its header gave" : SDL_GetError();
-    if (loaded) SDL_FreeSurface(loaded);
+    std::string why;
+    const auto converted =
+        detail::DecodePng({reinterpret_cast<const std::uint8_t*>(encoded_.data()), encoded_.size()}, width_, height_,
+                          encodedCheckedWhole_ ? detail::PngBytes::Checked : detail::PngBytes::AsRead, why);
     if (converted) {
         image_ = converted->image;
         kind_ = KindOf(*converted);
@@ -104,9 +91,39 @@ std::shared_ptr<Texture> Texture::Adopt(SDL_Surface* loaded, std::string* error)
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> bytes, std::string* error) {
+    const auto size = detail::PngSize(bytes);
+    if (!size) {
+        if (error) *error = "not a PNG picture";
+        return nullptr;
+    }
+    std::string why;
+    const auto converted = detail::DecodePng(bytes, size->first, size->second, detail::PngBytes::AsRead, why);
+    if (!converted) {
+        if (error) *error = why;
+        return nullptr;
+    }
+    return std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+}
+
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
-    auto texture = Adopt(IMG_Load(file.c_str()), error);
+    // A PNG is read by libpng; anything else, or a PNG it cannot read, through SDL2_image
+    // (which says why).
+    const auto bytes = ReadWholeFile(file);
+    std::shared_ptr<Texture> texture =
+        bytes ? FromPng({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : nullptr;
+    if (!texture) texture = Adopt(IMG_Load(file.c_str()), error);
     if (texture) texture->name = file.stem().string();
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::LoadFileWhenShown(const std::filesystem::path& file, std::string* error) {
+    auto bytes = ReadWholeFile(file);
+    const auto size =
+        bytes ? detail::PngSize({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}) : std::nullopt;
+    if (!size) return LoadFile(file, error);
+    auto texture = std::shared_ptr<Texture>(new Texture(std::move(*bytes), size->first, size->second, false));
+    texture->name = file.stem().string();
     return texture;
 }
 
@@ -120,10 +137,10 @@ std::shared_ptr<Texture> Texture::LoadMemory(std::span<const std::uint8_t> bytes
 }
 
 std::shared_ptr<Texture> Texture::LoadMemoryWhenShown(std::span<const std::uint8_t> bytes, std::string* error) {
-    const auto size = PngSize(bytes);
+    const auto size = detail::PngSize(bytes);
     if (!size) return LoadMemory(bytes, error);
     return std::shared_ptr<Texture>(
-        new Texture(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), size->first, size->second));
+        new Texture(std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()), size->first, size->second, true));
 }
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {

@@ -30,7 +30,15 @@ public:
     // The same, but a PNG's pixels are decoded only when they are first drawn or read: a
     // screen may hold many pictures it never shows (a long list scrolled away). Its size is
     // known at once; one that then cannot be decoded shows nothing (and says so in the log).
+    // For bytes already checked whole, as a bundle's are against its hash: no checksum of the
+    // pixel data is computed again.
     static std::shared_ptr<Texture> LoadMemoryWhenShown(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
+    // A PNG file kept as its bytes and decoded when first drawn or read, as above, its
+    // checksums checked then; any other file is read at once.
+    static std::shared_ptr<Texture> LoadFileWhenShown(const std::filesystem::path& file, std::string* error = nullptr);
+    // A PNG only, read by libpng straight into the memory it is drawn from; nothing, and the
+    // reason in error, when it is not one or cannot be read.
+    static std::shared_ptr<Texture> FromPng(std::span<const std::uint8_t> bytes, std::string* error = nullptr);
     // Copies the surface (any pixel format).
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface);
     static std::shared_ptr<Texture> FromPixels(const PixelBuffer& pixels);
@@ -75,7 +83,7 @@ public:
 
 private:
     Texture(pixman_image_t* image, Kind kind, bool solid);
-    Texture(std::string encoded, int width, int height);
+    Texture(std::string encoded, int width, int height, bool checkedWhole);
     static std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, std::string* error);
     void Decode() const {
         if (!image_) DecodeNow();
@@ -84,6 +92,7 @@ private:
 
     mutable pixman_image_t* image_;   // null until an encoded picture is decoded
     mutable std::string encoded_;
+    bool encodedCheckedWhole_ = false;   // against a hash: no checksum of its own is computed
     int width_;
     int height_;
     mutable Kind kind_;

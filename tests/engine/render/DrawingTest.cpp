@@ -32,6 +32,18 @@ struct Drawing : EngineTest {
         EXPECT_TRUE(pixels);
         return pixels.value_or(engine::PixelBuffer{});
     }
+    // A PNG file of a w x h card, red in its left half and `right` in the other, and its bytes.
+    std::string Card(const std::string& name, int w, int h, engine::Color right) {
+        engine::PixelBuffer pixels(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) pixels.Set(x, y, x < w / 2 ? kRed : right);
+        EXPECT_TRUE(engine::SavePng(pixels, folder.path() / name));
+        return engine::ReadWholeFile(folder.path() / name).value_or("");
+    }
+    static std::shared_ptr<engine::Texture> ForShowing(const std::string& bytes) {
+        return engine::Texture::LoadMemoryWhenShown(
+            std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    }
 };
 
 }  // namespace
@@ -167,16 +179,8 @@ TEST_F(Drawing, TexturesLoadFromPngBytesAndRejectGarbage) {
 // A screen may hold pictures it never shows (a long list scrolled away): a bundle's PNG is
 // decoded only when it is drawn or read, with its size known before.
 TEST_F(Drawing, APictureLoadedForShowingIsDecodedOnlyOnceItIsDrawn) {
-    engine::PixelBuffer pixels(64, 32);
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 64; ++x) pixels.Set(x, y, x < 32 ? kRed : kBlue);
-    const auto file = folder.path() / "card.png";
-    ASSERT_TRUE(engine::SavePng(pixels, file));
-    const std::string bytes = engine::ReadWholeFile(file).value();
-    const auto load = [&] {
-        return engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
-    };
-    const auto shown = load(), scrolledAway = load();
+    const std::string bytes = Card("card.png", 64, 32, kBlue);
+    const auto shown = ForShowing(bytes), scrolledAway = ForShowing(bytes);
     ASSERT_TRUE(shown && scrolledAway);
     EXPECT_EQ(shown->width(), 64);
     EXPECT_EQ(shown->height(), 32);
@@ -196,13 +200,43 @@ TEST_F(Drawing, APictureLoadedForShowingIsDecodedOnlyOnceItIsDrawn) {
     EXPECT_EQ(scrolledAway->ReadPixels().At(40, 10).b, 1.0f) << "read: decoded then";
 }
 
+// Under an opaque panel (the closed curtain over a screen being built) a picture cannot be
+// seen, so it is not decoded; one the panel covers only in part is.
+TEST_F(Drawing, APictureHiddenUnderAnOpaquePanelIsNotDecoded) {
+    const std::string bytes = Card("card.png", 64, 32, kBlue);
+    const auto hidden = ForShowing(bytes), peeking = ForShowing(bytes);
+    MakeBox("hidden", {540, 960}, {640, 320})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(hidden);
+    MakeBox("peeking", {540, 1500}, {640, 320})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(peeking);
+    MakeBox("panel", {540, 1000}, {1080, 1000})->GetComponent<engine::Image>()->color = kRed;
+    const auto frame = Frame();
+    EXPECT_FALSE(hidden->decoded());
+    EXPECT_TRUE(peeking->decoded());
+    ExpectColor(At(frame, 540, 960), kRed, "the panel");
+    ExpectColor(At(frame, 620, 1600), kBlue, "the part not under it");
+}
+
+// A file read for showing is decoded once drawn, its checksums checked then: a file
+// damaged on disk shows nothing and says so.
+TEST_F(Drawing, APictureFileReadForShowingIsDecodedWhenDrawnAndCheckedThen) {
+    std::string bytes = Card("whole.png", 16, 16, kBlue);
+    const auto whole = folder.path() / "whole.png", damaged = folder.path() / "damaged.png";
+    bytes[bytes.find("IDAT") + 8] ^= 0x10;
+    ASSERT_TRUE(engine::WriteFileAtomically(damaged, bytes));
+    const auto good = engine::Texture::LoadFileWhenShown(whole), bad = engine::Texture::LoadFileWhenShown(damaged);
+    ASSERT_TRUE(good && bad);
+    EXPECT_FALSE(good->decoded());
+    EXPECT_EQ(good->width(), 16);
+    engine::LogCapture log;
+    MakeBox("good", {300, 960}, {200, 200})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(good);
+    MakeBox("bad", {800, 960}, {200, 200})->GetComponent<engine::Image>()->sprite = engine::Sprite::Create(bad);
+    const auto frame = Frame();
+    ExpectColor(At(frame, 350, 960), kBlue, "the whole file");
+    ExpectColor(At(frame, 800, 960), engine::Color::black(), "nothing of the damaged one");
+    EXPECT_TRUE(log.Contains("The picture damaged cannot be decoded"));
+}
+
 TEST_F(Drawing, APictureThatCannotBeDecodedWhenDrawnShowsNothingAndSaysSo) {
-    engine::PixelBuffer pixels(16, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) pixels.Set(x, y, kRed);
-    const auto file = folder.path() / "cut.png";
-    ASSERT_TRUE(engine::SavePng(pixels, file));
-    std::string bytes = engine::ReadWholeFile(file).value();
+    std::string bytes = Card("cut.png", 16, 16, kRed);
     bytes.resize(40);   // the header whole, the pixels gone
     const auto texture =
         engine::Texture::LoadMemoryWhenShown(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
