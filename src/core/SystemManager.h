@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "core/UpperLayerHooks.h"
 #include "core/ads/MovieAdStatus.h"
 #include "core/ads/PrimaryAdUtility.h"
 #include "core/save/SaveData.h"
@@ -181,18 +182,9 @@ public:
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);
     // The OK-style dialog with its usual button label.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK);
-    // What the network-error dialog (and the unreadable-save dialog, which has the same
-    // shape) asks the modal dialog to show. The dialog layer sets
-    // NetworkErrorDialogPresenter; until it does, the dialog is only logged.
-    struct NetworkErrorDialog {
-        bool yesNo = false;         // DialogStyle YesNo, else OK
-        std::string title;
-        std::string yesLabel;       // "" keeps the label the style gives the button
-        std::function<void()> yes;  // may be empty; any button also closes the dialog
-        std::string noLabel;
-        std::function<void()> no;
-    };
-    static inline std::function<void(NetworkErrorDialog)> NetworkErrorDialogPresenter;
+    // What the network-error dialog asks the dialog layer to show (core::hooks::
+    // ShowNetworkErrorDialog); until that layer is there, the dialog is only logged.
+    using NetworkErrorDialog = core::NetworkErrorDialog;
 
     // --- Delayed callbacks (SystemManager_Delayed.cpp) ---
     // Routines on the manager's own object, so they run to the end across scene loads;
@@ -205,28 +197,15 @@ public:
     // --- Back key and quit question (SystemManager_BackKey.cpp) ---
     // The back key (Escape) is checked every frame in Update: after the tutorial, with a
     // pop-up menu open, it closes the menus; otherwise it asks to quit. A panel that takes
-    // the back key itself (IsBackKeyTakenHook) leaves both alone.
+    // the back key itself (core::hooks::IsBackKeyTaken) leaves both alone.
 
     // The quit question, at most one at a time: Yes quits, No closes it.
     static void ShowQuitMessage();
     // True while the quit question is open.
     static bool IsQuitMessageShown() { return isShown; }
-    // What the quit question asks the modal dialog to show: style YesNo with the style's
-    // own labels; the dialog closes itself on either button, then calls that button's action.
-    struct QuitDialog {
-        std::string title;
-        std::function<void()> yes;
-        std::function<void()> no;
-    };
-    // Set by the dialog layer (DefaultDialog). Until it is, the back key only logs.
-    static inline std::function<void(QuitDialog)> QuitDialogPresenter;
-    // Set by the interface root: DefaultUI::IsOpenMenus and DefaultUI::CloseMenus.
-    // Until they are, no menu counts as open.
-    static inline std::function<bool()> IsOpenMenusHook;
-    static inline std::function<void()> CloseMenusHook;
-    // Set by the interface root: true while a panel that answers the back key itself is
-    // open (the web view panel, an ad or store screen); that frame's back key is the panel's alone.
-    static inline std::function<bool()> IsBackKeyTakenHook;
+    // What the quit question asks the dialog layer to show (core::hooks::ShowQuitDialog);
+    // until that layer is there, the back key only logs.
+    using QuitDialog = core::QuitDialog;
 
     // --- Once-a-day notices (SystemManager_Notices.cpp) ---
     // true switches the notice off for today (the key holds today's short date text);
@@ -248,9 +227,9 @@ public:
     // Asks the platform whether the sibling title is installed; the answer arrives later
     // at OnPackageCheckResult.
     static void CheckInstallSalvora1();
-    // Set by the shop floor each time its scene starts; run when the sibling title is
-    // found and its event is due.
-    static inline std::function<void()> Salvora1InstalledEvent;
+    // The slot the shop floor fills each time its scene starts; run when the sibling title
+    // is found and its event is due.
+    using Salvora1InstalledEvent = core::hooks::Salvora1Installed;
     void OnPackageCheckResult(const platform::PackageCheck::Result& result);
     void Salvora1Installed();
     // Opens the maker's social-network page in the browser (it checks nothing).

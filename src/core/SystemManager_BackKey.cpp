@@ -11,9 +11,9 @@ void SystemManager::Update() {
     if (Registered() != this) return;
     if (!engine::Input::BackKeyReleased()) return;  // first: it is the cheap test, asked every frame
     if (Utilities::Platform::OS() != "Android") return;
-    if (IsBackKeyTakenHook && IsBackKeyTakenHook()) return;
-    if (TutorialManager::IsFinished() && IsOpenMenusHook && IsOpenMenusHook()) {
-        if (CloseMenusHook) CloseMenusHook();
+    if (engine::Hooks::Call<core::hooks::IsBackKeyTaken>()) return;
+    if (TutorialManager::IsFinished() && engine::Hooks::Call<core::hooks::IsOpenMenus>()) {
+        engine::Hooks::Call<core::hooks::CloseMenus>();
         return;
     }
     ShowQuitMessage();
@@ -21,12 +21,12 @@ void SystemManager::Update() {
 
 void SystemManager::ShowQuitMessage() {
     if (isShown) return;
-    if (!QuitDialogPresenter) {
+    if (!engine::Hooks::Installed<core::hooks::ShowQuitDialog>()) {
         engine::Log::Warning("Quit question not shown: no dialog layer");
         return;
     }
     isShown = true;
-    QuitDialogPresenter(QuitDialog{
+    engine::Hooks::Call<core::hooks::ShowQuitDialog>(QuitDialog{
         TabulaTextLocalize::Translate(Tabula::Languages::rowIds::AppQuitMessage),
         [] {
             isShown = false;

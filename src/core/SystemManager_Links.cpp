@@ -35,8 +35,8 @@ void SystemManager::OnPackageCheckResult(const platform::PackageCheck::Result& r
 }
 
 void SystemManager::Salvora1Installed() {
-    if (SpecialEventCheck(SpecialEvent::Salvora_Tevri) != SpecialEvent::Noting && Salvora1InstalledEvent)
-        Salvora1InstalledEvent();
+    if (SpecialEventCheck(SpecialEvent::Salvora_Tevri) != SpecialEvent::Noting)
+        engine::Hooks::Call<Salvora1InstalledEvent>();
 }
 
 void SystemManager::CheckTwitterInstalled() { engine::Application::OpenURL(Utilities::PlayerSettingsValue::OFFICIAL_TWITTER()); }

@@ -39,8 +39,8 @@ engine::Component* RequestHost() {
 }
 
 void Present(SystemManager::NetworkErrorDialog dialog) {
-    if (SystemManager::NetworkErrorDialogPresenter) {
-        SystemManager::NetworkErrorDialogPresenter(std::move(dialog));
+    if (engine::Hooks::Installed<core::hooks::ShowNetworkErrorDialog>()) {
+        engine::Hooks::Call<core::hooks::ShowNetworkErrorDialog>(std::move(dialog));
         return;
     }
     engine::Log::Warning("Network error dialog (no dialog layer to show it): " + dialog.title);

@@ -213,11 +213,11 @@ void SystemManager::ShowSaveFileInTheWayDialog() {
     dialog.yesLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Retry);
     dialog.yes = RetryMovingSaveFileAside;
     dialog.noLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Cancel);
-    if (!NetworkErrorDialogPresenter) {
+    if (!engine::Hooks::Installed<core::hooks::ShowNetworkErrorDialog>()) {
         engine::Log::Warning("Unreadable save file dialog (no dialog layer to show it)");
         return;
     }
-    NetworkErrorDialogPresenter(std::move(dialog));
+    engine::Hooks::Call<core::hooks::ShowNetworkErrorDialog>(std::move(dialog));
 }
 
 void SystemManager::RetryMovingSaveFileAside() {

@@ -19,7 +19,7 @@ void SetEffectCameraDepth(int depth) {
     if (engine::Camera* camera = DefaultUI::CameraSPEffect()) camera->depth = float(depth);
 }
 
-bool IsOpenMenus() { return SystemManager::IsOpenMenusHook && SystemManager::IsOpenMenusHook(); }
+bool IsOpenMenus() { return engine::Hooks::Call<core::hooks::IsOpenMenus>(); }
 
 void ShowDiaItems() { DefaultUI::ShowDiaItems(); }
 

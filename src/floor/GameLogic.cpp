@@ -28,7 +28,8 @@ void GameLogic::OnDestroy() {
 void GameLogic::Start() {
     shopfloor::InstallPresentationHooks();
     InstallPurchaseGrant();
-    SystemManager::Salvora1InstalledEvent = engine::BindWeak(this, [this] { OnSalvora1Installed(); });
+    layerHooks_.Add(engine::Hooks::Install<SystemManager::Salvora1InstalledEvent>(
+        engine::BindWeak(this, [this] { OnSalvora1Installed(); })));
 
     shopfloor::shell::SetActiveFooter(true);
     shopfloor::shell::SetHeartMeterMaxEvent(engine::BindWeak(this, [this] { HighPriceProductCall(); }));

@@ -181,6 +181,7 @@ private:
     const Tabula::CustomersRow* leavingCustomer_ = nullptr;
     int eventStartHandler_ = 0;   // the event customer's "start" completion handler, 0 when none
     int heroineHandler_ = 0;
+    engine::HookTokens layerHooks_;  // what the layers below ask of this floor, while it lives
     int changeSerial_ = 0;        // tells the answers of an earlier change's offer apart
     bool offerAnswered_ = false;
     bool offerPlaying_ = false;   // the agreed video has begun: no time-out any more

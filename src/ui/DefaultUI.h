@@ -31,6 +31,7 @@
 
 #include "core/SystemManager.h"
 #include "core/Utilities/VoidDelegate.h"
+#include "engine/Hooks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/loop/Routine.h"
 #include "engine/render/RectTransform.h"
@@ -212,6 +213,7 @@ private:
     // What each highlight was lifted from (itself, or the original of a copy).
     static inline std::vector<engine::WeakRef<engine::GameObject>> spotLightSources_;
     static inline bool isOpenMenus_ = false;
+    engine::HookTokens coreHooks_;  // what the core asks of the root, while it lives
     int curtainHandler_ = 0;
     int blackFades_ = 0;             // black fades still running
     engine::Color blackRest_;        // the panel's colour before the first of them

@@ -165,7 +165,7 @@ TEST_F(Change, AMilestoneWaitsForTheMenusToCloseWithTheClockStopped) {
     Save().Money = 100'000'000;
     Save().AppealLevel = 10;
     bool menuOpen = true;
-    SystemManager::IsOpenMenusHook = [&] { return menuOpen; };
+    const engine::HookToken menus = engine::Hooks::Install<core::hooks::IsOpenMenus>([&] { return menuOpen; });
     int shows = 0;
     shopfloor::shell::SpecialEffectPresenter = [&](Event, auto provisional, auto finish) {
         ++shows;
@@ -195,8 +195,8 @@ TEST_F(Change, TheSiblingTitleReportedDuringAChangeSeatsItsHeroineAfterIt) {
     };
     floor->ChangeCustomer(Mode::Normal, nullptr);
     Step(10);
-    ASSERT_TRUE(SystemManager::Salvora1InstalledEvent);
-    SystemManager::Salvora1InstalledEvent();
+    ASSERT_TRUE(engine::Hooks::Installed<SystemManager::Salvora1InstalledEvent>());
+    engine::Hooks::Call<SystemManager::Salvora1InstalledEvent>();
     EXPECT_TRUE(IllustRecorded(20));
 
     ASSERT_TRUE(FinishChange());

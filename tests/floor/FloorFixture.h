@@ -93,8 +93,6 @@ protected:
         runtime.End();
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
-        SystemManager::IsOpenMenusHook = nullptr;
-        SystemManager::Salvora1InstalledEvent = nullptr;
         shopfloor::shell::MovieInterstitialPresenter = nullptr;
         shopfloor::shell::SpecialEffectPresenter = nullptr;
         engine::WallClock::UseSystemClock();

@@ -33,10 +33,6 @@ class ManagerTest : public testsupport::EngineTest {
 protected:
     void TearDown() override {
         for (auto token : initTokens) SystemManager::InitHandler.Remove(token);
-        SystemManager::QuitDialogPresenter = nullptr;
-        SystemManager::IsOpenMenusHook = nullptr;
-        SystemManager::CloseMenusHook = nullptr;
-        SystemManager::Salvora1InstalledEvent = nullptr;
         platform::SetAds(nullptr);
         engine::Application::SetUrlOpener({});
         engine::Device::SetLocaleOverride("");

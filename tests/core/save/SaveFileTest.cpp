@@ -261,7 +261,8 @@ TEST_F(SaveFile, ACipherSettingOfTheWrongLengthLeavesTheSaveUntouched) {
 // until the player clears the way, by Retry once a name is free or by removing it.
 TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     std::vector<SystemManager::NetworkErrorDialog> dialogs;
-    SystemManager::NetworkErrorDialogPresenter = [&](SystemManager::NetworkErrorDialog d) { dialogs.push_back(d); };
+    const engine::HookToken errorDialog = engine::Hooks::Install<core::hooks::ShowNetworkErrorDialog>(
+        [&](SystemManager::NetworkErrorDialog d) { dialogs.push_back(d); });
     const std::string damaged = "damaged beyond reading";
     const fs::path base = File().string() + ".unreadable-" + kNow.Format("yyyyMMdd-HHmmss");
     auto taken = [&](int n) { return n ? fs::path(base.string() + "-" + std::to_string(n)) : base; };
@@ -329,7 +330,6 @@ TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
 
         for (int n = 0; n < 1000; ++n) fs::remove(taken(n));
     }
-    SystemManager::NetworkErrorDialogPresenter = nullptr;
 }
 
 TEST_F(SaveFile, ToleratesFilesOfOlderOrHandMadeShape) {
