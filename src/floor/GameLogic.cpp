@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/loop/Time.h"
 #include "floor/FloorShell.h"
-#include "floor/show/PresentationInstall.h"
 #include "ui/footer/Footer.h"
 #include "platform/Ads.h"
 #include "tables/sheets/Customers.h"
@@ -26,7 +25,6 @@ void GameLogic::OnDestroy() {
 }
 
 void GameLogic::Start() {
-    shopfloor::InstallPresentationHooks();
     InstallPurchaseGrant();
     layerHooks_.Add(engine::Hooks::Install<SystemManager::Salvora1InstalledEvent>(
         engine::BindWeak(this, [this] { OnSalvora1Installed(); })));
@@ -34,9 +32,9 @@ void GameLogic::Start() {
     shopfloor::shell::SetActiveFooter(true);
     shopfloor::shell::SetHeartMeterMaxEvent(engine::BindWeak(this, [this] { HighPriceProductCall(); }));
     shopfloor::shell::SetHeartTap(engine::BindWeak(this, [this] { HeartTap(); }));
-    Footer::ShowGameTutorial = [] {
+    layerHooks_.Add(engine::Hooks::Install<Footer::ShowGameTutorial>([] {
         if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
-    };
+    }));
 
     if (animeCharacter && animeCharacter->HasData()) {
         heroineHandler_ = animeCharacter->state().AddCompleteHandler(

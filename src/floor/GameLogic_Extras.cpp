@@ -55,7 +55,7 @@ void GameLogic::CheckLoginBonus(std::function<void()> completion) {
         if (completion) completion();
         return;
     }
-    if (!ui::CurrentMenuTemplates().LoginBonusPanelPref) {
+    if (!engine::Hooks::Installed<ui::MenuTemplates::LoginBonusPanelPref>()) {
         engine::Log::Warning("A login bonus is due but there is no login-bonus panel");
         if (completion) completion();
         return;

@@ -77,7 +77,7 @@ void DefaultUI::Awake() {
     coreHooks_.Add(engine::Hooks::Install<core::hooks::IsOpenMenus>([] { return IsOpenMenus(); }));
     coreHooks_.Add(engine::Hooks::Install<core::hooks::CloseMenus>([] {
         // Closing the login-bonus panel from outside would skip its completion.
-        const auto& panelBackKey = ui::CurrentMenuTemplates().LoginBonusPanelBackKey;
+        const auto panelBackKey = engine::Hooks::Get<ui::MenuTemplates::LoginBonusPanelBackKey>();
         engine::GameObject* panel = ui::OpenMenuTag::Find(ui::MenuClass::LoginBonusPanel);
         if (panel && panelBackKey) panelBackKey(*panel);
         else CloseMenus();

@@ -62,6 +62,8 @@ protected:
     testsupport::TempDataFolder folder;
     testsupport::Journal journal;
     testsupport::TestRuntime runtime;
+    // What a test installs in the hook slots, for the test's length (engine/Hooks.h).
+    engine::HookTokens hooks;
     void Step(int frames = 1) { runtime.Step(frames); }
     void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 5) { runtime.Drag(from, to, moves); }
 
@@ -93,8 +95,6 @@ protected:
         runtime.End();
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
-        shopfloor::shell::MovieInterstitialPresenter = nullptr;
-        shopfloor::shell::SpecialEffectPresenter = nullptr;
         engine::WallClock::UseSystemClock();
         AssetBundles::AssetBundleManager::ResetAll();
     }

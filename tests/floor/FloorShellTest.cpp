@@ -23,7 +23,6 @@ protected:
     }
     ~FloorShell() override {
         runtime.End();
-        ui::CurrentMenuTemplates() = {};
         PrimaryAdUtility::rewardCompletion = nullptr;  // the video that never answered
         platform::SetAds(nullptr);
     }
@@ -94,9 +93,9 @@ public:
 };
 
 TEST_F(FloorShell, CallingWithoutTicketsOrDiaEndsInThePaidCurrencyShop) {
-    ui::CurrentMenuTemplates().DiaItemsPrefab = []() -> PopupMenuBase* {
+    hooks.Add(engine::Hooks::Install<ui::MenuTemplates::DiaItemsPrefab>([]() -> PopupMenuBase* {
         return engine::GameObject::Create("DiaItemsTemplate")->AddComponent<ShopDouble>();
-    };
+    }));
     OpenFloor();
     Save().EventTicket = 0;
     Save().Dia = 0;

@@ -42,10 +42,10 @@ protected:
     MenuTextFit() {
         AssetBundles::AssetBundleManager::ResetAll();
         testsupport::LoadBuiltContent(runtime);
-        menus::InstallStoryMenus();
-        menus::InstallDiaItems();
-        menus::InstallLoginBonusPanel();
-        menus::InstallNoticePanels();
+        hooks.Add(menus::InstallStoryMenus());
+        hooks.Add(menus::InstallDiaItems());
+        hooks.Add(menus::InstallLoginBonusPanel());
+        hooks.Add(menus::InstallNoticePanels());
         // Far into the game: the largest amounts the tables hold, stock of every kind.
         Save().UserName = "Alexandria";
         Save().Money = 47'500'000'000;
@@ -58,7 +58,6 @@ protected:
         for (int id : {1, 2, 3, 4, 11, 16}) Save().UnlockIllust(id, Utilities::IllustState::Normal);
     }
     ~MenuTextFit() override {
-        ui::CurrentMenuTemplates() = {};
         AssetBundles::AssetBundleManager::ResetAll();
     }
 

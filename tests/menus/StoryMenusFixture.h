@@ -27,14 +27,13 @@ protected:
         });
         SoundManager::Loading({});
         Step();
-        menus::InstallStoryMenus();
+        hooks.Add(menus::InstallStoryMenus());
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
         Save().LineData.Items.clear();
         Save().UnlockIllusts.clear();
         ClearSounds();
     }
     ~StoryMenusTest() override {
-        ui::CurrentMenuTemplates() = {};
         AssetBundles::AssetBundleManager::ResetAll();
     }
 

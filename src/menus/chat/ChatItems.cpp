@@ -7,8 +7,8 @@
 #include "core/sound/SoundManager.h"
 #include "engine/loop/Time.h"
 #include "engine/tween/Tweens.h"
-#include "floor/GameLogic.h"
 #include "menus/common/BundleSprite.h"
+#include "menus/common/MenuLinks.h"
 #include "tables/sheets/EventLines.h"
 #include "tables/sheets/Illusts.h"
 #include "ui/DefaultUI.h"
@@ -115,7 +115,7 @@ void ChatItems::ShowMenu() {
         AppendSpacer();
     }
     for (LineItem& thread : save.LineData.Items) thread.IsNew = false;
-    if (GameLogic* floor = GameLogic::Instance()) floor->UpdateLineBadge();
+    menus::link::UpdateLineBadge();
 
     engine::GameObject* contents = contentsParent.Get();
     if (contentsStock.empty()) {
@@ -156,7 +156,7 @@ engine::Routine ChatItems::SendMessages() {
     if (TutorialManager::GetScene() == TutorialManager::Scene::Chat) {
         co_await engine::WaitForSeconds{1.0f};
         SetButtonsUsable(true, true);
-        if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
+        menus::link::ShowTutorial();
         co_return;
     }
     SetButtonsUsable(true, !completionStarted);

@@ -7,9 +7,9 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/loop/Application.h"
 #include "engine/widgets/Camera.h"
-#include "floor/GameLogic.h"
 #include "floor/PackagedResources.h"
 #include "menus/common/BundleSprite.h"
+#include "menus/common/MenuLinks.h"
 #include "menus/common/MenuWidgets.h"
 #include "menus/customers/CustomerItemsRow.h"
 #include "tables/localize/TabulaStringLocalize.h"
@@ -80,7 +80,7 @@ void CustomerDetail::ShowWhisCustomer(const Tabula::CustomersRow& customer) {
         DefaultUI::ResetSpotlightUI(nullptr);
         DefaultUI::SetActiveBlack(false);
         TutorialManager::NextScene();
-        if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
+        menus::link::ShowTutorial();
     }
 }
 
