@@ -68,7 +68,6 @@ protected:
     void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 5) { runtime.Drag(from, to, moves); }
 
     explicit FloorTest(bool draw = false) : runtime(FloorOptions(draw)) {
-        AssetBundles::AssetBundleManager::ResetAll();
         audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
             if (bundle == "sounds/se")
@@ -96,7 +95,6 @@ protected:
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
         engine::WallClock::UseSystemClock();
-        AssetBundles::AssetBundleManager::ResetAll();
     }
 
     ::SaveData& Save() { return SystemManager::SaveData(); }

@@ -44,7 +44,6 @@ std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 class Startup : public ::testing::Test {
 protected:
     explicit Startup(bool draw = false) : runtime(Options(draw)) {
-        AssetBundleManager::ResetAll();
         audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
             if (bundle == "sounds/bgm") return SoundManager::ClipList{soundtest::Clip(BGM::Table, 5)};
@@ -66,7 +65,6 @@ protected:
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
         engine::Settings::ClearOverrides();
-        AssetBundleManager::ResetAll();
     }
     // Screens are drawn only by the tests that look at them.
     static engine::RuntimeOptions Options(bool draw) {
