@@ -17,6 +17,7 @@
 #include "core/ads/MovieAdStatus.h"
 #include "core/ads/PrimaryAdUtility.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveStore.h"
 #include "tables/localize/InterfaceLanguage.h"
 
 namespace engine {
@@ -94,7 +95,9 @@ public:
     // running it again changes nothing.
     static void ConnectLowerLayers();
 
-    // --- Save file (SystemManager_SaveFile.cpp) ---
+    // --- Save file (SystemManager_SaveFile.cpp, over core/save/SaveStore.h) ---
+    // The registered manager's save store; nullptr without a manager.
+    static SaveStore* Saves();
     // The registered manager's save. Throws std::logic_error when no manager is registered
     // or no save is loaded yet (IsRegistedUser tells).
     static ::SaveData& SaveData();
@@ -116,7 +119,8 @@ public:
     // Credits SurplusAppealPoint level by level: each level reached unlocks its
     // illustration and opens its chat thread; the rest is added at the end.
     static void CheckSurplusAppealPoint();
-    // <data folder>/datas/savedata.bin; creates the folder when it is missing.
+    // <data folder>/datas/savedata.bin; makes nothing (the store makes the folder before
+    // its first write).
     static std::string GetSaveDataPath();
     // Appeal points the item shop has granted but not yet added while its meter runs.
     static inline std::int32_t SurplusAppealPoint = 0;
@@ -274,8 +278,7 @@ private:
     static void ShowSaveFileInTheWayDialog();
     static void RetryMovingSaveFileAside();
 
-    std::unique_ptr<::SaveData> mSaveData;  // the one in-memory save; absent until loaded or registered
-    bool mSaveFileInTheWay = false;         // an unreadable save file could not be moved aside
+    SaveStore saves_;
     SupportLanguages _language = SupportLanguages::Japanase;
     static inline bool isShown = false;  // the quit question is open
 };

@@ -81,7 +81,7 @@ TEST_F(SaveFile, FirstLaunchRegistersANewPlayer) {
     engine::PlayerPrefs::SetFloat("SoundVolume_SE", 0.1f);
     SystemManager::LoadingSaveData();
     EXPECT_FALSE(SystemManager::IsRegistedUser());
-    EXPECT_TRUE(fs::is_directory(File().parent_path()));  // the path query made the folder
+    EXPECT_FALSE(fs::exists(File().parent_path()));  // asking for the path makes nothing
     EXPECT_FALSE(fs::exists(File()));
 
     SystemManager::RegistedUserData();
@@ -93,6 +93,11 @@ TEST_F(SaveFile, FirstLaunchRegistersANewPlayer) {
     const std::string text = FileText();
     EXPECT_EQ(text.find_first_of("\r\n "), std::string::npos);  // one line of Base64, no line end
     EXPECT_TRUE(Utilities::Orvell::Encryption::Base64::Decode(text));
+    EXPECT_EQ(FileJson(), JsonMapper::ToJson(SystemManager::SaveData()));
+
+    // The folder is made at the first write; one the player removes comes back at the next.
+    fs::remove_all(File().parent_path());
+    EXPECT_TRUE(SystemManager::SetSaveData());
     EXPECT_EQ(FileJson(), JsonMapper::ToJson(SystemManager::SaveData()));
 }
 
@@ -264,6 +269,7 @@ TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     const engine::HookToken errorDialog = engine::Hooks::Install<core::hooks::ShowNetworkErrorDialog>(
         [&](SystemManager::NetworkErrorDialog d) { dialogs.push_back(d); });
     const std::string damaged = "damaged beyond reading";
+    fs::create_directories(File().parent_path());  // for the earlier copies, before any save
     const fs::path base = File().string() + ".unreadable-" + kNow.Format("yyyyMMdd-HHmmss");
     auto taken = [&](int n) { return n ? fs::path(base.string() + "-" + std::to_string(n)) : base; };
 
