@@ -16,6 +16,7 @@
 #include "core/UpperLayerHooks.h"
 #include "core/ads/MovieAdStatus.h"
 #include "core/ads/PrimaryAdUtility.h"
+#include "core/input/BackKey.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveStore.h"
 #include "tables/localize/InterfaceLanguage.h"
@@ -198,15 +199,13 @@ public:
     // act runs once seconds of scaled game time have passed.
     static void CallWaitForSeconds(float seconds, std::function<void()> act);
 
-    // --- Back key and quit question (SystemManager_BackKey.cpp) ---
-    // The back key (Escape) is checked every frame in Update: after the tutorial, with a
-    // pop-up menu open, it closes the menus; otherwise it asks to quit. A panel that takes
-    // the back key itself (core::hooks::IsBackKeyTaken) leaves both alone.
+    // --- Back key and quit question (SystemManager_BackKey.cpp, over core/input/BackKey.h) ---
+    // The back key (Escape) is checked every frame in Update.
 
     // The quit question, at most one at a time: Yes quits, No closes it.
     static void ShowQuitMessage();
     // True while the quit question is open.
-    static bool IsQuitMessageShown() { return isShown; }
+    static bool IsQuitMessageShown();
     // What the quit question asks the dialog layer to show (core::hooks::ShowQuitDialog);
     // until that layer is there, the back key only logs.
     using QuitDialog = core::QuitDialog;
@@ -279,6 +278,6 @@ private:
     static void RetryMovingSaveFileAside();
 
     SaveStore saves_;
+    BackKey backKey_;
     SupportLanguages _language = SupportLanguages::Japanase;
-    static inline bool isShown = false;  // the quit question is open
 };
