@@ -14,6 +14,7 @@
 
 #include "core/SceneSingleton.h"
 #include "core/UpperLayerHooks.h"
+#include "core/ads/AdService.h"
 #include "core/ads/MovieAdStatus.h"
 #include "core/ads/PrimaryAdUtility.h"
 #include "core/input/BackKey.h"
@@ -126,10 +127,13 @@ public:
     // Appeal points the item shop has granted but not yet added while its meter runs.
     static inline std::int32_t SurplusAppealPoint = 0;
 
-    // --- Advertising (SystemManager_Ads.cpp) ---
-    // Results reach the callers only through their callbacks, on later frames.
-    using SecondaryMovieDelegate = std::function<void(MovieAdStatus status)>;
-    using SecondaryMovieInterstitialDelegate = std::function<void(MovieAdStatus status)>;
+    // --- Advertising (SystemManager_Ads.cpp, over core/ads/AdService.h) ---
+    // Results reach the callers only through their callbacks, on later frames. Without a
+    // manager a call is dropped with a log line.
+    using SecondaryMovieDelegate = AdService::MovieDelegate;
+    using SecondaryMovieInterstitialDelegate = AdService::MovieDelegate;
+    // The registered manager's ad service; nullptr without a manager.
+    static AdService* Ads();
     // The primary wrapper on the manager's object; nullptr without a manager.
     static PrimaryAdUtility* PrimaryAds();
     // The secondary network in its three roles: banners and interstitial, rewarded movie,
@@ -157,19 +161,12 @@ public:
     // Status messages of the secondary movies: the status number first, the ad's id third.
     static void MovieRewardCallback(const std::vector<std::string>& values);
     static void MovieInterstitialCallback(const std::vector<std::string>& values);
-    // The caller of the secondary movie now playing: set before the movie starts, cleared
-    // once the movie ended (AdClose, FailedPlaying or NotPrepared).
-    static inline SecondaryMovieDelegate SecondaryMovieCompletion;
-    // Receiver of movie-interstitial statuses; nothing in the game sets it.
-    static inline SecondaryMovieInterstitialDelegate SecondaryMovieInterstitialCompletion;
     // The content names of the finished-view analytics events.
-    static constexpr const char* kRewardedMovieContentName = "SecondaryRewardedMovie";
-    static constexpr const char* kMovieInterstitialContentName = "SecondaryMovieInterstitial";
-
-    // --- Movie-interstitial frequency (SystemManager_InterstitialCounter.cpp) ---
-    // Counts every read; true on the first read after launch and then every fifth.
+    static constexpr const char* kRewardedMovieContentName = AdService::kRewardedMovieContentName;
+    static constexpr const char* kMovieInterstitialContentName = AdService::kMovieInterstitialContentName;
+    // The movie-interstitial frequency: counts every read; true on the first read after
+    // launch and then every fifth. False without a manager.
     static bool CanInterstitalAdStart();
-    static inline std::int32_t InterstitalAdCounter = 4;
 
     // --- Network (SystemManager_Network.cpp) ---
     using ResponseCallback = std::function<void(const std::shared_ptr<engine::WebRequest>& response)>;
@@ -272,12 +269,11 @@ protected:
     void Update() override;
 
 private:
-    // The start step's ad set-up: movie status targets, the primary network, the bottom banner.
-    void SetUpAds();
     static void ShowSaveFileInTheWayDialog();
     static void RetryMovingSaveFileAside();
 
     SaveStore saves_;
     BackKey backKey_;
+    AdService ads_{*this};
     SupportLanguages _language = SupportLanguages::Japanase;
 };

@@ -40,7 +40,7 @@ void SystemManager::Start() {
     LoadingSaveData();
     if (!IsRegistedUser()) RegistedUserData();
 
-    SetUpAds();
+    ads_.SetUp();
 
     InitHandler.Raise();
 

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(VideoButton, TimerEvent, ::testing::Values(false, true)
 TEST_F(Change, AMovieInterstitialThatNeverAnswersDoesNotHoldTheChange) {
     OpenFloor();
     Save().LastMovieIntersTime = engine::DateTime::MinValue();
-    SystemManager::InterstitalAdCounter = 4;  // the next ask is due
+    SystemManager::Ads()->interstitialCounter = 4;  // the next ask is due
     int asked = 0;
     const engine::HookToken movie = Install<shopfloor::shell::MovieInterstitialPresenter>([&](auto, auto) { ++asked; });
     floor->ChangeCustomer(Mode::Normal, nullptr);

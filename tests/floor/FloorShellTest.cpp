@@ -65,7 +65,7 @@ TEST_F(FloorShell, AnAgreedMovieInterstitialPlaysThePrimaryVideoAndAnyEndOfItRew
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Save().LastMovieIntersTime = engine::DateTime::MinValue();
-        SystemManager::InterstitalAdCounter = 4;  // the next ask is due
+        SystemManager::Ads()->interstitialCounter = 4;  // the next ask is due
         ads->rewardedReady = c.ready;
         floor->ChangeCustomer(Mode::Normal, nullptr);
         CloseGuide();  // the waiter's question
