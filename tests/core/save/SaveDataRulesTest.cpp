@@ -2,12 +2,12 @@
 // the login bonus, the launch-time catch-up, appeal points, review level, items,
 // illustrations and the customer and product queries.
 #include <gtest/gtest.h>
-#include <memory>
 
 #include <climits>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/SystemManager.h"
 #include "core/TutorialManager.h"
