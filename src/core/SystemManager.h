@@ -18,6 +18,7 @@
 #include "core/ads/MovieAdStatus.h"
 #include "core/ads/PrimaryAdUtility.h"
 #include "core/input/BackKey.h"
+#include "core/net/NetworkDialogs.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveStore.h"
 #include "tables/localize/InterfaceLanguage.h"
@@ -168,8 +169,8 @@ public:
     // launch and then every fifth. False without a manager.
     static bool CanInterstitalAdStart();
 
-    // --- Network (SystemManager_Network.cpp) ---
-    using ResponseCallback = std::function<void(const std::shared_ptr<engine::WebRequest>& response)>;
+    // --- Network (SystemManager_Network.cpp, over core/net/NetworkDialogs.h) ---
+    using ResponseCallback = network::ResponseCallback;
     // GET of url with a 120-second time-out, hosted on the manager's object so it outlives
     // scene changes; the result comes only through the callbacks, each of which may be
     // empty. Without network, or when the request fails or times out and the caller gave

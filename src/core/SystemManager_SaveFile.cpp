@@ -6,6 +6,7 @@
 
 #include "core/SystemManager.h"
 #include "core/TutorialManager.h"
+#include "core/net/NetworkDialogs.h"
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/localize/TabulaStringLocalize.h"
@@ -87,11 +88,7 @@ void SystemManager::ShowSaveFileInTheWayDialog() {
     dialog.yesLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Retry);
     dialog.yes = RetryMovingSaveFileAside;
     dialog.noLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Cancel);
-    if (!engine::Hooks::Installed<core::hooks::ShowNetworkErrorDialog>()) {
-        engine::Log::Warning("Unreadable save file dialog (no dialog layer to show it)");
-        return;
-    }
-    engine::Hooks::Call<core::hooks::ShowNetworkErrorDialog>(std::move(dialog));
+    network::Present(std::move(dialog), "Unreadable save file dialog");
 }
 
 void SystemManager::RetryMovingSaveFileAside() {
