@@ -208,7 +208,7 @@ public:
     // until that layer is there, the back key only logs.
     using QuitDialog = core::QuitDialog;
 
-    // --- Once-a-day notices (SystemManager_Notices.cpp) ---
+    // --- Once-a-day notices (SystemManager_Notices.cpp, over core/notices/DailyNotices.h) ---
     // true switches the notice off for today (the key holds today's short date text);
     // false switches it on again (the key is deleted).
     static void SetInformation(bool isLock);
@@ -250,7 +250,7 @@ public:
     // Reads the capture back through a file:// request and calls Completion once with it.
     static engine::Routine LoadingCapture(std::string name, CaptureDelegate Completion);
 
-    // --- Paid-currency packs (SystemManager_Purchase.cpp) ---
+    // --- Paid-currency packs (SystemManager_Purchase.cpp, over core/packs/DiaPacks.h) ---
     // The table spells the maker word "jp.orVell", the store "jp.orvell": reverse false
     // turns the table's form into the store's, true the store's into the table's.
     static std::string GetIdentifier(const std::string& Identifier, bool reverse);
