@@ -16,6 +16,7 @@
 #include "core/UpperLayerHooks.h"
 #include "core/ads/AdService.h"
 #include "core/ads/MovieAdStatus.h"
+#include "core/capture/ScreenCapture.h"
 #include "core/ads/PrimaryAdUtility.h"
 #include "core/input/BackKey.h"
 #include "core/net/NetworkDialogs.h"
@@ -238,9 +239,9 @@ public:
     // Opens a new support mail (a mailto link: subject, device information in the body).
     static void SendMail();
 
-    // --- Screen capture (SystemManager_Capture.cpp) ---
+    // --- Screen capture (SystemManager_Capture.cpp, over core/capture/ScreenCapture.h) ---
     // The picture read back from a capture file; nullptr when it could not be read.
-    using CaptureDelegate = std::function<void(std::shared_ptr<engine::Texture> picture)>;
+    using CaptureDelegate = ScreenCapture::Delegate;
     // One frame later captures the screen into datas/<name> of the data folder (a capture
     // of the same name is replaced); one frame after that reads the file back and hands
     // the picture to after. Without a manager, after(nullptr) on the next frame.
@@ -276,5 +277,6 @@ private:
     SaveStore saves_;
     BackKey backKey_;
     AdService ads_{*this};
+    ScreenCapture capture_{*this};
     SupportLanguages _language = SupportLanguages::Japanase;
 };
