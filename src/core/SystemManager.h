@@ -123,11 +123,12 @@ public:
     // Credits SurplusAppealPoint level by level: each level reached unlocks its
     // illustration and opens its chat thread; the rest is added at the end.
     static void CheckSurplusAppealPoint();
+    // Appeal points the item shop has granted but not yet added while its meter runs (the
+    // save store's). Throws std::logic_error when no manager is registered.
+    static std::int32_t& SurplusAppealPoint();
     // <data folder>/datas/savedata.bin; makes nothing (the store makes the folder before
     // its first write).
     static std::string GetSaveDataPath();
-    // Appeal points the item shop has granted but not yet added while its meter runs.
-    static inline std::int32_t SurplusAppealPoint = 0;
 
     // --- Advertising (SystemManager_Ads.cpp, over core/ads/AdService.h) ---
     // Results reach the callers only through their callbacks, on later frames. Without a

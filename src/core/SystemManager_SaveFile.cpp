@@ -1,7 +1,5 @@
 // The save operations the game calls, over the manager's save store (core/save/SaveStore.h),
 // and the dialog shown while an unreadable save file is in the way.
-#include <algorithm>
-#include <climits>
 #include <stdexcept>
 
 #include "core/SystemManager.h"
@@ -10,7 +8,6 @@
 #include "engine/Log.h"
 #include "engine/PlayerPrefs.h"
 #include "tables/localize/TabulaStringLocalize.h"
-#include "tables/sheets/Levels.h"
 
 SaveStore* SystemManager::Saves() {
     SystemManager* manager = Registered();
@@ -59,26 +56,17 @@ bool SystemManager::SetSaveData() {
         engine::Log::Error("Save file not written: no application manager is registered");
         return false;
     }
-    return store->Write([](::SaveData&) { CheckSurplusAppealPoint(); });
+    return store->Write();
 }
 
 void SystemManager::CheckSurplusAppealPoint() {
-    if (!IsRegistedUser()) return;
-    ::SaveData& save = SaveData();
-    while (SurplusAppealPoint >= 1) {
-        const Tabula::LevelsRow* current = save.CurrentLevel();
-        const Tabula::LevelsRow* next = current ? Tabula::Levels::Instance().Find(current->_LevelID + 1) : nullptr;
-        const std::int64_t need = next ? std::int64_t(next->_AppealPoint) - save.AppealPoint : 0;
-        if (!next || SurplusAppealPoint < need) {
-            save.AddAppealPoint(SurplusAppealPoint);
-            SurplusAppealPoint = 0;
-            return;
-        }
-        save.AddAppealPoint(std::int32_t(need));
-        save.UnlockCurrentLevelIllust();
-        save.LineData.SetItem("Level", next->_LevelID);
-        SurplusAppealPoint = std::int32_t(std::clamp<std::int64_t>(SurplusAppealPoint - need, INT32_MIN, INT32_MAX));
-    }
+    if (SaveStore* store = Saves()) store->CreditPendingAppealPoints();
+}
+
+std::int32_t& SystemManager::SurplusAppealPoint() {
+    SaveStore* store = Saves();
+    if (!store) throw std::logic_error("SystemManager::SurplusAppealPoint: no application manager is registered");
+    return store->pendingAppealPoints;
 }
 
 void SystemManager::ShowSaveFileInTheWayDialog() {

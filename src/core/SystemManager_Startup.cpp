@@ -5,6 +5,17 @@
 #include "platform/Ads.h"
 #include "platform/PackageCheck.h"
 
+namespace {
+
+// Process-wide: every test starts and ends with no start-up handler and no level-up running.
+[[maybe_unused]] const bool kResetForTests = (engine::Hooks::OnResetForTests([] {
+                                                  SystemManager::InitHandler = SystemManager::InitializeEvent();
+                                                  SystemManager::IsLevelUP = false;
+                                              }),
+                                              true);
+
+}  // namespace
+
 SystemManager::InitializeEvent::InitializeEvent() { Add([] {}); }
 
 SystemManager::InitializeEvent::Token SystemManager::InitializeEvent::Add(InitializeDelegate handler) {

@@ -29,8 +29,6 @@ protected:
         SoundManager::Loading({});
         hooks.Add(menus::InstallMenus());
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
-        SystemManager::SurplusAppealPoint = 0;
-        SystemManager::IsLevelUP = false;
         namespace L = menus::Links;
         using engine::Hooks::Install;
         hooks.Add(Install<L::UpdateHeader>([this] { journal.push_back("header"); }));
@@ -52,8 +50,6 @@ protected:
         hooks.Add(Install<L::ShowChat>([this] { journal.push_back("chat"); }));
     }
     ~MenusTest() override {
-        SystemManager::SurplusAppealPoint = 0;
-        SystemManager::IsLevelUP = false;
         DefaultUI::SetIsOpenMenus(false);
     }
 

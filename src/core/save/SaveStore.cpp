@@ -1,5 +1,7 @@
 #include "core/save/SaveStore.h"
 
+#include <algorithm>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -10,6 +12,7 @@
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "engine/WallClock.h"
+#include "tables/sheets/Levels.h"
 
 namespace fs = std::filesystem;
 
@@ -128,7 +131,7 @@ bool SaveStore::MakeFolder(const fs::path& folder) {
     return true;
 }
 
-bool SaveStore::Write(const std::function<void(SaveData&)>& beforeWrite) {
+bool SaveStore::Write() {
     if (!data_) {
         engine::Log::Error("Save file not written: no save is loaded");
         return false;
@@ -144,7 +147,7 @@ bool SaveStore::Write(const std::function<void(SaveData&)>& beforeWrite) {
         engine::Log::Info("The unreadable save file is gone; saving resumes");
     }
     try {
-        if (beforeWrite) beforeWrite(*data_);
+        CreditPendingAppealPoints();
         std::string error;
         const auto sealed = AES::Encrypt(JsonMapper::ToJson(*data_), &error);
         if (!sealed) {
@@ -171,4 +174,23 @@ bool SaveStore::MoveInTheWayAside() {
     if (StillThere(file) && !MoveAside(file, "it could not be read at start-up")) return false;
     inTheWay_ = false;
     return true;
+}
+
+void SaveStore::CreditPendingAppealPoints() {
+    if (!data_) return;
+    SaveData& save = *data_;
+    while (pendingAppealPoints >= 1) {
+        const Tabula::LevelsRow* current = save.CurrentLevel();
+        const Tabula::LevelsRow* next = current ? Tabula::Levels::Instance().Find(current->_LevelID + 1) : nullptr;
+        const std::int64_t need = next ? std::int64_t(next->_AppealPoint) - save.AppealPoint : 0;
+        if (!next || pendingAppealPoints < need) {
+            save.AddAppealPoint(pendingAppealPoints);
+            pendingAppealPoints = 0;
+            return;
+        }
+        save.AddAppealPoint(std::int32_t(need));
+        save.UnlockCurrentLevelIllust();
+        save.LineData.SetItem("Level", next->_LevelID);
+        pendingAppealPoints = std::int32_t(std::clamp<std::int64_t>(pendingAppealPoints - need, INT32_MIN, INT32_MAX));
+    }
 }

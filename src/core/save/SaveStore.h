@@ -6,6 +6,7 @@
 // A file that cannot be read is moved aside (savedata.bin.unreadable-<time>), never
 // overwritten; one that cannot be moved stays "in the way", and nothing is written over it
 // until it is moved or removed.
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,10 +34,16 @@ public:
     // The loaded save; nullptr while none is.
     SaveData* Data() { return data_.get(); }
 
-    // beforeWrite (the pending credits), then the whole save written atomically. False with
+    // The pending appeal points credited, then the whole save written atomically. False with
     // one log line when nothing is loaded, an unreadable file is still in the way, or any
     // step fails; memory stays as it is.
-    bool Write(const std::function<void(SaveData&)>& beforeWrite = {});
+    bool Write();
+
+    // Appeal points the item shop has granted but not yet added while its meter runs.
+    std::int32_t pendingAppealPoints = 0;
+    // Credits pendingAppealPoints level by level: each level reached unlocks its
+    // illustration and opens its chat thread; the rest is added at the end.
+    void CreditPendingAppealPoints();
 
     // True while an unreadable file that could not be moved aside is kept.
     bool InTheWay() const { return inTheWay_; }

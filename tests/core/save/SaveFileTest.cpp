@@ -41,7 +41,6 @@ protected:
         engine::WallClock::Set(kNow);
         engine::Random::Seed(5);
         platform::SetAnalytics(nullptr);
-        SystemManager::SurplusAppealPoint = 0;
         Restart();
     }
     void TearDown() override {
@@ -434,11 +433,11 @@ TEST_F(SaveFile, PendingAppealPointsAreCreditedLevelByLevelBeforeWriting) {
     SystemManager::RegistedUserData();
     SaveData& save = SystemManager::SaveData();
     save.AppealPoint = 90;
-    SystemManager::SurplusAppealPoint = 500;
+    SystemManager::SurplusAppealPoint() = 500;
     ASSERT_TRUE(SystemManager::SetSaveData());
     EXPECT_EQ(save.AppealPoint, 590);
     EXPECT_EQ(save.AppealLevel, 3);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
     ASSERT_EQ(save.UnlockIllusts.size(), 3u);
     EXPECT_EQ(save.UnlockIllusts[1].IllustID, 2);
     EXPECT_EQ(save.UnlockIllusts[1].Status, IllustState::New);
@@ -453,10 +452,10 @@ TEST_F(SaveFile, PendingAppealPointsAreCreditedLevelByLevelBeforeWriting) {
     // At the top level everything pending is simply added.
     save.AppealPoint = 15284000;
     save.AppealLevel = 10;
-    SystemManager::SurplusAppealPoint = 1000;
+    SystemManager::SurplusAppealPoint() = 1000;
     SystemManager::CheckSurplusAppealPoint();
     EXPECT_EQ(save.AppealPoint, 15285000);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
     EXPECT_EQ(save.LineData.Items.size(), 2u);
 }
 

@@ -104,7 +104,6 @@ protected:
     }
     ~MenuTest() override {
         platform::SetAds(nullptr);
-        SystemManager::IsLevelUP = false;
     }
 
     ui::MenuTemplates::Maker::Function Maker(ui::MenuClass kind, const char* templateName = "Template") {
