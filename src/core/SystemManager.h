@@ -172,7 +172,7 @@ public:
     static bool CanInterstitalAdStart();
 
     // --- Network (SystemManager_Network.cpp, over core/net/NetworkDialogs.h) ---
-    using ResponseCallback = network::ResponseCallback;
+    using ResponseCallback = net::ResponseCallback;
     // GET of url with a 120-second time-out, hosted on the manager's object so it outlives
     // scene changes; the result comes only through the callbacks, each of which may be
     // empty. Without network, or when the request fails or times out and the caller gave

@@ -5,14 +5,14 @@
 void SystemManager::NetworkConnection(const engine::WebAddress& url, ResponseCallback Done,
                                       std::function<void()> ConnectError, ResponseCallback Fail,
                                       std::function<void()> Disposed) {
-    network::Connect(url, std::move(Done), std::move(ConnectError), std::move(Fail), std::move(Disposed));
+    net::Connect(url, std::move(Done), std::move(ConnectError), std::move(Fail), std::move(Disposed));
 }
 
 void SystemManager::ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry,
                                            std::function<void()> Cancel) {
-    network::ShowErrorDialog(title, std::move(Retry), std::move(Cancel));
+    net::ShowErrorDialog(title, std::move(Retry), std::move(Cancel));
 }
 
 void SystemManager::ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK) {
-    network::ShowErrorDialog(title, std::move(OK));
+    net::ShowErrorDialog(title, std::move(OK));
 }

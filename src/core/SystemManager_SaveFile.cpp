@@ -76,7 +76,7 @@ void SystemManager::ShowSaveFileInTheWayDialog() {
     dialog.yesLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Retry);
     dialog.yes = RetryMovingSaveFileAside;
     dialog.noLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Cancel);
-    network::Present(std::move(dialog), "Unreadable save file dialog");
+    net::Present(std::move(dialog), "Unreadable save file dialog");
 }
 
 void SystemManager::RetryMovingSaveFileAside() {

@@ -42,7 +42,7 @@ engine::Component* RequestHost() {
 
 }  // namespace
 
-namespace network {
+namespace net {
 
 void Present(core::NetworkErrorDialog dialog, const std::string& what) {
     if (engine::Hooks::Installed<core::hooks::ShowNetworkErrorDialog>()) {
@@ -98,4 +98,4 @@ void ShowErrorDialog(const std::string& title, std::function<void()> OK) {
     Present(std::move(dialog), what);
 }
 
-}  // namespace network
+}  // namespace net

@@ -13,7 +13,7 @@ class WebRequest;
 class WebAddress;
 }
 
-namespace network {
+namespace net {
 
 using ResponseCallback = std::function<void(const std::shared_ptr<engine::WebRequest>& response)>;
 
@@ -31,4 +31,4 @@ void ShowErrorDialog(const std::string& title, std::function<void()> OK);
 // without one it is only logged, as what.
 void Present(core::NetworkErrorDialog dialog, const std::string& what);
 
-}  // namespace network
+}  // namespace net
