@@ -23,7 +23,6 @@ protected:
     }
     ~FloorShell() override {
         runtime.End();
-        PrimaryAdUtility::rewardCompletion = nullptr;  // the video that never answered
         platform::SetAds(nullptr);
     }
     // Presses a button once its dialog has popped up, then lets the next one open.
