@@ -17,6 +17,7 @@
 #include "core/ads/AdService.h"
 #include "core/ads/MovieAdStatus.h"
 #include "core/capture/ScreenCapture.h"
+#include "core/events/SpecialEvents.h"
 #include "core/ads/PrimaryAdUtility.h"
 #include "core/input/BackKey.h"
 #include "core/net/NetworkDialogs.h"
@@ -47,18 +48,8 @@ public:
     // localisation below the core reads the same type.
     using SupportLanguages = Tabula::InterfaceLanguage;
 
-    // Each value is the id of the illustration the event unlocks.
-    enum class SpecialEvent : std::int32_t {
-        Noting = 0,
-        Birthday = 16,
-        Driving = 17,
-        Illumination = 18,
-        Kimono = 19,
-        Salvora_Tevri = 20,
-        TargetAmount_100000000 = 21,
-        TargetAmount_300000000 = 22,
-        Complete = 23,
-    };
+    // Each value is the id of the illustration the event unlocks (core/events/SpecialEvents.h).
+    using SpecialEvent = ::SpecialEvent;
 
     // --- Start-up signal (SystemManager_Startup.cpp) ---
     using InitializeDelegate = std::function<void()>;
@@ -221,7 +212,7 @@ public:
     static bool CanShowTips();
     static bool CanShowTextAD();
 
-    // --- Special events (SystemManager_SpecialEvent.cpp) ---
+    // --- Special events (SystemManager_SpecialEvent.cpp, over core/events/SpecialEvents.h) ---
     // The event when it is due, else Noting; an event whose illustration is recorded (in
     // any state) never comes again. Changes nothing.
     static SpecialEvent SpecialEventCheck(SpecialEvent checkSpecialEvent);
