@@ -217,7 +217,7 @@ public:
     // any state) never comes again. Changes nothing.
     static SpecialEvent SpecialEventCheck(SpecialEvent checkSpecialEvent);
 
-    // --- Sibling title and outside links (SystemManager_Links.cpp) ---
+    // --- Sibling title and outside links (SystemManager_Links.cpp, over core/links/OutsideLinks.h) ---
     // Asks the platform whether the sibling title is installed; the answer arrives later
     // at OnPackageCheckResult.
     static void CheckInstallSalvora1();
