@@ -1,7 +1,10 @@
 #pragma once
 // SystemManager: the application manager. One scene object, created in the start-up
-// scene and kept for the whole run; nearly everything reaches it through its static
-// operations. Its operations are grouped by the file that implements them.
+// scene and kept for the whole run. It owns the services with state (the save store, the
+// back key, the ads, the screen capture); the concerns without state live in modules of
+// their own (network dialogs, notices, special events, outside links, packs). The static
+// operations the game calls are thin forwarders to the registered manager's services,
+// grouped by the file that implements them.
 //
 // Wake: registers as the singleton, survives scene loads, fixes the interface language
 // from the device language. Start: loads the save (or registers a new player), sets up
