@@ -26,6 +26,7 @@
 #include "core/net/NetworkDialogs.h"
 #include "core/save/SaveData.h"
 #include "core/save/SaveStore.h"
+#include "core/signals/StartupSignal.h"
 #include "tables/localize/InterfaceLanguage.h"
 
 namespace engine {
@@ -54,23 +55,9 @@ public:
     // Each value is the id of the illustration the event unlocks (core/events/SpecialEvents.h).
     using SpecialEvent = ::SpecialEvent;
 
-    // --- Start-up signal (SystemManager_Startup.cpp) ---
-    using InitializeDelegate = std::function<void()>;
-    // Handlers by subscription order. Raising calls each handler present when the raise
-    // began once, even one that removes itself (or another) meanwhile.
-    class InitializeEvent {
-    public:
-        using Token = std::uint64_t;
-        InitializeEvent();  // holds one handler that does nothing, so it is never empty
-        Token Add(InitializeDelegate handler);
-        void Remove(Token token);
-        void Raise();
-        std::size_t Count() const { return handlers_.size(); }
-
-    private:
-        std::vector<std::pair<Token, InitializeDelegate>> handlers_;
-        Token next_ = 1;
-    };
+    // --- Start-up signal (core/signals/StartupSignal.h) ---
+    using InitializeDelegate = StartupSignal::Handler;
+    using InitializeEvent = StartupSignal;
     // Raised once, in the manager's start step; a handler added afterwards is never called.
     static inline InitializeEvent InitHandler;
 

@@ -1,4 +1,4 @@
-// The manager's wake and start steps, and the start-up signal they raise.
+// The manager's wake and start steps; the start step raises the start-up signal.
 #include "core/SystemManager.h"
 #include "engine/Device.h"
 #include "engine/scene/GameObject.h"
@@ -9,30 +9,12 @@ namespace {
 
 // Process-wide: every test starts and ends with no start-up handler and no level-up running.
 [[maybe_unused]] const bool kResetForTests = (engine::Hooks::OnResetForTests([] {
-                                                  SystemManager::InitHandler = SystemManager::InitializeEvent();
+                                                  SystemManager::InitHandler = StartupSignal();
                                                   SystemManager::IsLevelUP = false;
                                               }),
                                               true);
 
 }  // namespace
-
-SystemManager::InitializeEvent::InitializeEvent() { Add([] {}); }
-
-SystemManager::InitializeEvent::Token SystemManager::InitializeEvent::Add(InitializeDelegate handler) {
-    const Token token = next_++;
-    handlers_.emplace_back(token, std::move(handler));
-    return token;
-}
-
-void SystemManager::InitializeEvent::Remove(Token token) {
-    std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
-}
-
-void SystemManager::InitializeEvent::Raise() {
-    const auto snapshot = handlers_;  // handlers remove themselves while it runs
-    for (const auto& [token, handler] : snapshot)
-        if (handler) handler();
-}
 
 void SystemManager::Awake() {
     SceneSingleton::Awake();
