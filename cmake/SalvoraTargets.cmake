@@ -30,8 +30,9 @@ function(salvora_test folder)
   add_executable(${target} ${sources})
   target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE ${ARG_DEPS} salvora_testsupport GTest::gmock)
-  # Its objects go into each program directly, so its resolver stands in front of the C library's.
-  target_link_libraries(${target} PRIVATE salvora_resolverguard)
+  # Their objects go into each program directly: the guard's resolver stands in front of the C
+  # library's, and the hook reset's listener is there though no test names it.
+  target_link_libraries(${target} PRIVATE salvora_resolverguard salvora_freshhooks)
   gtest_discover_tests(${target}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

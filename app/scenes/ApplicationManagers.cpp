@@ -10,7 +10,7 @@
 
 namespace app {
 
-void CreateApplicationManagers() {
+engine::GameObject* CreateApplicationManagers() {
     // The interface root reads texts while the scene is built, before the manager wakes.
     SystemManager::ConnectLowerLayers();
     // The phone services' desktop stand-ins, before the manager's start step sets up the ads.
@@ -19,6 +19,7 @@ void CreateApplicationManagers() {
     system->AddComponent<SystemManager>();
     engine::GameObject::Create("SoundManager", system)->AddComponent<SoundManager>();
     engine::GameObject::Create("FadeManager", system)->AddComponent<FadeManager>();
+    return system;
 }
 
 }  // namespace app

@@ -1,7 +1,9 @@
 // Scene "init": the managers, the interface root, then the start-up's own objects.
 #include "app/scenes/StartupScenes.h"
+#include "engine/Hooks.h"
 #include "engine/scene/SceneManager.h"
 #include "floor/FloorLink.h"
+#include "floor/show/PresentationInstall.h"
 #include "menus/MenusInstall.h"
 #include "menus/StoryMenus.h"
 #include "menus/loginbonus/LoginBonusInstall.h"
@@ -14,30 +16,45 @@
 namespace app {
 namespace {
 
+// What the layers above hand the layers below, kept on the application manager's object,
+// which lasts the whole run (a duplicate manager takes its copy away with it).
+class LayerHooks final : public engine::Component {
+public:
+    engine::HookTokens tokens;
+};
+
 // The start-up's information page and tips, the tip and text-ad panels they open, and the
 // header the review's reward refreshes.
-void ConnectNoticeSteps() {
-    menus::InstallNoticePanels();
-    DefaultUI::HeaderUpdateStateHook = [] {
+engine::HookTokens ConnectNoticeSteps() {
+    using engine::Hooks::Install;
+    engine::HookTokens tokens = menus::InstallNoticePanels();
+    tokens.Add(Install<DefaultUI::HeaderUpdateStateHook>([] {
         if (shopfloor::FloorLink* floor = shopfloor::FloorLink::Current()) floor->UpdateHeader();
-    };
-    startup::shell::InformationPresenter = [](std::function<void()> close) {
-        DefaultUI::ShowInformation(true, std::move(close));
-    };
-    startup::shell::TipsPresenter = [](std::function<void()> close) { DefaultUI::ShowTips(std::move(close)); };
+    }));
+    tokens.Add(Install<startup::shell::InformationPresenter>(
+        [](std::function<void()> close) { DefaultUI::ShowInformation(true, std::move(close)); }));
+    tokens.Add(Install<startup::shell::TipsPresenter>([](std::function<void()> close) { DefaultUI::ShowTips(std::move(close)); }));
+    return tokens;
+}
+
+engine::HookTokens InstallLayers() {
+    engine::HookTokens tokens;
+    tokens.Add(menus::InstallDiaItems());
+    tokens.Add(ConnectNoticeSteps());
+    tokens.Add(menus::InstallMenus());
+    tokens.Add(menus::InstallStoryMenus());
+    tokens.Add(menus::InstallLoginBonusPanel());
+    tokens.Add(shopfloor::InstallPresentationHooks());
+    return tokens;
 }
 
 }  // namespace
 
 void RegisterStartupScenes() {
     engine::SceneManager::Register(kFirstScene, [] {
-        CreateApplicationManagers();
+        engine::GameObject* managers = CreateApplicationManagers();
         DefaultUI::Create();
-        menus::InstallDiaItems();
-        ConnectNoticeSteps();
-        menus::InstallMenus();
-        menus::InstallStoryMenus();
-        menus::InstallLoginBonusPanel();
+        managers->AddComponent<LayerHooks>()->tokens = InstallLayers();
         startup::BuildInitScene();
     });
     RegisterGameScene();

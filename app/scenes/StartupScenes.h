@@ -1,5 +1,9 @@
 #pragma once
 // The scenes the runner knows, and the one it starts with.
+namespace engine {
+class GameObject;
+}
+
 namespace app {
 
 inline constexpr const char* kFirstScene = "init";
@@ -11,7 +15,8 @@ void RegisterGameScene();
 // Scene "intro", the first-run story.
 void RegisterIntroScene();
 
-// The application, sound and fade managers, as the start-up scene holds them.
-void CreateApplicationManagers();
+// The application, sound and fade managers, as the start-up scene holds them; answers the
+// application manager's object, which lasts the whole run.
+engine::GameObject* CreateApplicationManagers();
 
 }  // namespace app

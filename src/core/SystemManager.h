@@ -1,7 +1,10 @@
 #pragma once
 // SystemManager: the application manager. One scene object, created in the start-up
-// scene and kept for the whole run; nearly everything reaches it through its static
-// operations. Its operations are grouped by the file that implements them.
+// scene and kept for the whole run. It owns the services with state (the save store, the
+// back key, the ads, the screen capture); the concerns without state live in modules of
+// their own (network dialogs, notices, special events, outside links, packs). The static
+// operations the game calls are thin forwarders to the registered manager's services,
+// grouped by the file that implements them.
 //
 // Wake: registers as the singleton, survives scene loads, fixes the interface language
 // from the device language. Start: loads the save (or registers a new player), sets up
@@ -13,9 +16,17 @@
 #include <vector>
 
 #include "core/SceneSingleton.h"
+#include "core/UpperLayerHooks.h"
+#include "core/ads/AdService.h"
 #include "core/ads/MovieAdStatus.h"
+#include "core/capture/ScreenCapture.h"
+#include "core/events/SpecialEvents.h"
 #include "core/ads/PrimaryAdUtility.h"
+#include "core/input/BackKey.h"
+#include "core/net/NetworkDialogs.h"
 #include "core/save/SaveData.h"
+#include "core/save/SaveStore.h"
+#include "core/signals/StartupSignal.h"
 #include "tables/localize/InterfaceLanguage.h"
 
 namespace engine {
@@ -41,36 +52,12 @@ public:
     // localisation below the core reads the same type.
     using SupportLanguages = Tabula::InterfaceLanguage;
 
-    // Each value is the id of the illustration the event unlocks.
-    enum class SpecialEvent : std::int32_t {
-        Noting = 0,
-        Birthday = 16,
-        Driving = 17,
-        Illumination = 18,
-        Kimono = 19,
-        Salvora_Tevri = 20,
-        TargetAmount_100000000 = 21,
-        TargetAmount_300000000 = 22,
-        Complete = 23,
-    };
+    // Each value is the id of the illustration the event unlocks (core/events/SpecialEvents.h).
+    using SpecialEvent = ::SpecialEvent;
 
-    // --- Start-up signal (SystemManager_Startup.cpp) ---
-    using InitializeDelegate = std::function<void()>;
-    // Handlers by subscription order. Raising calls each handler present when the raise
-    // began once, even one that removes itself (or another) meanwhile.
-    class InitializeEvent {
-    public:
-        using Token = std::uint64_t;
-        InitializeEvent();  // holds one handler that does nothing, so it is never empty
-        Token Add(InitializeDelegate handler);
-        void Remove(Token token);
-        void Raise();
-        std::size_t Count() const { return handlers_.size(); }
-
-    private:
-        std::vector<std::pair<Token, InitializeDelegate>> handlers_;
-        Token next_ = 1;
-    };
+    // --- Start-up signal (core/signals/StartupSignal.h) ---
+    using InitializeDelegate = StartupSignal::Handler;
+    using InitializeEvent = StartupSignal;
     // Raised once, in the manager's start step; a handler added afterwards is never called.
     static inline InitializeEvent InitHandler;
 
@@ -93,7 +80,9 @@ public:
     // running it again changes nothing.
     static void ConnectLowerLayers();
 
-    // --- Save file (SystemManager_SaveFile.cpp) ---
+    // --- Save file (SystemManager_SaveFile.cpp, over core/save/SaveStore.h) ---
+    // The registered manager's save store; nullptr without a manager.
+    static SaveStore* Saves();
     // The registered manager's save. Throws std::logic_error when no manager is registered
     // or no save is loaded yet (IsRegistedUser tells).
     static ::SaveData& SaveData();
@@ -115,15 +104,20 @@ public:
     // Credits SurplusAppealPoint level by level: each level reached unlocks its
     // illustration and opens its chat thread; the rest is added at the end.
     static void CheckSurplusAppealPoint();
-    // <data folder>/datas/savedata.bin; creates the folder when it is missing.
+    // Appeal points the item shop has granted but not yet added while its meter runs (the
+    // save store's). Throws std::logic_error when no manager is registered.
+    static std::int32_t& SurplusAppealPoint();
+    // <data folder>/datas/savedata.bin; makes nothing (the store makes the folder before
+    // its first write).
     static std::string GetSaveDataPath();
-    // Appeal points the item shop has granted but not yet added while its meter runs.
-    static inline std::int32_t SurplusAppealPoint = 0;
 
-    // --- Advertising (SystemManager_Ads.cpp) ---
-    // Results reach the callers only through their callbacks, on later frames.
-    using SecondaryMovieDelegate = std::function<void(MovieAdStatus status)>;
-    using SecondaryMovieInterstitialDelegate = std::function<void(MovieAdStatus status)>;
+    // --- Advertising (SystemManager_Ads.cpp, over core/ads/AdService.h) ---
+    // Results reach the callers only through their callbacks, on later frames. Without a
+    // manager a call is dropped with a log line.
+    using SecondaryMovieDelegate = AdService::MovieDelegate;
+    using SecondaryMovieInterstitialDelegate = AdService::MovieDelegate;
+    // The registered manager's ad service; nullptr without a manager.
+    static AdService* Ads();
     // The primary wrapper on the manager's object; nullptr without a manager.
     static PrimaryAdUtility* PrimaryAds();
     // The secondary network in its three roles: banners and interstitial, rewarded movie,
@@ -151,22 +145,15 @@ public:
     // Status messages of the secondary movies: the status number first, the ad's id third.
     static void MovieRewardCallback(const std::vector<std::string>& values);
     static void MovieInterstitialCallback(const std::vector<std::string>& values);
-    // The caller of the secondary movie now playing: set before the movie starts, cleared
-    // once the movie ended (AdClose, FailedPlaying or NotPrepared).
-    static inline SecondaryMovieDelegate SecondaryMovieCompletion;
-    // Receiver of movie-interstitial statuses; nothing in the game sets it.
-    static inline SecondaryMovieInterstitialDelegate SecondaryMovieInterstitialCompletion;
     // The content names of the finished-view analytics events.
-    static constexpr const char* kRewardedMovieContentName = "SecondaryRewardedMovie";
-    static constexpr const char* kMovieInterstitialContentName = "SecondaryMovieInterstitial";
-
-    // --- Movie-interstitial frequency (SystemManager_InterstitialCounter.cpp) ---
-    // Counts every read; true on the first read after launch and then every fifth.
+    static constexpr const char* kRewardedMovieContentName = AdService::kRewardedMovieContentName;
+    static constexpr const char* kMovieInterstitialContentName = AdService::kMovieInterstitialContentName;
+    // The movie-interstitial frequency: counts every read; true on the first read after
+    // launch and then every fifth. False without a manager.
     static bool CanInterstitalAdStart();
-    static inline std::int32_t InterstitalAdCounter = 4;
 
-    // --- Network (SystemManager_Network.cpp) ---
-    using ResponseCallback = std::function<void(const std::shared_ptr<engine::WebRequest>& response)>;
+    // --- Network (SystemManager_Network.cpp, over core/net/NetworkDialogs.h) ---
+    using ResponseCallback = net::ResponseCallback;
     // GET of url with a 120-second time-out, hosted on the manager's object so it outlives
     // scene changes; the result comes only through the callbacks, each of which may be
     // empty. Without network, or when the request fails or times out and the caller gave
@@ -181,18 +168,9 @@ public:
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry, std::function<void()> Cancel);
     // The OK-style dialog with its usual button label.
     static void ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK);
-    // What the network-error dialog (and the unreadable-save dialog, which has the same
-    // shape) asks the modal dialog to show. The dialog layer sets
-    // NetworkErrorDialogPresenter; until it does, the dialog is only logged.
-    struct NetworkErrorDialog {
-        bool yesNo = false;         // DialogStyle YesNo, else OK
-        std::string title;
-        std::string yesLabel;       // "" keeps the label the style gives the button
-        std::function<void()> yes;  // may be empty; any button also closes the dialog
-        std::string noLabel;
-        std::function<void()> no;
-    };
-    static inline std::function<void(NetworkErrorDialog)> NetworkErrorDialogPresenter;
+    // What the network-error dialog asks the dialog layer to show (core::hooks::
+    // ShowNetworkErrorDialog); until that layer is there, the dialog is only logged.
+    using NetworkErrorDialog = core::NetworkErrorDialog;
 
     // --- Delayed callbacks (SystemManager_Delayed.cpp) ---
     // Held by the caller's object (engine::Component::CallAfter), so a call dies with its
@@ -207,33 +185,18 @@ public:
     // The manager's own object, kept across every scene load; nullptr without a manager.
     static engine::Component* PersistentHost();
 
-    // --- Back key and quit question (SystemManager_BackKey.cpp) ---
-    // The back key (Escape) is checked every frame in Update: after the tutorial, with a
-    // pop-up menu open, it closes the menus; otherwise it asks to quit. A panel that takes
-    // the back key itself (IsBackKeyTakenHook) leaves both alone.
+    // --- Back key and quit question (SystemManager_BackKey.cpp, over core/input/BackKey.h) ---
+    // The back key (Escape) is checked every frame in Update.
 
     // The quit question, at most one at a time: Yes quits, No closes it.
     static void ShowQuitMessage();
     // True while the quit question is open.
-    static bool IsQuitMessageShown() { return isShown; }
-    // What the quit question asks the modal dialog to show: style YesNo with the style's
-    // own labels; the dialog closes itself on either button, then calls that button's action.
-    struct QuitDialog {
-        std::string title;
-        std::function<void()> yes;
-        std::function<void()> no;
-    };
-    // Set by the dialog layer (DefaultDialog). Until it is, the back key only logs.
-    static inline std::function<void(QuitDialog)> QuitDialogPresenter;
-    // Set by the interface root: DefaultUI::IsOpenMenus and DefaultUI::CloseMenus.
-    // Until they are, no menu counts as open.
-    static inline std::function<bool()> IsOpenMenusHook;
-    static inline std::function<void()> CloseMenusHook;
-    // Set by the interface root: true while a panel that answers the back key itself is
-    // open (the web view panel, an ad or store screen); that frame's back key is the panel's alone.
-    static inline std::function<bool()> IsBackKeyTakenHook;
+    static bool IsQuitMessageShown();
+    // What the quit question asks the dialog layer to show (core::hooks::ShowQuitDialog);
+    // until that layer is there, the back key only logs.
+    using QuitDialog = core::QuitDialog;
 
-    // --- Once-a-day notices (SystemManager_Notices.cpp) ---
+    // --- Once-a-day notices (SystemManager_Notices.cpp, over core/notices/DailyNotices.h) ---
     // true switches the notice off for today (the key holds today's short date text);
     // false switches it on again (the key is deleted).
     static void SetInformation(bool isLock);
@@ -244,18 +207,18 @@ public:
     static bool CanShowTips();
     static bool CanShowTextAD();
 
-    // --- Special events (SystemManager_SpecialEvent.cpp) ---
+    // --- Special events (SystemManager_SpecialEvent.cpp, over core/events/SpecialEvents.h) ---
     // The event when it is due, else Noting; an event whose illustration is recorded (in
     // any state) never comes again. Changes nothing.
     static SpecialEvent SpecialEventCheck(SpecialEvent checkSpecialEvent);
 
-    // --- Sibling title and outside links (SystemManager_Links.cpp) ---
+    // --- Sibling title and outside links (SystemManager_Links.cpp, over core/links/OutsideLinks.h) ---
     // Asks the platform whether the sibling title is installed; the answer arrives later
     // at OnPackageCheckResult.
     static void CheckInstallSalvora1();
-    // Set by the shop floor each time its scene starts; run when the sibling title is
-    // found and its event is due.
-    static inline std::function<void()> Salvora1InstalledEvent;
+    // The slot the shop floor fills each time its scene starts; run when the sibling title
+    // is found and its event is due.
+    using Salvora1InstalledEvent = core::hooks::Salvora1Installed;
     void OnPackageCheckResult(const platform::PackageCheck::Result& result);
     void Salvora1Installed();
     // Opens the maker's social-network page in the browser (it checks nothing).
@@ -263,9 +226,9 @@ public:
     // Opens a new support mail (a mailto link: subject, device information in the body).
     static void SendMail();
 
-    // --- Screen capture (SystemManager_Capture.cpp) ---
+    // --- Screen capture (SystemManager_Capture.cpp, over core/capture/ScreenCapture.h) ---
     // The picture read back from a capture file; nullptr when it could not be read.
-    using CaptureDelegate = std::function<void(std::shared_ptr<engine::Texture> picture)>;
+    using CaptureDelegate = ScreenCapture::Delegate;
     // One frame later captures the screen into datas/<name> of the data folder (a capture
     // of the same name is replaced); one frame after that reads the file back and hands
     // the picture to after. Without a manager, after(nullptr) on the next frame.
@@ -275,7 +238,7 @@ public:
     // Reads the capture back through a file:// request and calls Completion once with it.
     static engine::Routine LoadingCapture(std::string name, CaptureDelegate Completion);
 
-    // --- Paid-currency packs (SystemManager_Purchase.cpp) ---
+    // --- Paid-currency packs (SystemManager_Purchase.cpp, over core/packs/DiaPacks.h) ---
     // The table spells the maker word "jp.orVell", the store "jp.orvell": reverse false
     // turns the table's form into the store's, true the store's into the table's.
     static std::string GetIdentifier(const std::string& Identifier, bool reverse);
@@ -295,13 +258,12 @@ protected:
     void Update() override;
 
 private:
-    // The start step's ad set-up: movie status targets, the primary network, the bottom banner.
-    void SetUpAds();
     static void ShowSaveFileInTheWayDialog();
     static void RetryMovingSaveFileAside();
 
-    std::unique_ptr<::SaveData> mSaveData;  // the one in-memory save; absent until loaded or registered
-    bool mSaveFileInTheWay = false;         // an unreadable save file could not be moved aside
+    SaveStore saves_;
+    BackKey backKey_;
+    AdService ads_{*this};
+    ScreenCapture capture_{*this};
     SupportLanguages _language = SupportLanguages::Japanase;
-    static inline bool isShown = false;  // the quit question is open
 };

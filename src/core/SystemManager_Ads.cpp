@@ -1,53 +1,27 @@
-// The game's ad operations over the three networks: menu interstitial, rewarded movie,
-// movie interstitial, the third network's interstitial, and the secondary movies' statuses.
-#include <charconv>
-
+// The ad operations the game calls, over the manager's ad service (core/ads/AdService.h).
 #include "core/SystemManager.h"
 #include "engine/Log.h"
-#include "engine/loop/MainThreadQueue.h"
 #include "platform/Ads.h"
-#include "platform/Analytics.h"
 
 namespace {
 
-const char* StatusName(MovieAdStatus status) {
-    switch (status) {
-        case MovieAdStatus::NotPrepared: return "NotPrepared";
-        case MovieAdStatus::PrepareSuccess: return "PrepareSuccess";
-        case MovieAdStatus::StartPlaying: return "StartPlaying";
-        case MovieAdStatus::FinishedPlaying: return "FinishedPlaying";
-        case MovieAdStatus::FailedPlaying: return "FailedPlaying";
-        case MovieAdStatus::AdClose: return "AdClose";
-    }
-    return "Unknown";
-}
-
-// The status of a movie message; nothing (with a log line) for a message without one.
-std::optional<MovieAdStatus> StatusOf(const std::vector<std::string>& values) {
-    int number = -1;
-    if (!values.empty()) std::from_chars(values[0].data(), values[0].data() + values[0].size(), number);
-    if (number < 0 || number > int(MovieAdStatus::AdClose)) {
-        engine::Log::Warning("Movie ad message without a status: " + (values.empty() ? std::string("(empty)") : values[0]));
-        return std::nullopt;
-    }
-    return MovieAdStatus(number);
-}
-
-void SendFinishedView(const char* contentName, const std::vector<std::string>& values) {
-    platform::CurrentAnalytics().SendContentView({contentName, StatusName(MovieAdStatus::FinishedPlaying),
-                                                  values.size() > 2 ? values[2] : std::string()});
-}
-
-bool EndsMovie(MovieAdStatus status) {
-    return status == MovieAdStatus::AdClose || status == MovieAdStatus::FailedPlaying ||
-           status == MovieAdStatus::NotPrepared;
+// Without a manager an ad call is dropped with a log line; its callbacks never run.
+AdService* Service(const char* call) {
+    if (AdService* ads = SystemManager::Ads()) return ads;
+    engine::Log::Warning(std::string(call) + ": no application manager");
+    return nullptr;
 }
 
 }  // namespace
 
-PrimaryAdUtility* SystemManager::PrimaryAds() {
+AdService* SystemManager::Ads() {
     SystemManager* manager = Registered();
-    return manager ? manager->GetComponent<PrimaryAdUtility>() : nullptr;
+    return manager ? &manager->ads_ : nullptr;
+}
+
+PrimaryAdUtility* SystemManager::PrimaryAds() {
+    AdService* ads = Ads();
+    return ads ? ads->Primary() : nullptr;
 }
 
 platform::SecondaryAdNetwork& SystemManager::SecondaryAds() { return platform::CurrentAds().Secondary(); }
@@ -55,93 +29,33 @@ platform::SecondaryAdNetwork& SystemManager::SecondaryMovieAds() { return platfo
 platform::SecondaryAdNetwork& SystemManager::SecondaryMovieInterstitialAds() { return platform::CurrentAds().Secondary(); }
 platform::TertiaryAdNetwork& SystemManager::TertiaryAds() { return platform::CurrentAds().Tertiary(); }
 
-void SystemManager::SetUpAds() {
-    SecondaryMovieAds().SetMovieRewardTarget(this, [](const std::vector<std::string>& values) { MovieRewardCallback(values); });
-    SecondaryMovieInterstitialAds().SetMovieInterstitialTarget(
-        this, [](const std::vector<std::string>& values) { MovieInterstitialCallback(values); });
-    PrimaryAdUtility* primary = PrimaryAds();
-    if (!primary) {
-        engine::Log::Warning("No primary ad wrapper on the manager; the bottom banner stays off");
-        return;
-    }
-    primary->Initialize();
-    // The bottom banner comes from the primary network when it loads, else from the secondary.
-    primary->ShowBanner([](bool loaded) {
-        if (loaded) SecondaryAds().HideBanner(0);
-        else SecondaryAds().ShowBanner(0);
-    });
-}
-
 void SystemManager::ShowInterstitialAd() {
-    PrimaryAdUtility* primary = PrimaryAds();
-    if (!primary) return;
-    primary->ShowInterstitial([](bool shown) {
-        if (!shown) SecondaryAds().ShowInterstitial(0);
-    });
+    if (AdService* ads = Service("ShowInterstitialAd")) ads->ShowInterstitial();
 }
 
 void SystemManager::MovieAdStart(SecondaryMovieDelegate completion, PrimaryAdUtility::AdCompletion successCompletion) {
-    const auto secondaryMovie = [completion] {
-        platform::SecondaryAdNetwork& movies = SecondaryMovieAds();
-        if (!movies.IsMovieRewardPrepared()) {
-            if (completion) completion(MovieAdStatus::NotPrepared);
-            return;
-        }
-        // Stored first: the movie's first status may come before anything else runs.
-        SecondaryMovieCompletion = completion;
-        movies.PlayMovieReward();
-    };
-    PrimaryAdUtility* primary = PrimaryAds();
-    if (!primary) {
-        secondaryMovie();
-        return;
-    }
-    const bool primaryReady = primary->IsRewardedVideoReady();
-    primary->ShowRewardedInterstitial([primaryReady, secondaryMovie, successCompletion](bool rewarded) {
-        if (!primaryReady) secondaryMovie();
-        else if (successCompletion) successCompletion(rewarded);
-    });
+    if (AdService* ads = Service("MovieAdStart")) ads->MovieAdStart(std::move(completion), std::move(successCompletion));
 }
 
 void SystemManager::MovieInterstitialAdStart(SecondaryMovieInterstitialDelegate complete,
                                              PrimaryAdUtility::AdCompletion successCompletion) {
-    PrimaryAdUtility* primary = PrimaryAds();
-    const bool primaryReady = primary && primary->IsRewardedVideoReady();
-    if (!primaryReady) {
-        if (primary) primary->ShowRewardedInterstitial({});  // asks the network for the next video
-        if (complete) engine::MainThreadQueue::Post([complete] { complete(MovieAdStatus::FailedPlaying); });
-        return;
-    }
-    // The primary network says when its video plays; the caller hears it as StartPlaying.
-    primary->ShowRewardedInterstitial(
-        [successCompletion](bool rewarded) {
-            if (successCompletion) successCompletion(rewarded);
-        },
-        [complete] {
-            if (complete) complete(MovieAdStatus::StartPlaying);
-        });
+    if (AdService* ads = Service("MovieInterstitialAdStart"))
+        ads->MovieInterstitialAdStart(std::move(complete), std::move(successCompletion));
 }
 
 void SystemManager::TertiaryAds_ShowInterstitialAD(const std::string& locationName) {
-    platform::TertiaryAdNetwork& network = TertiaryAds();
-    if (network.HasCachedInterstitial(locationName)) network.ShowInterstitial(locationName);
-    else network.CacheInterstitial(locationName);
+    if (AdService* ads = Service("TertiaryAds_ShowInterstitialAD")) ads->TertiaryShowInterstitial(locationName);
 }
 
 void SystemManager::MovieRewardCallback(const std::vector<std::string>& values) {
-    const auto status = StatusOf(values);
-    if (!status) return;
-    // Kept across the call, so a caller that starts the next movie from here keeps its own.
-    const SecondaryMovieDelegate caller = SecondaryMovieCompletion;
-    if (EndsMovie(*status)) SecondaryMovieCompletion = nullptr;
-    if (caller) caller(*status);
-    if (*status == MovieAdStatus::FinishedPlaying) SendFinishedView(kRewardedMovieContentName, values);
+    if (AdService* ads = Service("MovieRewardCallback")) ads->OnMovieReward(values);
 }
 
 void SystemManager::MovieInterstitialCallback(const std::vector<std::string>& values) {
-    const auto status = StatusOf(values);
-    if (!status) return;
-    engine::Log::Info(std::string("Movie interstitial: ") + StatusName(*status));
-    if (SecondaryMovieInterstitialCompletion) SecondaryMovieInterstitialCompletion(*status);
-    if (*status == MovieAdStatus::FinishedPlaying) SendFinishedView(kMovieInterstitialContentName, values);
+    if (AdService* ads = Service("MovieInterstitialCallback")) ads->OnMovieInterstitial(values);
+}
+
+bool SystemManager::CanInterstitalAdStart() {
+    AdService* ads = Ads();
+    return ads && ads->CanInterstitialStart();
 }

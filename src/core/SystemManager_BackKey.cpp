@@ -1,37 +1,17 @@
-// The Android back key: close the open menus after the tutorial, otherwise ask to quit.
+// The back key's calls, over the manager's back-key service (core/input/BackKey.h).
 #include "core/SystemManager.h"
-#include "core/TutorialManager.h"
-#include "core/Utilities/Platform.h"
 #include "engine/Log.h"
-#include "engine/input/Input.h"
-#include "engine/loop/Application.h"
-#include "tables/localize/TabulaTextLocalize.h"
 
 void SystemManager::Update() {
-    if (Registered() != this) return;
-    if (!engine::Input::BackKeyReleased()) return;  // first: it is the cheap test, asked every frame
-    if (Utilities::Platform::OS() != "Android") return;
-    if (IsBackKeyTakenHook && IsBackKeyTakenHook()) return;
-    if (TutorialManager::IsFinished() && IsOpenMenusHook && IsOpenMenusHook()) {
-        if (CloseMenusHook) CloseMenusHook();
-        return;
-    }
-    ShowQuitMessage();
+    if (Registered() == this) backKey_.OnFrame();
 }
 
 void SystemManager::ShowQuitMessage() {
-    if (isShown) return;
-    if (!QuitDialogPresenter) {
-        engine::Log::Warning("Quit question not shown: no dialog layer");
-        return;
-    }
-    isShown = true;
-    QuitDialogPresenter(QuitDialog{
-        TabulaTextLocalize::Translate(Tabula::Languages::rowIds::AppQuitMessage),
-        [] {
-            isShown = false;
-            engine::Application::Quit();
-        },
-        [] { isShown = false; },
-    });
+    if (SystemManager* manager = Registered()) manager->backKey_.ShowQuitQuestion();
+    else engine::Log::Warning("Quit question not shown: no application manager");
+}
+
+bool SystemManager::IsQuitMessageShown() {
+    SystemManager* manager = Registered();
+    return manager && manager->backKey_.QuitQuestionShown();
 }

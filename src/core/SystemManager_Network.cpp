@@ -1,95 +1,18 @@
-#include <type_traits>
-
+// The network calls the game makes, over the guarded request and its dialog (core/net/NetworkDialogs.h).
 #include "core/SystemManager.h"
-#include "core/net/WWWClient.h"
-#include "engine/Log.h"
-#include "engine/loop/Runtime.h"
-#include "engine/scene/GameObject.h"
-#include "platform/Reachability.h"
-#include "tables/localize/TabulaStringLocalize.h"
-
-namespace {
-
-constexpr float kNetworkTimeout = 120.0f;
-
-// Carries requests while the application manager is not a scene object of its own.
-class NetworkRequestHost final : public engine::Component {};
-
-template <class Manager>
-engine::Component* ManagerObject() {
-    if constexpr (std::is_base_of_v<engine::Component, Manager>) {
-        // A manager registered outside the scenes (tools, tests) has no object to run routines.
-        Manager* manager = Manager::Registered();
-        return manager && manager->gameObject() && manager->isActiveAndEnabled() ? manager : nullptr;
-    } else {
-        return nullptr;
-    }
-}
-
-// The manager's object outlives scene changes, and so must the request.
-engine::Component* RequestHost() {
-    if (auto* manager = ManagerObject<SystemManager>()) return manager;
-    static engine::WeakRef<NetworkRequestHost> host;
-    if (!host && engine::Runtime::Current()) {
-        auto* object = engine::GameObject::Create("NetworkConnection");
-        engine::DontDestroyOnLoad(object);
-        host = object->AddComponent<NetworkRequestHost>();
-    }
-    return host.Get();
-}
-
-void Present(SystemManager::NetworkErrorDialog dialog) {
-    if (SystemManager::NetworkErrorDialogPresenter) {
-        SystemManager::NetworkErrorDialogPresenter(std::move(dialog));
-        return;
-    }
-    engine::Log::Warning("Network error dialog (no dialog layer to show it): " + dialog.title);
-}
-
-}  // namespace
+#include "core/net/NetworkDialogs.h"
 
 void SystemManager::NetworkConnection(const engine::WebAddress& url, ResponseCallback Done,
                                       std::function<void()> ConnectError, ResponseCallback Fail,
                                       std::function<void()> Disposed) {
-    const auto retry = [=] { NetworkConnection(url, Done, ConnectError, Fail, Disposed); };
-    if (!platform::Reachability::IsReachable()) {
-        if (ConnectError) ConnectError();
-        else ShowNetWorkErrorDialog("", retry, nullptr);
-        return;
-    }
-    WWWKit::WWWClient client(RequestHost(), url);
-    client.Timeout(kNetworkTimeout);
-    client.OnDone([Done](const std::shared_ptr<engine::WebRequest>& response) {
-        if (Done) Done(response);
-    });
-    client.OnFail([Fail, retry](const std::shared_ptr<engine::WebRequest>& response) {
-        if (Fail) Fail(response);
-        else ShowNetWorkErrorDialog("", retry, nullptr);
-    });
-    client.OnDisposed([Disposed, retry] {
-        if (Disposed) Disposed();
-        else ShowNetWorkErrorDialog("", retry, nullptr);
-    });
-    client.Request();
+    net::Connect(url, std::move(Done), std::move(ConnectError), std::move(Fail), std::move(Disposed));
 }
 
 void SystemManager::ShowNetWorkErrorDialog(const std::string& title, std::function<void()> Retry,
                                            std::function<void()> Cancel) {
-    NetworkErrorDialog dialog;
-    dialog.yesNo = bool(Cancel);
-    dialog.title = title.empty() ? TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::NetworkErrorMessage) : title;
-    dialog.yesLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Retry);
-    dialog.yes = std::move(Retry);
-    if (Cancel) {
-        dialog.noLabel = TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::Cancel);
-        dialog.no = std::move(Cancel);
-    }
-    Present(std::move(dialog));
+    net::ShowErrorDialog(title, std::move(Retry), std::move(Cancel));
 }
 
 void SystemManager::ShowNetWorkErrorDialog(const std::string& title, std::function<void()> OK) {
-    NetworkErrorDialog dialog;
-    dialog.title = title.empty() ? TabulaStringLocalize::GetLocalize(Tabula::Languages::rowIds::NetworkErrorMessage) : title;
-    dialog.yes = std::move(OK);
-    Present(std::move(dialog));
+    net::ShowErrorDialog(title, std::move(OK));
 }

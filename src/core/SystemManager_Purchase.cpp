@@ -1,29 +1,13 @@
-// Paid-currency product ids: the table and the store spell the maker word differently.
+// The pack calls the game makes, over core/packs/DiaPacks.h.
 #include "core/SystemManager.h"
-#include "core/Utilities/PrefKey.h"
-#include "engine/PlayerPrefs.h"
-#include "tables/sheets/Dias.h"
-
-namespace {
-
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-    return text;
-}
-
-}  // namespace
+#include "core/packs/DiaPacks.h"
 
 std::string SystemManager::GetIdentifier(const std::string& Identifier, bool reverse) {
-    return reverse ? ReplaceAll(Identifier, "jp.orvell", "jp.orVell") : ReplaceAll(Identifier, "jp.orVell", "jp.orvell");
+    return packs::StoreIdentifier(Identifier, reverse);
 }
 
-const Tabula::DiasRow* SystemManager::GetPurchaseItem(const std::string& Identifier) {
-    return Tabula::Dias::Instance().FindFirst(&Tabula::DiasRow::_Identifier, Identifier);
-}
+const Tabula::DiasRow* SystemManager::GetPurchaseItem(const std::string& Identifier) { return packs::Find(Identifier); }
 
-bool SystemManager::IsFirstDiaItemPurcharse() { return engine::PlayerPrefs::GetInt(Utilities::PrefKey::OnlyDiaItem, 0) == 1; }
+bool SystemManager::IsFirstDiaItemPurcharse() { return packs::IsOneTimePackBought(); }
 
-void SystemManager::SetIsFirstDiaItemPurcharse(bool bought) {
-    if (bought) engine::PlayerPrefs::SetInt(Utilities::PrefKey::OnlyDiaItem, 1);
-}
+void SystemManager::SetIsFirstDiaItemPurcharse(bool bought) { packs::SetOneTimePackBought(bought); }

@@ -1,27 +1,20 @@
-// The manager's wake and start steps, and the start-up signal they raise.
+// The manager's wake and start steps; the start step raises the start-up signal.
 #include "core/SystemManager.h"
 #include "engine/Device.h"
 #include "engine/scene/GameObject.h"
 #include "platform/Ads.h"
 #include "platform/PackageCheck.h"
 
-SystemManager::InitializeEvent::InitializeEvent() { Add([] {}); }
+namespace {
 
-SystemManager::InitializeEvent::Token SystemManager::InitializeEvent::Add(InitializeDelegate handler) {
-    const Token token = next_++;
-    handlers_.emplace_back(token, std::move(handler));
-    return token;
-}
+// Process-wide: every test starts and ends with no start-up handler and no level-up running.
+[[maybe_unused]] const bool kResetForTests = (engine::Hooks::OnResetForTests([] {
+                                                  SystemManager::InitHandler = StartupSignal();
+                                                  SystemManager::IsLevelUP = false;
+                                              }),
+                                              true);
 
-void SystemManager::InitializeEvent::Remove(Token token) {
-    std::erase_if(handlers_, [token](const auto& entry) { return entry.first == token; });
-}
-
-void SystemManager::InitializeEvent::Raise() {
-    const auto snapshot = handlers_;  // handlers remove themselves while it runs
-    for (const auto& [token, handler] : snapshot)
-        if (handler) handler();
-}
+}  // namespace
 
 void SystemManager::Awake() {
     SceneSingleton::Awake();
@@ -40,7 +33,7 @@ void SystemManager::Start() {
     LoadingSaveData();
     if (!IsRegistedUser()) RegistedUserData();
 
-    SetUpAds();
+    ads_.SetUp();
 
     InitHandler.Raise();
 

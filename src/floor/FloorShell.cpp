@@ -19,7 +19,7 @@ void SetEffectCameraDepth(int depth) {
     if (engine::Camera* camera = DefaultUI::CameraSPEffect()) camera->depth = float(depth);
 }
 
-bool IsOpenMenus() { return SystemManager::IsOpenMenusHook && SystemManager::IsOpenMenusHook(); }
+bool IsOpenMenus() { return engine::Hooks::Call<core::hooks::IsOpenMenus>(); }
 
 void ShowDiaItems() { DefaultUI::ShowDiaItems(); }
 
@@ -42,16 +42,16 @@ void SetHeartTap(Action event) {
 }
 
 void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Action finish) {
-    if (SpecialEffectPresenter) {
-        SpecialEffectPresenter(event, std::move(provisional), std::move(finish));
+    if (const auto presenter = engine::Hooks::Get<SpecialEffectPresenter>()) {
+        presenter(event, std::move(provisional), std::move(finish));
         return;
     }
     DefaultUI::ShowSpecialEffect(event, std::move(provisional), std::move(finish));
 }
 
 void MovieInterstitialAdStart(MovieComplete complete, MovieSuccess success) {
-    if (MovieInterstitialPresenter) {
-        MovieInterstitialPresenter(std::move(complete), std::move(success));
+    if (const auto presenter = engine::Hooks::Get<MovieInterstitialPresenter>()) {
+        presenter(std::move(complete), std::move(success));
         return;
     }
     SystemManager::MovieInterstitialAdStart(std::move(complete), std::move(success));

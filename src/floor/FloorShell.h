@@ -6,6 +6,7 @@
 
 #include "core/SystemManager.h"
 #include "core/ads/MovieAdStatus.h"
+#include "engine/Hooks.h"
 
 namespace shopfloor::shell {
 
@@ -31,17 +32,18 @@ void SetHeartMeterMaxEvent(Action event);
 void SetHeartTap(Action event);
 
 // The special-event presentation (DefaultUI::ShowSpecialEffect): provisional once its
-// show covers the floor, finish at its end. Tests put their own presenter here.
-using SpecialEffect = std::function<void(SystemManager::SpecialEvent, Action provisional, Action finish)>;
-inline SpecialEffect SpecialEffectPresenter;
+// show covers the floor, finish at its end. A presenter installed in the slot (a test's)
+// takes its place.
+struct SpecialEffectPresenter
+    : engine::HookSlot<void(SystemManager::SpecialEvent, Action provisional, Action finish)> {};
 void ShowSpecialEffect(SystemManager::SpecialEvent event, Action provisional, Action finish);
 
 // The movie interstitial at a customer change: complete is told each status, success
 // the reward's end. The ad facade's (SystemManager::MovieInterstitialAdStart) unless a
-// test puts its own presenter here.
+// presenter is installed in the slot (a test's).
 using MovieComplete = std::function<void(MovieAdStatus)>;
 using MovieSuccess = std::function<void(bool)>;
-inline std::function<void(MovieComplete, MovieSuccess)> MovieInterstitialPresenter;
+struct MovieInterstitialPresenter : engine::HookSlot<void(MovieComplete, MovieSuccess)> {};
 void MovieInterstitialAdStart(MovieComplete complete, MovieSuccess success);
 
 // The tutorial spotlight: every highlight removed.

@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/loop/Time.h"
 #include "floor/FloorShell.h"
-#include "floor/show/PresentationInstall.h"
 #include "ui/footer/Footer.h"
 #include "ui/header/Header.h"
 #include "platform/Ads.h"
@@ -34,16 +33,16 @@ void GameLogic::OnDestroy() {
 }
 
 void GameLogic::Start() {
-    shopfloor::InstallPresentationHooks();
     extras_.InstallPurchaseGrant();
-    SystemManager::Salvora1InstalledEvent = engine::BindWeak(this, [this] { OnSalvora1Installed(); });
+    layerHooks_.Add(engine::Hooks::Install<SystemManager::Salvora1InstalledEvent>(
+        engine::BindWeak(this, [this] { OnSalvora1Installed(); })));
 
     shopfloor::shell::SetActiveFooter(true);
     shopfloor::shell::SetHeartMeterMaxEvent(engine::BindWeak(this, [this] { HighPriceProductCall(); }));
     shopfloor::shell::SetHeartTap(engine::BindWeak(this, [this] { tutorial_.HeartTap(); }));
-    Footer::ShowGameTutorial = [] {
+    layerHooks_.Add(engine::Hooks::Install<Footer::ShowGameTutorial>([] {
         if (GameLogic* floor = GameLogic::Instance()) floor->ShowTutorial();
-    };
+    }));
 
     if (scene_.animeCharacter && scene_.animeCharacter->HasData()) {
         heroineHandler_ = scene_.animeCharacter->state().AddCompleteHandler(

@@ -143,4 +143,5 @@ private:
     engine::DateTime pausingDateTime_ = engine::DateTime::MinValue();
     int eventStartHandler_ = 0;   // the event customer's "start" completion handler, 0 when none
     int heroineHandler_ = 0;
+    engine::HookTokens layerHooks_;  // what the layers below ask of this floor, while it lives
 };

@@ -7,7 +7,7 @@
 namespace shopfloor::tutorial {
 
 engine::GameObject* MenuRow(Row row, int id) {
-    engine::GameObject* found = FindRow ? FindRow(row, id) : nullptr;
+    engine::GameObject* found = engine::Hooks::Call<FindRow>(row, id);
     if (!found) engine::Log::Warning("Tutorial: no menu row " + std::to_string(int(row)) + "/" + std::to_string(id) + " on screen");
     return found;
 }

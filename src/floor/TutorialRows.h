@@ -1,9 +1,8 @@
 #pragma once
 // The rows of the open menus that the floor tutorial points at. The menus sit above the
-// shop floor, so they fill this finder when they are installed; unfilled, or with the
-// menu closed, a lookup answers nullptr after a log line.
-#include <functional>
-
+// shop floor, so they fill this finder's slot when they are installed; unfilled, or with
+// the menu closed, a lookup answers nullptr after a log line.
+#include "engine/Hooks.h"
 #include "engine/scene/GameObject.h"
 
 namespace shopfloor::tutorial {
@@ -15,8 +14,7 @@ enum class Row {
     CustomerDetailProduct,  // the open customer detail's product cells, by product id
 };
 
-using RowFinder = std::function<engine::GameObject*(Row row, int id)>;
-inline RowFinder FindRow;
+struct FindRow : engine::HookSlot<engine::GameObject*(Row row, int id)> {};
 
 engine::GameObject* MenuRow(Row row, int id);
 

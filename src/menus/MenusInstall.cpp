@@ -12,13 +12,16 @@
 
 namespace menus {
 
-void InstallMenus() {
-    ui::MenuTemplates& templates = ui::CurrentMenuTemplates();
-    templates.ProductMenuItemsPrefab = []() -> PopupMenuBase* { return BuildProductMenu(); };
-    templates.ShoppingItemsPrefab = []() -> PopupMenuBase* { return BuildShoppingItems(); };
-    templates.ShopItemsPrefab = []() -> PopupMenuBase* { return BuildShopItems(); };
-    InstallTutorialRowFinder();
-    InstallSettings();
+engine::HookTokens InstallMenus() {
+    namespace Templates = ui::MenuTemplates;
+    using engine::Hooks::Install;
+    engine::HookTokens tokens;
+    tokens.Add(Install<Templates::ProductMenuItemsPrefab>([]() -> PopupMenuBase* { return BuildProductMenu(); }));
+    tokens.Add(Install<Templates::ShoppingItemsPrefab>([]() -> PopupMenuBase* { return BuildShoppingItems(); }));
+    tokens.Add(Install<Templates::ShopItemsPrefab>([]() -> PopupMenuBase* { return BuildShopItems(); }));
+    tokens.Add(InstallTutorialRowFinder());
+    tokens.Add(InstallSettings());
+    return tokens;
 }
 
 }  // namespace menus

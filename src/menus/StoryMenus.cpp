@@ -7,19 +7,22 @@
 
 namespace menus {
 
-void InstallStoryMenus() {
-    ui::MenuTemplates& templates = ui::CurrentMenuTemplates();
-    templates.ChatItemsPrefab = [] { return ChatItems::Instantiate(false); };
-    templates.EventChatItemsPrefab = [] { return ChatItems::Instantiate(true); };
-    templates.SetChatFinish = [](PopupMenuBase& chat, Utilities::VoidDelegate finish) {
+engine::HookTokens InstallStoryMenus() {
+    namespace Templates = ui::MenuTemplates;
+    using engine::Hooks::Install;
+    engine::HookTokens tokens;
+    tokens.Add(Install<Templates::ChatItemsPrefab>([]() -> PopupMenuBase* { return ChatItems::Instantiate(false); }));
+    tokens.Add(Install<Templates::EventChatItemsPrefab>([]() -> PopupMenuBase* { return ChatItems::Instantiate(true); }));
+    tokens.Add(Install<Templates::SetChatFinish>([](PopupMenuBase& chat, Utilities::VoidDelegate finish) {
         if (auto* list = dynamic_cast<ChatItems*>(&chat)) list->Finish = std::move(finish);
-    };
-    templates.CustomerItemsPrefab = [] { return CustomerItems::Instantiate(); };
-    templates.IllustsAlbumPrefab = [] { return IllustsAlbum::Instantiate(); };
-    templates.ShowAlbumWithIllust = [](PopupMenuBase& album, const Tabula::IllustsRow& row) {
+    }));
+    tokens.Add(Install<Templates::CustomerItemsPrefab>([]() -> PopupMenuBase* { return CustomerItems::Instantiate(); }));
+    tokens.Add(Install<Templates::IllustsAlbumPrefab>([]() -> PopupMenuBase* { return IllustsAlbum::Instantiate(); }));
+    tokens.Add(Install<Templates::ShowAlbumWithIllust>([](PopupMenuBase& album, const Tabula::IllustsRow& row) {
         if (auto* shown = dynamic_cast<IllustsAlbum*>(&album)) shown->ShowWithIllust(row);
         else album.Show();
-    };
+    }));
+    return tokens;
 }
 
 }  // namespace menus

@@ -12,8 +12,8 @@ void SetEffectCameraDepth(int depth) {
 void SetActiveFooter(bool active) { DefaultUI::SetActiveFooter(active); }
 
 void ShowInformation(std::function<void()> close) {
-    if (InformationPresenter) {
-        InformationPresenter(std::move(close));
+    if (engine::Hooks::Installed<InformationPresenter>()) {
+        engine::Hooks::Call<InformationPresenter>(std::move(close));
         return;
     }
     engine::Log::Info("No information page to show at start-up");
@@ -21,8 +21,8 @@ void ShowInformation(std::function<void()> close) {
 }
 
 void ShowTips(std::function<void()> close) {
-    if (TipsPresenter) {
-        TipsPresenter(std::move(close));
+    if (engine::Hooks::Installed<TipsPresenter>()) {
+        engine::Hooks::Call<TipsPresenter>(std::move(close));
         return;
     }
     engine::Log::Info("No tips to show at start-up");

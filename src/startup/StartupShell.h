@@ -4,6 +4,8 @@
 // callback runs once, also when nothing is shown.
 #include <functional>
 
+#include "engine/Hooks.h"
+
 namespace startup::shell {
 
 // 88 while the start-up's dialog or page must draw above the effects, 91 otherwise.
@@ -14,9 +16,9 @@ void ShowInformation(std::function<void()> close);
 // The tips panel (at most once a day).
 void ShowTips(std::function<void()> close);
 
-// Until the information page and tips exist, these stay empty and the start-up goes on
-// as though the player had closed them.
-inline std::function<void(std::function<void()>)> InformationPresenter;
-inline std::function<void(std::function<void()>)> TipsPresenter;
+// The application fills these with the interface root's page and tips; unfilled, the
+// start-up goes on as though the player had closed them.
+struct InformationPresenter : engine::HookSlot<void(std::function<void()> close)> {};
+struct TipsPresenter : engine::HookSlot<void(std::function<void()> close)> {};
 
 }  // namespace startup::shell

@@ -72,17 +72,18 @@ void DefaultUI::Awake() {
     }
     _instance = this;
     engine::DontDestroyOnLoad(gameObject());
-    ui::InstallSystemDialogs();
+    coreHooks_ = ui::InstallSystemDialogs();
     // The back key closes the menus through these.
-    SystemManager::IsOpenMenusHook = [] { return IsOpenMenus(); };
-    SystemManager::CloseMenusHook = [] {
+    coreHooks_.Add(engine::Hooks::Install<core::hooks::IsOpenMenus>([] { return IsOpenMenus(); }));
+    coreHooks_.Add(engine::Hooks::Install<core::hooks::CloseMenus>([] {
         // Closing the login-bonus panel from outside would skip its completion.
-        const auto& panelBackKey = ui::CurrentMenuTemplates().LoginBonusPanelBackKey;
+        const auto panelBackKey = engine::Hooks::Get<ui::MenuTemplates::LoginBonusPanelBackKey>();
         engine::GameObject* panel = ui::OpenMenuTag::Find(ui::MenuClass::LoginBonusPanel);
         if (panel && panelBackKey) panelBackKey(*panel);
         else CloseMenus();
-    };
-    SystemManager::IsBackKeyTakenHook = [] { return WebViewPanel::IsAnyOpen() || platform::IsStandInPanelOpen(); };
+    }));
+    coreHooks_.Add(engine::Hooks::Install<core::hooks::IsBackKeyTaken>(
+        [] { return WebViewPanel::IsAnyOpen() || platform::IsStandInPanelOpen(); }));
 }
 
 void DefaultUI::Start() {
@@ -98,11 +99,8 @@ void DefaultUI::Start() {
 
 void DefaultUI::OnDestroy() {
     if (_instance.Get() != this) return;
-    ui::RemoveSystemDialogs();
+    coreHooks_.Clear();
     _instance.Reset();
-    SystemManager::IsOpenMenusHook = nullptr;
-    SystemManager::CloseMenusHook = nullptr;
-    SystemManager::IsBackKeyTakenHook = nullptr;
     isOpenMenus_ = false;
     // What was pending belongs to this root and goes with it.
     ChangeCompletion = nullptr;

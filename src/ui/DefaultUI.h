@@ -31,6 +31,7 @@
 
 #include "core/SystemManager.h"
 #include "core/Utilities/VoidDelegate.h"
+#include "engine/Hooks.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/loop/Routine.h"
 #include "engine/render/RectTransform.h"
@@ -137,7 +138,7 @@ public:
     // ===== Pop-up menus (DefaultUI_Menus.cpp) and the special-event presentation
     // (DefaultUI_SpecialEffect.cpp) =====
     // Openers: at most one menu of each class; a second call while one is open does
-    // nothing. The templates come from ui::CurrentMenuTemplates().
+    // nothing. The templates come from the slots of ui::MenuTemplates.
     static void ShowProductMenu();
     static void ShowCustomer();
     static void ShowChat();
@@ -189,12 +190,12 @@ public:
     static void ShowTextAD(std::function<void()> Close);
     static void ShowAppReviewDialog();
     // The tip and text-advertisement panels live in the menus, above this layer; the menus
-    // set these when they start. Unset: a log line, and Close runs at once.
-    using PanelOpener = std::function<void(std::function<void()> Close)>;
-    static inline PanelOpener TipsViewPanelPrefab;
-    static inline PanelOpener TextADPanelPrefab;
-    // The header's refresh after a review's reward; the shop floor sets it.
-    static inline std::function<void()> HeaderUpdateStateHook;
+    // fill these slots when they start. Unfilled: a log line, and Close runs at once.
+    using PanelOpener = engine::HookSlot<void(std::function<void()> Close)>;
+    struct TipsViewPanelPrefab : PanelOpener {};
+    struct TextADPanelPrefab : PanelOpener {};
+    // The header's refresh after a review's reward; the application fills it.
+    struct HeaderUpdateStateHook : engine::HookSlot<void()> {};
 
 protected:
     void Awake() override;
@@ -212,6 +213,7 @@ private:
     // What each highlight was lifted from (itself, or the original of a copy).
     static inline std::vector<engine::WeakRef<engine::GameObject>> spotLightSources_;
     static inline bool isOpenMenus_ = false;
+    engine::HookTokens coreHooks_;  // what the core asks of the root, while it lives
     int curtainHandler_ = 0;
     int blackFades_ = 0;             // black fades still running
     engine::Color blackRest_;        // the panel's colour before the first of them

@@ -94,12 +94,12 @@ void DefaultUI::ShowTips(std::function<void()> Close) {
         Close();
         return;
     }
-    if (!TipsViewPanelPrefab) {
+    if (!engine::Hooks::Installed<TipsViewPanelPrefab>()) {
         engine::Log::Warning("tips: no tip panel is set up; skipped");
         Close();
         return;
     }
-    TipsViewPanelPrefab(std::move(Close));
+    engine::Hooks::Call<TipsViewPanelPrefab>(std::move(Close));
 }
 
 void DefaultUI::ShowTextAD(std::function<void()> Close) {
@@ -108,12 +108,12 @@ void DefaultUI::ShowTextAD(std::function<void()> Close) {
         Close();
         return;
     }
-    if (!TextADPanelPrefab) {
+    if (!engine::Hooks::Installed<TextADPanelPrefab>()) {
         engine::Log::Warning("text ads: no text-advertisement panel is set up; skipped");
         Close();
         return;
     }
-    TextADPanelPrefab(std::move(Close));
+    engine::Hooks::Call<TextADPanelPrefab>(std::move(Close));
 }
 
 namespace {
@@ -132,7 +132,7 @@ void ReviewGranted() {
     if (DefaultDialog* thanks = DefaultDialog::Instantiate(DialogStyle::OK, TabulaStringLocalize::GetLocalize(Key::ReviewThanks)))
         thanks->Show();
     if (SystemManager::IsRegistedUser()) SystemManager::SaveData().AddDia(1);
-    if (DefaultUI::HeaderUpdateStateHook) DefaultUI::HeaderUpdateStateHook();
+    engine::Hooks::Call<DefaultUI::HeaderUpdateStateHook>();
     engine::PlayerPrefs::SetInt(Utilities::PrefKey::Reviewed, 1);
 }
 

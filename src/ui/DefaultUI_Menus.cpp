@@ -36,7 +36,7 @@ void Tag(engine::GameObject* menu, MenuClass menuClass) {
 
 // Opens one menu of a class: nothing while one is open or when no template is set.
 // entry shows the fresh copy.
-PopupMenuBase* Open(const Opening& opening, const ui::MenuTemplates::Maker& maker,
+PopupMenuBase* Open(const Opening& opening, const ui::MenuTemplates::Maker::Function& maker,
                     const std::function<void(PopupMenuBase&)>& entry = {}) {
     if (OpenMenuTag::IsOpen(opening.menuClass)) return nullptr;
     if (!maker) {
@@ -68,34 +68,36 @@ bool CloseOne(MenuClass menuClass) {
 
 }  // namespace
 
-void DefaultUI::ShowProductMenu() { Open(kProductMenu, ui::CurrentMenuTemplates().ProductMenuItemsPrefab); }
-void DefaultUI::ShowCustomer() { Open(kCustomer, ui::CurrentMenuTemplates().CustomerItemsPrefab); }
-void DefaultUI::ShowChat() { Open(kChat, ui::CurrentMenuTemplates().ChatItemsPrefab); }
+namespace Templates = ui::MenuTemplates;
+using engine::Hooks::Get;
+
+void DefaultUI::ShowProductMenu() { Open(kProductMenu, Get<Templates::ProductMenuItemsPrefab>()); }
+void DefaultUI::ShowCustomer() { Open(kCustomer, Get<Templates::CustomerItemsPrefab>()); }
+void DefaultUI::ShowChat() { Open(kChat, Get<Templates::ChatItemsPrefab>()); }
 
 void DefaultUI::ShowEventChat(Utilities::VoidDelegate Finish) {
-    const ui::MenuTemplates& templates = ui::CurrentMenuTemplates();
-    Open(kChat, templates.EventChatItemsPrefab, [&](PopupMenuBase& chat) {
+    Open(kChat, Get<Templates::EventChatItemsPrefab>(), [&](PopupMenuBase& chat) {
         chat.Show();
-        if (templates.SetChatFinish) templates.SetChatFinish(chat, std::move(Finish));
+        if (const auto setFinish = Get<Templates::SetChatFinish>()) setFinish(chat, std::move(Finish));
     });
 }
 
 void DefaultUI::ShowAlbum(const Tabula::IllustsRow* row) {
-    const ui::MenuTemplates& templates = ui::CurrentMenuTemplates();
-    Open(kAlbum, templates.IllustsAlbumPrefab, [&](PopupMenuBase& album) {
-        if (row && templates.ShowAlbumWithIllust) templates.ShowAlbumWithIllust(album, *row);
+    Open(kAlbum, Get<Templates::IllustsAlbumPrefab>(), [&](PopupMenuBase& album) {
+        const auto withIllust = Get<Templates::ShowAlbumWithIllust>();
+        if (row && withIllust) withIllust(album, *row);
         else album.Show();
     });
 }
 
-void DefaultUI::ShowDiaItems() { Open(kDiaItems, ui::CurrentMenuTemplates().DiaItemsPrefab); }
-void DefaultUI::ShowItems() { Open(kItems, ui::CurrentMenuTemplates().ShoppingItemsPrefab); }
-void DefaultUI::ShowSettings() { Open(kSettings, ui::CurrentMenuTemplates().SettingsPrefab); }
-void DefaultUI::ShowShop() { Open(kShop, ui::CurrentMenuTemplates().ShopItemsPrefab); }
+void DefaultUI::ShowDiaItems() { Open(kDiaItems, Get<Templates::DiaItemsPrefab>()); }
+void DefaultUI::ShowItems() { Open(kItems, Get<Templates::ShoppingItemsPrefab>()); }
+void DefaultUI::ShowSettings() { Open(kSettings, Get<Templates::SettingsPrefab>()); }
+void DefaultUI::ShowShop() { Open(kShop, Get<Templates::ShopItemsPrefab>()); }
 
 void DefaultUI::ShowLoginBonus(Utilities::VoidDelegate onCmpletion) {
     if (OpenMenuTag::IsOpen(MenuClass::LoginBonusPanel)) return;
-    const auto& maker = ui::CurrentMenuTemplates().LoginBonusPanelPref;
+    const auto maker = Get<Templates::LoginBonusPanelPref>();
     if (!maker) {
         engine::Log::Info("No template for LoginBonusPanel");
         return;
@@ -168,12 +170,3 @@ void DefaultUI::IsActiveAdHeader(bool isActive, bool isBackground) {
 }
 
 void DefaultUI::IsActiveAdNatural(bool) {}
-
-namespace ui {
-
-MenuTemplates& CurrentMenuTemplates() {
-    static MenuTemplates templates;
-    return templates;
-}
-
-}  // namespace ui

@@ -16,14 +16,14 @@
 namespace {
 
 using Event = SystemManager::SpecialEvent;
+namespace Floor = ui::PresentationHooks;
 
 bool FloorBusy() {
-    const auto& query = ui::CurrentPresentationHooks().IsCharacterChangeWait;
-    return query && query();
+    return engine::Hooks::Installed<Floor::IsCharacterChangeWait>() && engine::Hooks::Call<Floor::IsCharacterChangeWait>();
 }
 
 void SetFloorBusy(bool busy) {
-    if (const auto& set = ui::CurrentPresentationHooks().SetCharacterChangeWait) set(busy);
+    if (engine::Hooks::Installed<Floor::SetCharacterChangeWait>()) engine::Hooks::Call<Floor::SetCharacterChangeWait>(busy);
 }
 
 void SetEffectCamera(bool enabled) {
@@ -37,7 +37,7 @@ void Record(Event specialEvent) {
     SaveData& save = SystemManager::SaveData();
     save.UnlockIllust(id, Utilities::IllustState::New);
     save.LineData.SetItem("Event", id);
-    if (const auto& badge = ui::CurrentPresentationHooks().UpdateLineBadge) badge();
+    if (engine::Hooks::Installed<Floor::UpdateLineBadge>()) engine::Hooks::Call<Floor::UpdateLineBadge>();
 }
 
 }  // namespace
@@ -67,7 +67,7 @@ void DefaultUI::ShowSpecialEffect(SystemManager::SpecialEvent specialEvent, Util
 }
 
 void DefaultUI::ShowIllustAnimation(ShowIllustStyle style, Utilities::VoidDelegate completed) {
-    const auto& show = ui::CurrentPresentationHooks().ShowIllust;
+    const auto show = engine::Hooks::Get<ui::PresentationHooks::ShowIllust>();
     if (!show) {
         // Nothing to show: go on at once rather than leave the caller waiting.
         engine::Log::Info("No illustration show available");
@@ -122,12 +122,3 @@ engine::Routine DefaultUI::PlayAnimations(ShowIllustStyle style, Utilities::Void
     if (IsOpenMenus()) SetEffectCamera(false);
     if (Finish) Finish();
 }
-
-namespace ui {
-
-PresentationHooks& CurrentPresentationHooks() {
-    static PresentationHooks hooks;
-    return hooks;
-}
-
-}  // namespace ui

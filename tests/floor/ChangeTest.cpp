@@ -10,6 +10,8 @@ namespace floortest {
 namespace {
 
 using Event = SystemManager::SpecialEvent;
+using engine::Hooks::Install;
+using shopfloor::shell::SpecialEffectPresenter;
 
 class Change : public FloorTest {
 protected:
@@ -124,9 +126,9 @@ INSTANTIATE_TEST_SUITE_P(VideoButton, TimerEvent, ::testing::Values(false, true)
 TEST_F(Change, AMovieInterstitialThatNeverAnswersDoesNotHoldTheChange) {
     OpenFloor();
     Save().LastMovieIntersTime = engine::DateTime::MinValue();
-    SystemManager::InterstitalAdCounter = 4;  // the next ask is due
+    SystemManager::Ads()->interstitialCounter = 4;  // the next ask is due
     int asked = 0;
-    shopfloor::shell::MovieInterstitialPresenter = [&](auto, auto) { ++asked; };
+    const engine::HookToken movie = Install<shopfloor::shell::MovieInterstitialPresenter>([&](auto, auto) { ++asked; });
     floor->ChangeCustomer(Mode::Normal, nullptr);
     CloseGuide();  // the waiter's question
     ASSERT_TRUE(runtime.StepUntil([&] { return !Dialogs().empty(); }));
@@ -144,11 +146,11 @@ TEST_F(Change, BothMilestonesDueComeAtTwoNormalChangesInTurn) {
     Save().Money = 300'000'000;
     Save().AppealLevel = 10;
     std::vector<Event> shown;
-    shopfloor::shell::SpecialEffectPresenter = [&](Event event, auto provisional, auto finish) {
+    const engine::HookToken effects = Install<SpecialEffectPresenter>([&](Event event, auto provisional, auto finish) {
         shown.push_back(event);
         provisional();
         finish();
-    };
+    });
     floor->ChangeCustomer(Mode::Normal, nullptr);
     ASSERT_TRUE(FinishChange());
     EXPECT_EQ(shown, std::vector<Event>{Event::TargetAmount_100000000});
@@ -169,13 +171,13 @@ TEST_F(Change, AMilestoneWaitsForTheMenusToCloseWithTheClockStopped) {
     Save().Money = 100'000'000;
     Save().AppealLevel = 10;
     bool menuOpen = true;
-    SystemManager::IsOpenMenusHook = [&] { return menuOpen; };
+    const engine::HookToken menus = Install<core::hooks::IsOpenMenus>([&] { return menuOpen; });
     int shows = 0;
-    shopfloor::shell::SpecialEffectPresenter = [&](Event, auto provisional, auto finish) {
+    const engine::HookToken effects = Install<SpecialEffectPresenter>([&](Event, auto provisional, auto finish) {
         ++shows;
         provisional();
         finish();
-    };
+    });
     floor->ChangeCustomer(Mode::Normal, nullptr);
     Step(Frames(15));
     EXPECT_EQ(shows, 0);
@@ -192,15 +194,15 @@ TEST_F(Change, AMilestoneWaitsForTheMenusToCloseWithTheClockStopped) {
 TEST_F(Change, TheSiblingTitleReportedDuringAChangeSeatsItsHeroineAfterIt) {
     OpenFloor();
     std::vector<Event> shown;
-    shopfloor::shell::SpecialEffectPresenter = [&](Event event, auto provisional, auto finish) {
+    const engine::HookToken effects = Install<SpecialEffectPresenter>([&](Event event, auto provisional, auto finish) {
         shown.push_back(event);
         if (provisional) provisional();
         if (finish) finish();
-    };
+    });
     floor->ChangeCustomer(Mode::Normal, nullptr);
     Step(10);
-    ASSERT_TRUE(SystemManager::Salvora1InstalledEvent);
-    SystemManager::Salvora1InstalledEvent();
+    ASSERT_TRUE(engine::Hooks::Installed<SystemManager::Salvora1InstalledEvent>());
+    engine::Hooks::Call<SystemManager::Salvora1InstalledEvent>();
     EXPECT_TRUE(IllustRecorded(20));
 
     ASSERT_TRUE(FinishChange());

@@ -42,21 +42,21 @@ protected:
         std::ofstream(promotion) << "{}";
         engine::Settings::SetOverride("url.app-pr", "file://" + promotion.string());
         CountingShop::builds = CountingShop::updates = 0;
-        auto& templates = ui::CurrentMenuTemplates();
-        templates.DiaItemsPrefab = [] {
+        namespace T = ui::MenuTemplates;
+        using engine::Hooks::Install;
+        hooks.Add(Install<T::DiaItemsPrefab>([] {
             engine::GameObject* root = engine::GameObject::Create("DiaItemsTemplate");
             return static_cast<PopupMenuBase*>(root->AddComponent<CountingShop>());
-        };
-        templates.UpdateDia = [](PopupMenuBase&) { ++CountingShop::updates; };
-        templates.LoginBonusPanelPref = [this](Utilities::VoidDelegate onCompletion) {
+        }));
+        hooks.Add(Install<T::UpdateDia>([](PopupMenuBase&) { ++CountingShop::updates; }));
+        hooks.Add(Install<T::LoginBonusPanelPref>([this](Utilities::VoidDelegate onCompletion) {
             loginBonusDone = std::move(onCompletion);
             engine::GameObject* panel = engine::GameObject::Create("LoginBonusPanel");
             panel->SetParent(DefaultUI::MenuCanvas()->gameObject(), false);
             return panel;
-        };
+        }));
     }
     ~Extras() override {
-        ui::CurrentMenuTemplates() = {};
         engine::Settings::ClearOverrides();
     }
 
@@ -107,11 +107,11 @@ TEST_F(Extras, TheTicketAndChatBadgesShowAPositiveCountOnly) {
 }
 
 TEST_F(Extras, TheSettingsAndDiaButtonsOpenTheirMenusWithTheConfirmationSound) {
-    ui::CurrentMenuTemplates().SettingsPrefab = [] {
+    hooks.Add(engine::Hooks::Install<ui::MenuTemplates::SettingsPrefab>([] {
         engine::GameObject* root = engine::GameObject::Create("SettingsTemplate");
         auto* menu = root->AddComponent<CountingShop>();
         return static_cast<PopupMenuBase*>(menu);
-    };
+    }));
     OpenFloor();
     for (Index index : {Index::Settings, Index::Dia}) {
         ClearSounds();

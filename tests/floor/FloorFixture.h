@@ -62,11 +62,12 @@ protected:
     testsupport::TempDataFolder folder;
     testsupport::Journal journal;
     testsupport::TestRuntime runtime;
+    // What a test installs in the hook slots, for the test's length (engine/Hooks.h).
+    engine::HookTokens hooks;
     void Step(int frames = 1) { runtime.Step(frames); }
     void Drag(engine::Vec2 from, engine::Vec2 to, int moves = 5) { runtime.Drag(from, to, moves); }
 
     explicit FloorTest(bool draw = false) : runtime(FloorOptions(draw)) {
-        AssetBundles::AssetBundleManager::ResetAll();
         audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
             if (bundle == "sounds/se")
@@ -93,12 +94,7 @@ protected:
         runtime.End();
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
-        SystemManager::IsOpenMenusHook = nullptr;
-        SystemManager::Salvora1InstalledEvent = nullptr;
-        shopfloor::shell::MovieInterstitialPresenter = nullptr;
-        shopfloor::shell::SpecialEffectPresenter = nullptr;
         engine::WallClock::UseSystemClock();
-        AssetBundles::AssetBundleManager::ResetAll();
     }
 
     ::SaveData& Save() { return SystemManager::SaveData(); }

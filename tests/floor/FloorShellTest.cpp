@@ -23,8 +23,6 @@ protected:
     }
     ~FloorShell() override {
         runtime.End();
-        ui::CurrentMenuTemplates() = {};
-        PrimaryAdUtility::rewardCompletion = nullptr;  // the video that never answered
         platform::SetAds(nullptr);
     }
     // Presses a button once its dialog has popped up, then lets the next one open.
@@ -66,7 +64,7 @@ TEST_F(FloorShell, AnAgreedMovieInterstitialPlaysThePrimaryVideoAndAnyEndOfItRew
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Save().LastMovieIntersTime = engine::DateTime::MinValue();
-        SystemManager::InterstitalAdCounter = 4;  // the next ask is due
+        SystemManager::Ads()->interstitialCounter = 4;  // the next ask is due
         ads->rewardedReady = c.ready;
         floor->ChangeCustomer(Mode::Normal, nullptr);
         CloseGuide();  // the waiter's question
@@ -94,9 +92,9 @@ public:
 };
 
 TEST_F(FloorShell, CallingWithoutTicketsOrDiaEndsInThePaidCurrencyShop) {
-    ui::CurrentMenuTemplates().DiaItemsPrefab = []() -> PopupMenuBase* {
+    hooks.Add(engine::Hooks::Install<ui::MenuTemplates::DiaItemsPrefab>([]() -> PopupMenuBase* {
         return engine::GameObject::Create("DiaItemsTemplate")->AddComponent<ShopDouble>();
-    };
+    }));
     OpenFloor();
     Save().EventTicket = 0;
     Save().Dia = 0;

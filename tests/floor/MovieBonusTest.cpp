@@ -18,9 +18,6 @@ struct ScriptedNetworks {
 
 class MovieBonus : public ScriptedNetworks, public floortest::FloorTest {
 protected:
-    ~MovieBonus() override {
-        SystemManager::SecondaryMovieCompletion = nullptr;
-    }
     // Taps Movie, reads the waiter's line away and says Yes to the video.
     void WatchVideo() {
         floor->Extras().OnClickMovieAd();

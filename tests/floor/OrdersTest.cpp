@@ -114,7 +114,7 @@ TEST_F(Orders, ASwipeWhileAMenuIsOpenDoesNothingAndWorksOnceItCloses) {
     OpenFloor();
     floor->SetProduct(&Product(2));
     bool menuOpen = true;
-    SystemManager::IsOpenMenusHook = [&] { return menuOpen; };
+    const engine::HookToken menus = engine::Hooks::Install<core::hooks::IsOpenMenus>([&] { return menuOpen; });
     const std::int64_t before = Save().Money;
 
     Swipe(0);

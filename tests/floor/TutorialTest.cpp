@@ -215,9 +215,10 @@ TEST_F(Tutorial, OutroStoresCompletedBeforeTheCurtainAndEndsOnAFreshNormalFloor)
     // No maker's server here: the information page cannot be had.
     engine::Settings::SetOverride("url.information-json", "file://" + folder.path().string() + "/missing.json");
     // The player closes the network error dialog.
-    SystemManager::NetworkErrorDialogPresenter = [](SystemManager::NetworkErrorDialog dialog) {
-        if (dialog.yes) dialog.yes();
-    };
+    const engine::HookToken errorDialog =
+        engine::Hooks::Install<core::hooks::ShowNetworkErrorDialog>([](SystemManager::NetworkErrorDialog dialog) {
+            if (dialog.yes) dialog.yes();
+        });
     OpenIn(Scene::Outro);
     engine::WeakRef<GameLogic> tutorialFloor(floor);
     ReadPages();
@@ -235,7 +236,6 @@ TEST_F(Tutorial, OutroStoresCompletedBeforeTheCurtainAndEndsOnAFreshNormalFloor)
     EXPECT_TRUE(DefaultUI::Footer()->gameObject()->activeInHierarchy());
     engine::SceneManager::Unregister("game");
     engine::Settings::ClearOverrides();
-    SystemManager::NetworkErrorDialogPresenter = nullptr;
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST_F(ItemShopTest, APurchaseCrossingTwoLevelsShowsEachLevelInOrder) {
     journal.clear();
     BuyWithMoney(menu, 3);
     EXPECT_EQ(Save().Money, 0);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 700 - Save().AppealPoint);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 700 - Save().AppealPoint);
     EXPECT_FALSE(MenuInputOn()) << "no menu takes taps while the meter fills";
 
     ASSERT_TRUE(runtime.StepUntil([&] { return !Dialogs().empty(); }, Frames(6)));
@@ -97,12 +97,12 @@ TEST_F(ItemShopTest, ASaveDuringAThresholdStepCountsThePointsOnce) {
     ASSERT_EQ(Save().AppealLevel, 1);
     ASSERT_TRUE(SystemManager::SetSaveData());  // the pause's save credits what is pending
     EXPECT_EQ(Save().AppealPoint, 700);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
 
     ASSERT_TRUE(runtime.StepUntil([&] { return !Dialogs().empty(); }, Frames(6)));
     EXPECT_EQ(Save().AppealPoint, 700);
     EXPECT_EQ(Save().AppealLevel, 3);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
     EXPECT_TRUE(MenuInputOn());
     const auto threads = Threads();
     EXPECT_EQ(std::count(threads.begin(), threads.end(), std::pair<std::string, int>{"Level", 2}), 1);
@@ -122,7 +122,7 @@ TEST_F(ItemShopTest, ClosingTheMenuDuringTheMeterGivesTapsBackAndKeepsThePoints)
     EXPECT_TRUE(MenuInputOn());
     EXPECT_EQ(Save().AppealPoint, 700);
     EXPECT_EQ(Save().AppealLevel, 3);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
     Step(Frames(3));  // nothing of the cut-off flow comes back
     EXPECT_EQ(Save().AppealPoint, 700);
 }
@@ -261,7 +261,7 @@ TEST_F(ItemShopTest, ALevelMakingTheBirthdayDueShowsItBeforeTheLevelUpDialog) {
     Save().Money = 1'000'000'000;
     auto* menu = Open();
     menu->PurchaseItem(Item(21), true);  // enough points for the top level
-    ASSERT_GE(Save().AppealPoint + SystemManager::SurplusAppealPoint, 15'284'000);
+    ASSERT_GE(Save().AppealPoint + SystemManager::SurplusAppealPoint(), 15'284'000);
     AnswerDialog();
     ASSERT_TRUE(runtime.StepUntil([&] { return !Dialogs().empty(); }, Frames(6)));
     auto special = std::find(journal.begin(), journal.end(), "special 16");

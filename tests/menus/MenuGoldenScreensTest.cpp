@@ -24,7 +24,6 @@ using uitest::Language;
 class MenuGoldens : public menustest::MenusTest {
 protected:
     MenuGoldens() {
-        AssetBundleManager::ResetAll();
         AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");
         auto manifest = AssetBundleManager::Initialize();
         runtime.StepUntil([&] { return manifest->IsDone(); });
@@ -41,7 +40,6 @@ protected:
         Save().ProductLevels = {{1, 12}, {2, 3}, {3, 1}, {5, 30}, {16, 4}, {17, 1}};
         Save().CanPurchaseItemIDs = {1, 2, 3, 4};
     }
-    ~MenuGoldens() override { AssetBundleManager::ResetAll(); }
 
     ::testing::AssertionResult Matches(const std::string& golden) {
         Step(3);  // the pictures have arrived and the layout has settled

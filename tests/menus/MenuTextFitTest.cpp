@@ -40,12 +40,11 @@ constexpr std::pair<Language, const char*> kLanguages[] = {{Language::Japanase, 
 class MenuTextFit : public menustest::MenusTest {
 protected:
     MenuTextFit() {
-        AssetBundles::AssetBundleManager::ResetAll();
         testsupport::LoadBuiltContent(runtime);
-        menus::InstallStoryMenus();
-        menus::InstallDiaItems();
-        menus::InstallLoginBonusPanel();
-        menus::InstallNoticePanels();
+        hooks.Add(menus::InstallStoryMenus());
+        hooks.Add(menus::InstallDiaItems());
+        hooks.Add(menus::InstallLoginBonusPanel());
+        hooks.Add(menus::InstallNoticePanels());
         // Far into the game: the largest amounts the tables hold, stock of every kind.
         Save().UserName = "Alexandria";
         Save().Money = 47'500'000'000;
@@ -57,11 +56,6 @@ protected:
         for (int level = 2; level <= 4; ++level) Save().LineData.Items.push_back(LineItem{"Level", level, false});
         for (int id : {1, 2, 3, 4, 11, 16}) Save().UnlockIllust(id, Utilities::IllustState::Normal);
     }
-    ~MenuTextFit() override {
-        ui::CurrentMenuTemplates() = {};
-        AssetBundles::AssetBundleManager::ResetAll();
-    }
-
     // The texts drawn under node now, after the pictures and the layout have settled.
     void ExpectFits(engine::Component* node, const std::string& screen) {
         Step(3);

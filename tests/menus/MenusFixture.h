@@ -27,33 +27,29 @@ protected:
                                           soundtest::Clip(SE::Level_Up, 0.05), soundtest::Clip(SE::Text_Key_Type, 0.05)};
         });
         SoundManager::Loading({});
-        menus::InstallMenus();
+        hooks.Add(menus::InstallMenus());
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
-        SystemManager::SurplusAppealPoint = 0;
-        SystemManager::IsLevelUP = false;
-        auto& links = menus::Links();
-        links = {};
-        links.UpdateHeader = [this] { journal.push_back("header"); };
-        links.UpdateLineBadge = [this] { journal.push_back("badge"); };
-        links.UpdateShopStage = [this] { journal.push_back("stage " + std::to_string(Save().ShopID)); };
-        links.ShowTutorial = [this] { journal.push_back("tutorial"); };
-        links.PlayHeroineLoop = [this](const std::string& a) { journal.push_back("heroine " + a); };
-        links.ShowLevelUpIllust = [this](Utilities::VoidDelegate done) {
+        namespace L = menus::Links;
+        using engine::Hooks::Install;
+        hooks.Add(Install<L::UpdateHeader>([this] { journal.push_back("header"); }));
+        hooks.Add(Install<L::UpdateLineBadge>([this] { journal.push_back("badge"); }));
+        hooks.Add(Install<L::UpdateShopStage>([this] { journal.push_back("stage " + std::to_string(Save().ShopID)); }));
+        hooks.Add(Install<L::ShowTutorial>([this] { journal.push_back("tutorial"); }));
+        hooks.Add(Install<L::PlayHeroineLoop>([this](const std::string& a) { journal.push_back("heroine " + a); }));
+        hooks.Add(Install<L::ShowLevelUpIllust>([this](Utilities::VoidDelegate done) {
             journal.push_back("levelup show " + std::to_string(Save().AppealLevel));
             SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), std::move(done));
-        };
-        links.ShowSpecialEffect = [this](SystemManager::SpecialEvent e, Utilities::VoidDelegate finish) {
+        }));
+        hooks.Add(Install<L::ShowSpecialEffect>([this](SystemManager::SpecialEvent e, Utilities::VoidDelegate finish) {
             journal.push_back("special " + std::to_string(int(e)));
             Save().UnlockIllust(std::int32_t(e), Utilities::IllustState::New);
             SystemManager::CallWaitForOneFrame(SystemManager::PersistentHost(), std::move(finish));
-        };
-        links.IsActiveAdHeader = [this](bool a, bool b) { journal.push_back(std::string("banner ") + (a ? "on" : "off") + (b ? " bg" : "")); };
-        links.ShowChat = [this] { journal.push_back("chat"); };
+        }));
+        hooks.Add(Install<L::IsActiveAdHeader>(
+            [this](bool a, bool b) { journal.push_back(std::string("banner ") + (a ? "on" : "off") + (b ? " bg" : "")); }));
+        hooks.Add(Install<L::ShowChat>([this] { journal.push_back("chat"); }));
     }
     ~MenusTest() override {
-        menus::Links() = {};
-        SystemManager::SurplusAppealPoint = 0;
-        SystemManager::IsLevelUP = false;
         DefaultUI::SetIsOpenMenus(false);
     }
 

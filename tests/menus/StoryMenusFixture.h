@@ -19,7 +19,6 @@ namespace storytest {
 class StoryMenusTest : public uitest::UiTest {
 protected:
     StoryMenusTest() {
-        AssetBundles::AssetBundleManager::ResetAll();
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
             if (bundle != "sounds/se") return std::nullopt;
             return SoundManager::ClipList{soundtest::Clip(SE::System_OK, 0.02), soundtest::Clip(SE::System_Cancel, 0.02),
@@ -27,17 +26,12 @@ protected:
         });
         SoundManager::Loading({});
         Step();
-        menus::InstallStoryMenus();
+        hooks.Add(menus::InstallStoryMenus());
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
         Save().LineData.Items.clear();
         Save().UnlockIllusts.clear();
         ClearSounds();
     }
-    ~StoryMenusTest() override {
-        ui::CurrentMenuTemplates() = {};
-        AssetBundles::AssetBundleManager::ResetAll();
-    }
-
     // The content bundles as the start-up leaves them, read from the build's content.
     void LoadContent() { testsupport::LoadBuiltContent(runtime); }
 

@@ -44,7 +44,6 @@ std::string Text(Key key) { return TabulaStringLocalize::GetLocalize(key); }
 class Startup : public ::testing::Test {
 protected:
     explicit Startup(bool draw = false) : runtime(Options(draw)) {
-        AssetBundleManager::ResetAll();
         audio::SetAudioOutputFactory([](int voices) { return std::make_unique<audio::RecordingAudioOutput>(voices); });
         SoundManager::SetClipSource([](const std::string& bundle) -> std::optional<SoundManager::ClipList> {
             if (bundle == "sounds/bgm") return SoundManager::ClipList{soundtest::Clip(BGM::Table, 5)};
@@ -66,9 +65,6 @@ protected:
         audio::SetAudioOutputFactory({});
         SoundManager::SetClipSource({});
         engine::Settings::ClearOverrides();
-        startup::shell::InformationPresenter = nullptr;
-        startup::shell::TipsPresenter = nullptr;
-        AssetBundleManager::ResetAll();
     }
     // Screens are drawn only by the tests that look at them.
     static engine::RuntimeOptions Options(bool draw) {
@@ -108,6 +104,8 @@ protected:
         return out << "footer " << (s.footerShown ? "shown" : "hidden") << ", depth " << s.cameraDepth;
     }
     ShellState atLoad;  // at the next scene's load
+    // What a test installs in the hook slots, for the test's length.
+    engine::HookTokens hooks;
 
     struct HandOver {
         float meter = -1;
@@ -190,14 +188,15 @@ TEST_F(Startup, AFinishedPlayerSeesTheInformationAndTipsWithoutTheFooterAndThenT
     // a few frames after it opened, as a player would.
     std::vector<std::pair<std::string, ShellState>> shown;
     std::function<void()> pendingClose;
-    startup::shell::InformationPresenter = [&](std::function<void()> close) {
+    using engine::Hooks::Install;
+    hooks.Add(Install<startup::shell::InformationPresenter>([&](std::function<void()> close) {
         shown.emplace_back("information", Shell());
         pendingClose = std::move(close);
-    };
-    startup::shell::TipsPresenter = [&](std::function<void()> close) {
+    }));
+    hooks.Add(Install<startup::shell::TipsPresenter>([&](std::function<void()> close) {
         shown.emplace_back("tips", Shell());
         pendingClose = std::move(close);
-    };
+    }));
     Launch();
     DefaultUI::SetActiveFooter(true);
     TutorialManager::SetScene(Scene::Completed);

@@ -16,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/Hooks.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "support/Journal.h"
@@ -65,6 +66,8 @@ protected:
     // (OnDestroy) still find it.
     Journal journal;
     TestRuntime runtime;
+    // What the test installs in the hook slots, for the test's length (engine/Hooks.h).
+    engine::HookTokens hooks;
 
     void Step(int frames = 1) { runtime.Step(frames); }
     void Click(engine::Vec2 at) { runtime.Click(at); }

@@ -101,10 +101,3 @@ void PrimaryAdUtility::OnAdEventReceived(const std::string& ev) {
     }
     if (Has(ev, HIDDENINTER)) Network().PreloadInterstitial();
 }
-
-void PrimaryAdUtility::OnDestroy() {
-    // The slots are the network's callers of this run; a new wrapper starts without them.
-    rewardCompletion = nullptr;
-    rewardStarted = nullptr;
-    bannerCompletion = nullptr;
-}

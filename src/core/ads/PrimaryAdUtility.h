@@ -28,11 +28,12 @@ public:
     // Built by Initialize; counts every request it is asked about.
     std::function<bool()> checkFrequency;
 
-    // The caller waiting for the rewarded video now showing, and for the banner's first result.
-    static inline AdCompletion rewardCompletion;
+    // The caller waiting for the rewarded video now showing, and for the banner's first
+    // result: this wrapper's, so a new one starts without them.
+    AdCompletion rewardCompletion;
     // Told once when that video has begun to play.
-    static inline std::function<void()> rewardStarted;
-    static inline AdCompletion bannerCompletion;
+    std::function<void()> rewardStarted;
+    AdCompletion bannerCompletion;
 
     // The network's event messages, each text equal to its name.
     static constexpr const char* LOADEDINTER = "LOADEDINTER";
@@ -81,9 +82,6 @@ public:
     // The test of one request: true for f mod n == 0 (n = frequency; only f == 0 for n == 0),
     // f counting from 0.
     static std::function<bool()> MakeFrequencyTest(std::uint8_t frequency);
-
-protected:
-    void OnDestroy() override;
 
 private:
     static platform::PrimaryAdNetwork& Network();

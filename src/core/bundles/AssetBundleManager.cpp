@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/bundles/Utility.h"
+#include "engine/Hooks.h"
 #include "engine/Log.h"
 #include "engine/loop/Runtime.h"
 #include "engine/scene/GameObject.h"
@@ -16,6 +17,9 @@ constexpr const char* kPrefix = "[AssetBundleManager] ";
 constexpr const char* kNotInitialized = "Please initialize AssetBundleManifest by calling AssetBundleManager.Initialize()";
 
 std::string BeforeFirstDot(const std::string& name) { return name.substr(0, name.find('.')); }
+
+// The registries are process-wide: every test starts and ends without bundles.
+[[maybe_unused]] const bool kResetForTests = (engine::Hooks::OnResetForTests(&AssetBundleManager::ResetAll), true);
 
 std::string AfterFirstDot(const std::string& name) {
     const auto dot = name.find('.');

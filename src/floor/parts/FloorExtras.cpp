@@ -60,7 +60,7 @@ void FloorExtras::CheckLoginBonus(std::function<void()> completion) {
         if (completion) completion();
         return;
     }
-    if (!ui::CurrentMenuTemplates().LoginBonusPanelPref) {
+    if (!engine::Hooks::Installed<ui::MenuTemplates::LoginBonusPanelPref>()) {
         engine::Log::Warning("A login bonus is due but there is no login-bonus panel");
         if (completion) completion();
         return;

@@ -83,7 +83,7 @@ void FloorExtras::PurchaseSuccess(const std::string& productId) {
         if (auto* menu = shop->GetComponent<PopupMenuBase>()) {
             if (pack == Tabula::Dias::Instance().GetRow(Tabula::Dias::rowIds::ID_7)) {
                 menu->Show();  // the one-time pack leaves the list
-            } else if (const auto& update = ui::CurrentMenuTemplates().UpdateDia) {
+            } else if (const auto update = engine::Hooks::Get<ui::MenuTemplates::UpdateDia>()) {
                 update(*menu);
             }
         }

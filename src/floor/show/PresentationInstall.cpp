@@ -7,22 +7,26 @@
 
 namespace shopfloor {
 
-void InstallPresentationHooks() {
-    ui::PresentationHooks& hooks = ui::CurrentPresentationHooks();
-    // Each asks for the floor of the moment: after a scene change there is none to touch.
-    hooks.IsCharacterChangeWait = [] {
+engine::HookTokens InstallPresentationHooks() {
+    namespace Hooks = ui::PresentationHooks;
+    using engine::Hooks::Install;
+    engine::HookTokens tokens;
+    // Each asks for the floor of the moment.
+    tokens.Add(Install<Hooks::IsCharacterChangeWait>([] {
         GameLogic* floor = GameLogic::Instance();
         return floor && floor->IsCharacterChangeWait();
-    };
-    hooks.SetCharacterChangeWait = [](bool busy) {
+    }));
+    tokens.Add(Install<Hooks::SetCharacterChangeWait>([](bool busy) {
         if (GameLogic* floor = GameLogic::Instance()) floor->Rotation().SetBusy(busy);
-    };
-    hooks.UpdateLineBadge = [] {
+    }));
+    tokens.Add(Install<Hooks::UpdateLineBadge>([] {
         if (GameLogic* floor = GameLogic::Instance()) floor->UpdateLineBadge();
-    };
-    hooks.ShowIllust = [](ShowIllustStyle style, engine::RectTransform* parent, Utilities::VoidDelegate completed) {
-        BuildShowIllust()->Show(style, parent, std::move(completed));
-    };
+    }));
+    tokens.Add(Install<Hooks::ShowIllust>(
+        [](ShowIllustStyle style, engine::RectTransform* parent, Utilities::VoidDelegate completed) {
+            BuildShowIllust()->Show(style, parent, std::move(completed));
+        }));
+    return tokens;
 }
 
 }  // namespace shopfloor

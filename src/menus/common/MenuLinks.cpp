@@ -3,73 +3,67 @@
 #include "floor/FloorLink.h"
 #include "ui/DefaultUI.h"
 
-namespace menus {
-
-MenuLinks& Links() {
-    static MenuLinks links;
-    return links;
-}
-
-namespace link {
+namespace menus::link {
 namespace {
+
+using engine::Hooks::Get;
 
 shopfloor::FloorLink* Floor() { return shopfloor::FloorLink::Current(); }
 
 }  // namespace
 
 void UpdateHeader() {
-    if (Links().UpdateHeader) Links().UpdateHeader();
+    if (const auto double_ = Get<Links::UpdateHeader>()) double_();
     else if (shopfloor::FloorLink* floor = Floor()) floor->UpdateHeader();
 }
 
 void UpdateLineBadge() {
-    if (Links().UpdateLineBadge) Links().UpdateLineBadge();
+    if (const auto double_ = Get<Links::UpdateLineBadge>()) double_();
     else if (shopfloor::FloorLink* floor = Floor()) floor->UpdateLineBadge();
 }
 
 void UpdateShopStage() {
-    if (Links().UpdateShopStage) Links().UpdateShopStage();
+    if (const auto double_ = Get<Links::UpdateShopStage>()) double_();
     else if (shopfloor::FloorLink* floor = Floor()) floor->UpdateShopStage();
 }
 
 void ShowTutorial() {
-    if (Links().ShowTutorial) Links().ShowTutorial();
+    if (const auto double_ = Get<Links::ShowTutorial>()) double_();
     else if (shopfloor::FloorLink* floor = Floor()) floor->ShowTutorial();
 }
 
 bool IsCharacterChangeWait() {
-    if (Links().IsCharacterChangeWait) return Links().IsCharacterChangeWait();
+    if (const auto double_ = Get<Links::IsCharacterChangeWait>()) return double_();
     shopfloor::FloorLink* floor = Floor();
     return floor && floor->IsCharacterChangeWait();
 }
 
 void PlayHeroineLoop(const std::string& animation) {
-    if (Links().PlayHeroineLoop) {
-        Links().PlayHeroineLoop(animation);
+    if (const auto double_ = Get<Links::PlayHeroineLoop>()) {
+        double_(animation);
         return;
     }
     if (shopfloor::FloorLink* floor = Floor()) floor->PlayHeroineLoop(animation);
 }
 
 void ShowLevelUpIllust(Utilities::VoidDelegate completed) {
-    if (Links().ShowLevelUpIllust) Links().ShowLevelUpIllust(std::move(completed));
+    if (const auto double_ = Get<Links::ShowLevelUpIllust>()) double_(std::move(completed));
     else DefaultUI::ShowIllustAnimation(ShowIllustStyle::LevelUp, std::move(completed));
 }
 
 void ShowSpecialEffect(SystemManager::SpecialEvent event, Utilities::VoidDelegate Finish) {
-    if (Links().ShowSpecialEffect) Links().ShowSpecialEffect(event, std::move(Finish));
+    if (const auto double_ = Get<Links::ShowSpecialEffect>()) double_(event, std::move(Finish));
     else DefaultUI::ShowSpecialEffect(event, nullptr, std::move(Finish));
 }
 
 void IsActiveAdHeader(bool isActive, bool isBackground) {
-    if (Links().IsActiveAdHeader) Links().IsActiveAdHeader(isActive, isBackground);
+    if (const auto double_ = Get<Links::IsActiveAdHeader>()) double_(isActive, isBackground);
     else DefaultUI::IsActiveAdHeader(isActive, isBackground);
 }
 
 void ShowChat() {
-    if (Links().ShowChat) Links().ShowChat();
+    if (const auto double_ = Get<Links::ShowChat>()) double_();
     else DefaultUI::ShowChat();
 }
 
-}  // namespace link
-}  // namespace menus
+}  // namespace menus::link

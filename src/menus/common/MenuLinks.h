@@ -2,35 +2,34 @@
 // What the spending menus ask of the shop floor and of the shell's presentations, in one
 // place. Each call goes to the floor of the moment (shopfloor::FloorLink; none outside
 // scene "game", and then the call does nothing) and to the interface root's
-// shows. A test puts a double into Links() in place of any of them.
+// shows. A double installed in a slot of menus::Links (a test's) answers in their place.
 #include <functional>
 #include <string>
 
 #include "core/SystemManager.h"
 #include "core/Utilities/VoidDelegate.h"
+#include "engine/Hooks.h"
 
 namespace menus {
 
-struct MenuLinks {
-    // --- The shop floor (shopfloor::FloorLink of the loaded scene) ---
-    Utilities::VoidDelegate UpdateHeader;      // header.UpdateState
-    Utilities::VoidDelegate UpdateLineBadge;
-    Utilities::VoidDelegate UpdateShopStage;   // the table after a grade change
-    Utilities::VoidDelegate ShowTutorial;      // the next floor tutorial step
-    std::function<bool()> IsCharacterChangeWait;
-    // The heroine's skeleton plays this animation on track 0, looping.
-    std::function<void(const std::string& animation)> PlayHeroineLoop;
+namespace Links {
+// --- The shop floor (shopfloor::FloorLink of the loaded scene) ---
+struct UpdateHeader : engine::HookSlot<void()> {};      // header.UpdateState
+struct UpdateLineBadge : engine::HookSlot<void()> {};
+struct UpdateShopStage : engine::HookSlot<void()> {};   // the table after a grade change
+struct ShowTutorial : engine::HookSlot<void()> {};      // the next floor tutorial step
+struct IsCharacterChangeWait : engine::HookSlot<bool()> {};
+// The heroine's skeleton plays this animation on track 0, looping.
+struct PlayHeroineLoop : engine::HookSlot<void(const std::string& animation)> {};
 
-    // --- The shell's presentations ---
-    // The level-up illustration show; completed runs once when it has ended.
-    std::function<void(Utilities::VoidDelegate completed)> ShowLevelUpIllust;
-    // A special event's presentation (it records the event); Finish at its end.
-    std::function<void(SystemManager::SpecialEvent event, Utilities::VoidDelegate Finish)> ShowSpecialEffect;
-    std::function<void(bool isActive, bool isBackground)> IsActiveAdHeader;
-    Utilities::VoidDelegate ShowChat;
-};
-
-MenuLinks& Links();
+// --- The shell's presentations ---
+// The level-up illustration show; completed runs once when it has ended.
+struct ShowLevelUpIllust : engine::HookSlot<void(Utilities::VoidDelegate completed)> {};
+// A special event's presentation (it records the event); Finish at its end.
+struct ShowSpecialEffect : engine::HookSlot<void(SystemManager::SpecialEvent event, Utilities::VoidDelegate Finish)> {};
+struct IsActiveAdHeader : engine::HookSlot<void(bool isActive, bool isBackground)> {};
+struct ShowChat : engine::HookSlot<void()> {};
+}  // namespace Links
 
 // The calls the menus make; each falls back as described above.
 namespace link {

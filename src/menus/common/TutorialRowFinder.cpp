@@ -61,6 +61,6 @@ engine::GameObject* Find(Row row, int id) {
 
 }  // namespace
 
-void InstallTutorialRowFinder() { shopfloor::tutorial::FindRow = Find; }
+engine::HookToken InstallTutorialRowFinder() { return engine::Hooks::Install<shopfloor::tutorial::FindRow>(Find); }
 
 }  // namespace menus

@@ -1,7 +1,9 @@
 #pragma once
 // Lets the floor tutorial find the rows it points at in the open menus.
+#include "engine/Hooks.h"
+
 namespace menus {
 
-void InstallTutorialRowFinder();
+[[nodiscard]] engine::HookToken InstallTutorialRowFinder();
 
 }  // namespace menus

@@ -118,8 +118,8 @@ DiaItems* BuildDiaItems() {
     return menu;
 }
 
-void InstallDiaItems() {
-    ui::CurrentMenuTemplates().DiaItemsPrefab = []() -> PopupMenuBase* { return BuildDiaItems(); };
+engine::HookToken InstallDiaItems() {
+    return engine::Hooks::Install<ui::MenuTemplates::DiaItemsPrefab>([]() -> PopupMenuBase* { return BuildDiaItems(); });
 }
 
 }  // namespace menus

@@ -4,7 +4,7 @@
 // second per step; each level reached unlocks its card, opens its chat thread and plays
 // the level-up show, and the player is sent to the chat at the end.
 //
-// The points of the purchase in progress wait in SystemManager::SurplusAppealPoint, and
+// The points of the purchase in progress wait in SystemManager::SurplusAppealPoint(), and
 // SystemManager::IsLevelUP is set from the first level gained until the final check. A
 // save in between credits what is pending; each step recomputes what is left from the
 // save, so no point is counted twice.

@@ -65,7 +65,7 @@ void ShoppingItems::OnDestroy() {
     raycasterOff_ = false;
     // A flow cut off half way still credits its points, levels and threads.
     if (SystemManager::IsRegistedUser()) {
-        if (SystemManager::SurplusAppealPoint > 0) SystemManager::CheckSurplusAppealPoint();
+        if (SystemManager::SurplusAppealPoint() > 0) SystemManager::CheckSurplusAppealPoint();
         if (SpecialEventItemID != 0)
             SystemManager::SaveData().LineData.SetItem(SpecialEventItemID < 24 ? "Items" : "Special", SpecialEventItemID);
     }
@@ -97,7 +97,7 @@ void ShoppingItems::PurchaseItem(const Tabula::ItemsRow& item, bool isMoney) {
         }
     UpdateMoneyText();
     if (itemDetail) itemDetail->ShowWithItem(item);
-    SystemManager::SurplusAppealPoint = item._AppealPoint;
+    SystemManager::SurplusAppealPoint() = item._AppealPoint;
     if (DefaultDialog* dialog = DefaultDialog::Instantiate(DialogStyle::OK, TabulaStringLocalize::GetLocalize(Key::Purchased) + notice)) {
         dialog->SetButtonYes("", engine::BindWeak(this, [this] { PurchaseCompletion(); }));
         dialog->Show();
@@ -118,7 +118,7 @@ void ShoppingItems::PurchaseCompletion() {
         PurchaseFinised();
         return;
     }
-    const std::int32_t surplus = std::max(SystemManager::SurplusAppealPoint, 0);
+    const std::int32_t surplus = std::max(SystemManager::SurplusAppealPoint(), 0);
     if (std::int64_t(save.AppealPoint) + surplus < next->_AppealPoint) {
         StartCoroutine(AnimationMeter(surplus, engine::BindWeak(this, [this] { PurchaseFinised(); })));
         return;
@@ -158,10 +158,10 @@ void ShoppingItems::LevelUpStep(std::int32_t targetLevel) {
     // What is left to the threshold is read now: a save during the step may have
     // credited the points (and the level) already.
     if (const Tabula::LevelsRow* target = Tabula::Levels::Instance().Find(targetLevel); target && save.AppealLevel < targetLevel) {
-        const std::int32_t add = std::min(target->_AppealPoint - save.AppealPoint, SystemManager::SurplusAppealPoint);
+        const std::int32_t add = std::min(target->_AppealPoint - save.AppealPoint, SystemManager::SurplusAppealPoint());
         if (add > 0) {
             save.AddAppealPoint(add);
-            SystemManager::SurplusAppealPoint -= add;
+            SystemManager::SurplusAppealPoint() -= add;
         }
     }
     if (save.AppealLevel < targetLevel) {
@@ -179,8 +179,8 @@ void ShoppingItems::LevelUpStep(std::int32_t targetLevel) {
 
 void ShoppingItems::PurchaseFinised() {
     auto& save = SystemManager::SaveData();
-    if (SystemManager::SurplusAppealPoint > 0) save.AddAppealPoint(SystemManager::SurplusAppealPoint);
-    SystemManager::SurplusAppealPoint = 0;
+    if (SystemManager::SurplusAppealPoint() > 0) save.AddAppealPoint(SystemManager::SurplusAppealPoint());
+    SystemManager::SurplusAppealPoint() = 0;
     UpdateAppeal();
     CheckLevelUP();
     menus::link::UpdateHeader();

@@ -6,16 +6,19 @@
 
 namespace menus {
 
-void InstallLoginBonusPanel() {
-    ui::MenuTemplates& templates = ui::CurrentMenuTemplates();
-    templates.LoginBonusPanelPref = [](Utilities::VoidDelegate onCompletion) -> engine::GameObject* {
-        LoginBonusPanel* panel = MakeLoginBonusPanel();
-        panel->Show(std::move(onCompletion));
-        return panel->gameObject();
-    };
-    templates.LoginBonusPanelBackKey = [](engine::GameObject& panel) {
+engine::HookTokens InstallLoginBonusPanel() {
+    namespace Templates = ui::MenuTemplates;
+    engine::HookTokens tokens;
+    tokens.Add(engine::Hooks::Install<Templates::LoginBonusPanelPref>(
+        [](Utilities::VoidDelegate onCompletion) -> engine::GameObject* {
+            LoginBonusPanel* panel = MakeLoginBonusPanel();
+            panel->Show(std::move(onCompletion));
+            return panel->gameObject();
+        }));
+    tokens.Add(engine::Hooks::Install<Templates::LoginBonusPanelBackKey>([](engine::GameObject& panel) {
         if (auto* bonus = panel.GetComponent<LoginBonusPanel>()) bonus->OnBackKey();
-    };
+    }));
+    return tokens;
 }
 
 }  // namespace menus

@@ -6,17 +6,19 @@
 
 namespace menus {
 
-void InstallNoticePanels() {
-    DefaultUI::TipsViewPanelPrefab = [](std::function<void()> Close) {
+engine::HookTokens InstallNoticePanels() {
+    engine::HookTokens tokens;
+    tokens.Add(engine::Hooks::Install<DefaultUI::TipsViewPanelPrefab>([](std::function<void()> Close) {
         TipsViewPanel* panel = TipsViewPanel::Instantiate();
         panel->Show();
         panel->Close = std::move(Close);
-    };
-    DefaultUI::TextADPanelPrefab = [](std::function<void()> Close) {
+    }));
+    tokens.Add(engine::Hooks::Install<DefaultUI::TextADPanelPrefab>([](std::function<void()> Close) {
         TextADPanel* panel = TextADPanel::Instantiate();
         panel->Show();
         panel->Close = std::move(Close);
-    };
+    }));
+    return tokens;
 }
 
 }  // namespace menus

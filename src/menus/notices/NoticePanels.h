@@ -1,8 +1,10 @@
 #pragma once
 // Hands the interface root its openers of the tip and text-advertisement panels; the
 // application calls this once the root exists.
+#include "engine/Hooks.h"
+
 namespace menus {
 
-void InstallNoticePanels();
+[[nodiscard]] engine::HookTokens InstallNoticePanels();
 
 }  // namespace menus

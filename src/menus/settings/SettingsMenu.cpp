@@ -5,8 +5,9 @@
 
 namespace menus {
 
-void InstallSettings() {
-    ui::CurrentMenuTemplates().SettingsPrefab = [] { return static_cast<PopupMenuBase*>(Settings::Instantiate()); };
+engine::HookToken InstallSettings() {
+    return engine::Hooks::Install<ui::MenuTemplates::SettingsPrefab>(
+        [] { return static_cast<PopupMenuBase*>(Settings::Instantiate()); });
 }
 
 }  // namespace menus

@@ -1,7 +1,9 @@
 #pragma once
 // Hands the interface root the settings menu's template (part of InstallMenus).
+#include "engine/Hooks.h"
+
 namespace menus {
 
-void InstallSettings();
+[[nodiscard]] engine::HookToken InstallSettings();
 
 }  // namespace menus

@@ -28,14 +28,11 @@ void ShowNetworkError(SystemManager::NetworkErrorDialog error) {
 
 }  // namespace
 
-void InstallSystemDialogs() {
-    SystemManager::QuitDialogPresenter = ShowQuitQuestion;
-    SystemManager::NetworkErrorDialogPresenter = ShowNetworkError;
-}
-
-void RemoveSystemDialogs() {
-    SystemManager::QuitDialogPresenter = nullptr;
-    SystemManager::NetworkErrorDialogPresenter = nullptr;
+engine::HookTokens InstallSystemDialogs() {
+    engine::HookTokens tokens;
+    tokens.Add(engine::Hooks::Install<core::hooks::ShowQuitDialog>(ShowQuitQuestion));
+    tokens.Add(engine::Hooks::Install<core::hooks::ShowNetworkErrorDialog>(ShowNetworkError));
+    return tokens;
 }
 
 }  // namespace ui

@@ -18,7 +18,7 @@ constexpr float kItemsTutorialDelay = 0.1f;
 const char* const kHeartTapMarker = "HertTapArea";
 
 void RunGameTutorial() {
-    if (Footer::ShowGameTutorial) Footer::ShowGameTutorial();
+    if (engine::Hooks::Installed<Footer::ShowGameTutorial>()) engine::Hooks::Call<Footer::ShowGameTutorial>();
     else engine::Log::Info("Footer: no shop floor to show the next tutorial step");
 }
 

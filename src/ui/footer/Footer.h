@@ -8,13 +8,14 @@
 // the event it only empties. The meter lives as long as the root, unsaved.
 //
 //   DefaultUI::Footer()->HeartMeterMaxEvent = engine::BindWeak(floor, [floor] { ... });
-//   Footer::ShowGameTutorial = engine::BindWeak(floor, [floor] { floor->ShowTutorial(); });
+//   tokens.Add(engine::Hooks::Install<Footer::ShowGameTutorial>([floor] { floor->ShowTutorial(); }));
 //   DefaultUI::SetActiveFooter(true);
 // The menu buttons open their menus through DefaultUI's openers (DefaultUI::SetMenuOpener).
 #include <functional>
 #include <vector>
 
 #include "core/Utilities/VoidDelegate.h"
+#include "engine/Hooks.h"
 #include "engine/render/Image.h"
 #include "engine/scene/Component.h"
 
@@ -35,8 +36,8 @@ public:
     Utilities::VoidDelegate HeartTap;
 
     // The shop floor's next tutorial step (GameLogic::ShowTutorial on the running floor);
-    // the floor fills it when its scene starts. Unfilled, the step is only logged.
-    static inline Utilities::VoidDelegate ShowGameTutorial;
+    // the floor fills the slot while its scene runs. Unfilled, the step is only logged.
+    struct ShowGameTutorial : engine::HookSlot<void()> {};
 
     void OnClickCustomers();
     void OnClickMenus();

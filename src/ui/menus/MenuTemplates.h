@@ -1,10 +1,12 @@
 #pragma once
 // The menu templates of the interface root. The menus live in a layer above the shell;
-// when it starts it fills these makers, each making a fresh, not yet shown copy of one
-// template. An opener whose maker is unset logs a line and opens nothing.
+// when it starts it fills these slots (engine/Hooks.h), each maker making a fresh, not
+// yet shown copy of one template. An opener whose maker is unfilled logs a line and
+// opens nothing.
 #include <functional>
 
 #include "core/Utilities/VoidDelegate.h"
+#include "engine/Hooks.h"
 #include "engine/scene/GameObject.h"
 
 class PopupMenuBase;
@@ -12,35 +14,31 @@ namespace Tabula {
 struct IllustsRow;
 }
 
-namespace ui {
+namespace ui::MenuTemplates {
 
-struct MenuTemplates {
-    using Maker = std::function<PopupMenuBase*()>;
-    Maker ProductMenuItemsPrefab;
-    Maker CustomerItemsPrefab;
-    Maker ChatItemsPrefab;
-    Maker EventChatItemsPrefab;   // a chat list for an event chat
-    Maker IllustsAlbumPrefab;
-    Maker DiaItemsPrefab;
-    Maker ShoppingItemsPrefab;
-    Maker SettingsPrefab;
-    Maker ShopItemsPrefab;
-    // The entries past PopupMenuBase::Show, which only the menus know.
-    // After Show of an event chat list: ChatItems.Finish = finish.
-    std::function<void(PopupMenuBase& chat, Utilities::VoidDelegate finish)> SetChatFinish;
-    // IllustsAlbum.ShowWithIllust(row), in place of Show.
-    std::function<void(PopupMenuBase& album, const Tabula::IllustsRow& row)> ShowAlbumWithIllust;
-    // DiaItems.UpdateDia: the open paid-currency shop shows the held Dia again.
-    std::function<void(PopupMenuBase& dia)> UpdateDia;
-    // The login-bonus panel: makes a copy and shows it (LoginBonusPanel.Show(onCompletion));
-    // answers the panel's object.
-    std::function<engine::GameObject*(Utilities::VoidDelegate onCompletion)> LoginBonusPanelPref;
-    // The back key while the panel is open: the panel closes itself its own way (its
-    // completion then closes the menus). Unset, the back key closes the menus.
-    std::function<void(engine::GameObject& panel)> LoginBonusPanelBackKey;
-};
+using Maker = engine::HookSlot<PopupMenuBase*()>;
+struct ProductMenuItemsPrefab : Maker {};
+struct CustomerItemsPrefab : Maker {};
+struct ChatItemsPrefab : Maker {};
+struct EventChatItemsPrefab : Maker {};  // a chat list for an event chat
+struct IllustsAlbumPrefab : Maker {};
+struct DiaItemsPrefab : Maker {};
+struct ShoppingItemsPrefab : Maker {};
+struct SettingsPrefab : Maker {};
+struct ShopItemsPrefab : Maker {};
 
-// The templates in use; the menus layer sets them when it starts, tests set doubles.
-MenuTemplates& CurrentMenuTemplates();
+// The entries past PopupMenuBase::Show, which only the menus know.
+// After Show of an event chat list: ChatItems.Finish = finish.
+struct SetChatFinish : engine::HookSlot<void(PopupMenuBase& chat, Utilities::VoidDelegate finish)> {};
+// IllustsAlbum.ShowWithIllust(row), in place of Show.
+struct ShowAlbumWithIllust : engine::HookSlot<void(PopupMenuBase& album, const Tabula::IllustsRow& row)> {};
+// DiaItems.UpdateDia: the open paid-currency shop shows the held Dia again.
+struct UpdateDia : engine::HookSlot<void(PopupMenuBase& dia)> {};
+// The login-bonus panel: makes a copy and shows it (LoginBonusPanel.Show(onCompletion));
+// answers the panel's object.
+struct LoginBonusPanelPref : engine::HookSlot<engine::GameObject*(Utilities::VoidDelegate onCompletion)> {};
+// The back key while the panel is open: the panel closes itself its own way (its
+// completion then closes the menus). Unfilled, the back key closes the menus.
+struct LoginBonusPanelBackKey : engine::HookSlot<void(engine::GameObject& panel)> {};
 
-}  // namespace ui
+}  // namespace ui::MenuTemplates

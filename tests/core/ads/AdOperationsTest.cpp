@@ -19,15 +19,10 @@ protected:
         auto scripted = std::make_unique<testsupport::ScriptedAds>();
         ads = scripted.get();
         platform::SetAds(std::move(scripted));
-        SystemManager::InterstitalAdCounter = 4;  // as at launch
         if (auto* recorded = platform::RecordedAnalytics()) recorded->Clear();
         CreateManager();
         Step();  // the start step sets the networks up
         ads->calls.clear();
-    }
-    ~AdOperations() override {
-        SystemManager::SecondaryMovieCompletion = nullptr;
-        SystemManager::SecondaryMovieInterstitialCompletion = nullptr;
     }
     static std::vector<platform::ContentViewEvent> ContentViews() {
         std::vector<platform::ContentViewEvent> views;
@@ -110,7 +105,7 @@ TEST_F(AdOperations, TheSecondaryMovieDeliversEveryStatusAndOneFinishedViewEvent
     int successes = 0;
     SystemManager::MovieAdStart([&](MovieAdStatus s) { statuses.push_back(s); }, [&](bool) { ++successes; });
     EXPECT_THAT(ads->calls, ElementsAre("primary load rewarded", "secondary movie"));
-    EXPECT_TRUE(SystemManager::SecondaryMovieCompletion) << "stored for the statuses to come";
+    EXPECT_TRUE(SystemManager::Ads()->secondaryMovieCompletion) << "stored for the statuses to come";
 
     ads->EmitMovieStatus(int(MovieAdStatus::StartPlaying));
     ads->EmitMovieStatus(int(MovieAdStatus::FinishedPlaying), "zone-42");
@@ -125,7 +120,7 @@ TEST_F(AdOperations, TheSecondaryMovieDeliversEveryStatusAndOneFinishedViewEvent
     EXPECT_EQ(views[0].contentId, "zone-42");
 
     // The movie is over: a stray status reaches nobody.
-    EXPECT_FALSE(SystemManager::SecondaryMovieCompletion);
+    EXPECT_FALSE(SystemManager::Ads()->secondaryMovieCompletion);
     ads->EmitMovieStatus(int(MovieAdStatus::StartPlaying));
     Step(2);
     EXPECT_EQ(statuses.size(), 3u);
@@ -158,7 +153,7 @@ TEST_F(AdOperations, AMovieInterstitialWithAVideoEndsInItsSuccessCompletion) {
 
 TEST_F(AdOperations, TheMovieInterstitialStatusesReachTheirReceiverAndCountFinishedViews) {
     std::vector<MovieAdStatus> statuses;
-    SystemManager::SecondaryMovieInterstitialCompletion = [&](MovieAdStatus s) { statuses.push_back(s); };
+    SystemManager::Ads()->secondaryMovieInterstitialCompletion = [&](MovieAdStatus s) { statuses.push_back(s); };
     ads->EmitMovieInterstitialStatus(int(MovieAdStatus::FinishedPlaying), "inter-7");
     ads->EmitMovieInterstitialStatus(99);  // no status: ignored
     Step(2);

@@ -43,10 +43,8 @@ struct Download {
 
 class BundleTest : public ::testing::Test {
 protected:
-    BundleTest() { AssetBundleManager::ResetAll(); }
     ~BundleTest() override {
         engine::WebTransfers::SetSendObserver(nullptr);
-        AssetBundleManager::ResetAll();
         engine::Settings::ClearOverride("content.dir");
     }
 

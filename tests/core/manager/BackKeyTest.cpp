@@ -14,15 +14,15 @@ using managertest::ManagerTest;
 class BackKey : public ManagerTest {
 protected:
     void SetUp() override {
-        SystemManager::QuitDialogPresenter = [this](SystemManager::QuitDialog dialog) {
+        quitDialog = engine::Hooks::Install<core::hooks::ShowQuitDialog>([this](SystemManager::QuitDialog dialog) {
             ++dialogsShown;
             shown = std::move(dialog);
-        };
-        SystemManager::IsOpenMenusHook = [this] { return menuOpen; };
-        SystemManager::CloseMenusHook = [this] {
+        });
+        menus.Add(engine::Hooks::Install<core::hooks::IsOpenMenus>([this] { return menuOpen; }));
+        menus.Add(engine::Hooks::Install<core::hooks::CloseMenus>([this] {
             ++menuCloses;
             menuOpen = false;
-        };
+        }));
         CreateManager();
         Step();  // the start step (a new player)
     }
@@ -35,6 +35,8 @@ protected:
     int menuCloses = 0;
     int dialogsShown = 0;
     std::optional<SystemManager::QuitDialog> shown;
+    engine::HookToken quitDialog;
+    engine::HookTokens menus;
 };
 
 TEST_F(BackKey, ClosesMenusOnlyAfterTheTutorial) {
@@ -55,7 +57,8 @@ TEST_F(BackKey, ClosesMenusOnlyAfterTheTutorial) {
     };
     for (const Case& c : cases) {
         TutorialManager::SetScene(c.scene);
-        SystemManager::IsBackKeyTakenHook = [taken = c.panelTakesIt] { return taken; };
+        const engine::HookToken panel =
+            engine::Hooks::Install<core::hooks::IsBackKeyTaken>([taken = c.panelTakesIt] { return taken; });
         menuOpen = c.menuOpen;
         menuCloses = dialogsShown = 0;
         PressBack();
@@ -67,7 +70,6 @@ TEST_F(BackKey, ClosesMenusOnlyAfterTheTutorial) {
         if (shown) shown->no();
         shown.reset();
     }
-    SystemManager::IsBackKeyTakenHook = nullptr;
 }
 
 TEST_F(BackKey, TheQuitQuestionOpensOnceAndAgainAfterNo) {
@@ -100,7 +102,7 @@ TEST_F(BackKey, YesQuitsTheApplication) {
 }
 
 TEST_F(BackKey, WithoutADialogLayerNothingIsStuckOpen) {
-    SystemManager::QuitDialogPresenter = nullptr;
+    quitDialog.Uninstall();
     engine::LogCapture log;
     PressBack();
     EXPECT_FALSE(SystemManager::IsQuitMessageShown());

@@ -32,11 +32,6 @@ private:
 class ManagerTest : public testsupport::EngineTest {
 protected:
     void TearDown() override {
-        for (auto token : initTokens) SystemManager::InitHandler.Remove(token);
-        SystemManager::QuitDialogPresenter = nullptr;
-        SystemManager::IsOpenMenusHook = nullptr;
-        SystemManager::CloseMenusHook = nullptr;
-        SystemManager::Salvora1InstalledEvent = nullptr;
         platform::SetAds(nullptr);
         engine::Application::SetUrlOpener({});
         engine::Device::SetLocaleOverride("");
@@ -48,10 +43,8 @@ protected:
         return engine::GameObject::Create(name)->AddComponent<SystemManager>();
     }
 
-    // Subscribes to the start-up signal for this test only.
-    void OnInit(std::function<void()> handler) { initTokens.push_back(SystemManager::InitHandler.Add(std::move(handler))); }
-
-    std::vector<SystemManager::InitializeEvent::Token> initTokens;
+    // Subscribes to the start-up signal for this test only (each test starts with none).
+    static void OnInit(std::function<void()> handler) { SystemManager::InitHandler.Add(std::move(handler)); }
 };
 
 }  // namespace managertest

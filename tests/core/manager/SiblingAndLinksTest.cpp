@@ -21,7 +21,7 @@ protected:
         });
         CreateManager();
         Step();
-        SystemManager::Salvora1InstalledEvent = [this] { ++siblingVisits; };
+        siblingVisit = engine::Hooks::Install<SystemManager::Salvora1InstalledEvent>([this] { ++siblingVisits; });
     }
 
     static std::string Decode(const std::string& text) {
@@ -39,6 +39,7 @@ protected:
 
     std::vector<std::string> opened;
     int siblingVisits = 0;
+    engine::HookToken siblingVisit;
 };
 
 TEST_F(SiblingAndLinks, TheSiblingTitleAnswerComesLaterAndOnlyWhenItsEventIsDue) {

@@ -19,12 +19,10 @@ class NetworkConnectionTest : public ::testing::Test {
 protected:
     NetworkConnectionTest() {
         std::ofstream(folder_.path() / "doc.json") << R"({"ok":true})";
-        SystemManager::NetworkErrorDialogPresenter = [this](SystemManager::NetworkErrorDialog dialog) {
-            dialogs_.push_back(std::move(dialog));
-        };
+        errorDialog_ = engine::Hooks::Install<core::hooks::ShowNetworkErrorDialog>(
+            [this](SystemManager::NetworkErrorDialog dialog) { dialogs_.push_back(std::move(dialog)); });
     }
     ~NetworkConnectionTest() override {
-        SystemManager::NetworkErrorDialogPresenter = nullptr;
         engine::Settings::ClearOverride("platform.network");
     }
     static const std::string& Text(Tabula::Languages::rowIds key) { return TabulaStringLocalize::GetLocalize(key); }
@@ -34,6 +32,7 @@ protected:
     LoopbackServer server_{folder_.path()};
     testsupport::NetFrames frames_;
     std::vector<SystemManager::NetworkErrorDialog> dialogs_;
+    engine::HookToken errorDialog_;
 };
 
 TEST_F(NetworkConnectionTest, CallsTheCallersHandlerForEachEnding) {

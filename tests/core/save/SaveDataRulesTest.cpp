@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "core/SystemManager.h"
 #include "core/TutorialManager.h"
@@ -179,11 +180,13 @@ TEST_F(SaveDataRules, ShareBonusComparesOnlyTheDayOfTheMonth) {
 
 TEST_F(SaveDataRules, MovieInterstitialGate) {
     SaveData save;
-    SystemManager::InterstitalAdCounter = 4;
+    // The counter is the application manager's, as at launch.
+    const auto manager = std::make_unique<SystemManager>();
+    SystemManager::Register(manager.get());
 
     TutorialManager::SetScene(Scene::MafieEvent);
     EXPECT_FALSE(save.CanMovieInterstital());
-    EXPECT_EQ(SystemManager::InterstitalAdCounter, 4);  // not even counted
+    EXPECT_EQ(SystemManager::Ads()->interstitialCounter, 4);  // not even counted
 
     TutorialManager::SetScene(Scene::Completed);
     std::vector<bool> answers;

@@ -41,7 +41,6 @@ protected:
         engine::WallClock::Set(kNow);
         engine::Random::Seed(5);
         platform::SetAnalytics(nullptr);
-        SystemManager::SurplusAppealPoint = 0;
         Restart();
     }
     void TearDown() override {
@@ -81,7 +80,7 @@ TEST_F(SaveFile, FirstLaunchRegistersANewPlayer) {
     engine::PlayerPrefs::SetFloat("SoundVolume_SE", 0.1f);
     SystemManager::LoadingSaveData();
     EXPECT_FALSE(SystemManager::IsRegistedUser());
-    EXPECT_TRUE(fs::is_directory(File().parent_path()));  // the path query made the folder
+    EXPECT_FALSE(fs::exists(File().parent_path()));  // asking for the path makes nothing
     EXPECT_FALSE(fs::exists(File()));
 
     SystemManager::RegistedUserData();
@@ -93,6 +92,11 @@ TEST_F(SaveFile, FirstLaunchRegistersANewPlayer) {
     const std::string text = FileText();
     EXPECT_EQ(text.find_first_of("\r\n "), std::string::npos);  // one line of Base64, no line end
     EXPECT_TRUE(Utilities::Orvell::Encryption::Base64::Decode(text));
+    EXPECT_EQ(FileJson(), JsonMapper::ToJson(SystemManager::SaveData()));
+
+    // The folder is made at the first write; one the player removes comes back at the next.
+    fs::remove_all(File().parent_path());
+    EXPECT_TRUE(SystemManager::SetSaveData());
     EXPECT_EQ(FileJson(), JsonMapper::ToJson(SystemManager::SaveData()));
 }
 
@@ -261,8 +265,10 @@ TEST_F(SaveFile, ACipherSettingOfTheWrongLengthLeavesTheSaveUntouched) {
 // until the player clears the way, by Retry once a name is free or by removing it.
 TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
     std::vector<SystemManager::NetworkErrorDialog> dialogs;
-    SystemManager::NetworkErrorDialogPresenter = [&](SystemManager::NetworkErrorDialog d) { dialogs.push_back(d); };
+    const engine::HookToken errorDialog = engine::Hooks::Install<core::hooks::ShowNetworkErrorDialog>(
+        [&](SystemManager::NetworkErrorDialog d) { dialogs.push_back(d); });
     const std::string damaged = "damaged beyond reading";
+    fs::create_directories(File().parent_path());  // for the earlier copies, before any save
     const fs::path base = File().string() + ".unreadable-" + kNow.Format("yyyyMMdd-HHmmss");
     auto taken = [&](int n) { return n ? fs::path(base.string() + "-" + std::to_string(n)) : base; };
 
@@ -329,7 +335,6 @@ TEST_F(SaveFile, AnUnreadableFileThatCannotBeMovedAsideIsNeverWrittenOver) {
 
         for (int n = 0; n < 1000; ++n) fs::remove(taken(n));
     }
-    SystemManager::NetworkErrorDialogPresenter = nullptr;
 }
 
 TEST_F(SaveFile, ToleratesFilesOfOlderOrHandMadeShape) {
@@ -428,11 +433,11 @@ TEST_F(SaveFile, PendingAppealPointsAreCreditedLevelByLevelBeforeWriting) {
     SystemManager::RegistedUserData();
     SaveData& save = SystemManager::SaveData();
     save.AppealPoint = 90;
-    SystemManager::SurplusAppealPoint = 500;
+    SystemManager::SurplusAppealPoint() = 500;
     ASSERT_TRUE(SystemManager::SetSaveData());
     EXPECT_EQ(save.AppealPoint, 590);
     EXPECT_EQ(save.AppealLevel, 3);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
     ASSERT_EQ(save.UnlockIllusts.size(), 3u);
     EXPECT_EQ(save.UnlockIllusts[1].IllustID, 2);
     EXPECT_EQ(save.UnlockIllusts[1].Status, IllustState::New);
@@ -447,10 +452,10 @@ TEST_F(SaveFile, PendingAppealPointsAreCreditedLevelByLevelBeforeWriting) {
     // At the top level everything pending is simply added.
     save.AppealPoint = 15284000;
     save.AppealLevel = 10;
-    SystemManager::SurplusAppealPoint = 1000;
+    SystemManager::SurplusAppealPoint() = 1000;
     SystemManager::CheckSurplusAppealPoint();
     EXPECT_EQ(save.AppealPoint, 15285000);
-    EXPECT_EQ(SystemManager::SurplusAppealPoint, 0);
+    EXPECT_EQ(SystemManager::SurplusAppealPoint(), 0);
     EXPECT_EQ(save.LineData.Items.size(), 2u);
 }
 

@@ -15,9 +15,6 @@ using AssetBundles::AssetBundleManager;
 
 class SoundFromBundles : public ::testing::Test {
 protected:
-    SoundFromBundles() { AssetBundleManager::ResetAll(); }
-    ~SoundFromBundles() override { AssetBundleManager::ResetAll(); }
-
     // The start-up sequence: the shipped manifest, then every bundle through file://.
     bool DownloadAll() {
         AssetBundleManager::SetSourceAssetBundleDirectory("/AssetBundles2/Android/");

@@ -1,6 +1,7 @@
 // The special-event presentation on a real shop floor: it waits for a customer change,
 // holds the floor's clock through its show, and ends cleanly when the floor is gone.
 #include "floor/FloorFixture.h"
+#include "floor/show/PresentationInstall.h"
 #include "floor/show/ShowIllust.h"
 #include "ui/presentation/PresentationHooks.h"
 
@@ -13,9 +14,10 @@ class PresentationOnTheFloor : public FloorTest {
 protected:
     PresentationOnTheFloor() {
         LoadContent();
+        // As the application installs them at start-up.
+        hooks.Add(shopfloor::InstallPresentationHooks());
         OpenFloor();
     }
-    ~PresentationOnTheFloor() override { ui::CurrentPresentationHooks() = {}; }
 
     ShowIllust* WaitForShow() {
         ShowIllust* show = nullptr;

@@ -16,9 +16,8 @@ class ShowIllustTest : public FloorTest {
 protected:
     explicit ShowIllustTest(bool draw = false) : FloorTest(draw) {
         LoadContent();
-        shopfloor::InstallPresentationHooks();
+        hooks.Add(shopfloor::InstallPresentationHooks());
     }
-    ~ShowIllustTest() override { ui::CurrentPresentationHooks() = {}; }
 
     ShowIllust* Start(Style style) {
         DefaultUI::ShowIllustAnimation(style, [this] { ++completions; });

@@ -7,6 +7,7 @@
 #include "engine/text/RichText.h"
 #include "menus/album/IllustsAlbum.h"
 #include "menus/chat/ChatItems.h"
+#include "menus/common/MenuLinks.h"
 #include "tables/localize/TabulaStringLocalize.h"
 #include "tables/sheets/Lines.h"
 #include "../StoryMenusFixture.h"
@@ -75,8 +76,11 @@ TEST_F(ChatTest, SeenThreadsShowAtOnceEachFollowedByASpacerWithoutSound) {
 TEST_F(ChatTest, ANewThreadAfterSeenOnesRevealsOneMessagePerTap) {
     Thread(2, false);
     Thread(3, true);
+    int badgeRefreshes = 0;
+    hooks.Add(engine::Hooks::Install<menus::Links::UpdateLineBadge>([&] { ++badgeRefreshes; }));
     ChatItems* chat = OpenChat();
     EXPECT_FALSE(Save().LineData.Items[1].IsNew) << "opening marks every thread read";
+    EXPECT_EQ(badgeRefreshes, 1) << "and the floor's chat badge says so";
     EXPECT_EQ(Shown(chat), Join({Range(1, 6), {0}}));
     EXPECT_TRUE(SkipShown(chat));
     EXPECT_FALSE(Usable(chat->btnClose)) << "no closing during the reveal";
@@ -242,6 +246,8 @@ TEST_F(ChatTest, BeforeTheTutorialEndsPicturesAndStickersDoNotReact) {
 TEST_F(ChatTest, InTheChatTutorialStepTheButtonsComeBackASecondAfterTheReveal) {
     TutorialManager::SetScene(TutorialManager::Scene::Chat);
     Thread(2, true);
+    int tutorialSteps = 0;
+    hooks.Add(engine::Hooks::Install<menus::Links::ShowTutorial>([&] { ++tutorialSteps; }));
     ChatItems* chat = OpenChat();
     for (int i = 0; i < 6; ++i) {
         Advance(chat);
@@ -253,6 +259,7 @@ TEST_F(ChatTest, InTheChatTutorialStepTheButtonsComeBackASecondAfterTheReveal) {
     Step(Frames(1.0));
     EXPECT_TRUE(Usable(chat->btnClose));
     EXPECT_TRUE(Usable(chat->btnAlbum));
+    EXPECT_EQ(tutorialSteps, 1) << "the floor's next tutorial step follows";
 }
 
 TEST_F(ChatTest, ClosingDuringARevealLeavesNothingBehind) {

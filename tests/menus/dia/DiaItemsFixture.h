@@ -28,11 +28,10 @@ protected:
         store = owned.get();
         platform::SetStore(std::move(owned));
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
-        menus::InstallDiaItems();
+        hooks.Add(menus::InstallDiaItems());
     }
     ~DiaItemsTest() override {
         runtime.End();
-        ui::CurrentMenuTemplates() = {};
         platform::SetStore(nullptr);
     }
 

@@ -21,10 +21,9 @@ using Event = SystemManager::SpecialEvent;
 class LoginBonus : public uitest::UiTest {
 protected:
     LoginBonus() {
-        menus::InstallLoginBonusPanel();
+        hooks.Add(menus::InstallLoginBonusPanel());
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
     }
-    ~LoginBonus() override { ui::CurrentMenuTemplates() = {}; }
 
     ::SaveData& Save() { return SystemManager::SaveData(); }
 

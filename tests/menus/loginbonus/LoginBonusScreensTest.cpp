@@ -17,14 +17,13 @@ namespace {
 class LoginBonusScreens : public uitest::UiTest {
 protected:
     LoginBonusScreens() {
-        menus::InstallLoginBonusPanel();
+        hooks.Add(menus::InstallLoginBonusPanel());
         TutorialManager::SetScene(TutorialManager::Scene::Completed);
         auto* floor = engine::Canvas::Create("Floor", nullptr, 0)->gameObject();
         auto* wall = engine::GameObject::Create("Wall", floor);
         wall->transform().StretchToParent();
         wall->AddComponent<engine::Image>()->color = engine::Color::FromBytes(0x4a, 0x2c, 0x5e);
     }
-    ~LoginBonusScreens() override { ui::CurrentMenuTemplates() = {}; }
 };
 
 TEST_F(LoginBonusScreens, DayThreeWithItsFirstTimeCard) {

@@ -20,7 +20,7 @@ class NoticePanels : public uitest::UiTest {
 protected:
     NoticePanels() {
         engine::WallClock::Set(engine::DateTime(2026, 12, 29, 10, 0, 0));
-        menus::InstallNoticePanels();
+        hooks.Add(menus::InstallNoticePanels());
         previousOpener = engine::Application::SetUrlOpener([this](const std::string& url) {
             opened.push_back(url);
             return true;
@@ -29,8 +29,6 @@ protected:
     ~NoticePanels() override {
         engine::Application::SetUrlOpener(previousOpener);
         engine::WallClock::UseSystemClock();
-        DefaultUI::TipsViewPanelPrefab = nullptr;
-        DefaultUI::TextADPanelPrefab = nullptr;
     }
     template <class T>
     static T* Shown() {
@@ -175,8 +173,7 @@ TEST_F(NoticePanels, TextAdsShowOnlyThisPlatformsRowsAndOpenTheirArticle) {
 }
 
 TEST_F(NoticePanels, WithoutThePanelsTheStepsStillRunClose) {
-    DefaultUI::TipsViewPanelPrefab = nullptr;
-    DefaultUI::TextADPanelPrefab = nullptr;
+    hooks.Clear();
     DefaultUI::ShowTips([this] { ++closes; });
     DefaultUI::ShowTextAD([this] { ++closes; });
     EXPECT_EQ(closes, 2);

@@ -16,15 +16,11 @@ namespace {
 class TipScreens : public uitest::UiTest {
 protected:
     TipScreens() {
-        menus::InstallNoticePanels();
+        hooks.Add(menus::InstallNoticePanels());
         auto* floor = engine::Canvas::Create("Floor", nullptr, 0)->gameObject();
         auto* wall = engine::GameObject::Create("Wall", floor);
         wall->transform().StretchToParent();
         wall->AddComponent<engine::Image>()->color = engine::Color::FromBytes(0x4a, 0x2c, 0x5e);
-    }
-    ~TipScreens() override {
-        DefaultUI::TipsViewPanelPrefab = nullptr;
-        DefaultUI::TextADPanelPrefab = nullptr;
     }
 };
 

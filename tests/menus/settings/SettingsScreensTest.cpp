@@ -45,14 +45,13 @@ protected:
             << R"([{"title": "Salvora", "image": ")" << base << R"(/one.png", "url": "https://www.orvell.example/"},
                   {"title": "Orvell Games", "image": ")" << base << R"(/two.png"}])";
         engine::Settings::SetOverride("url.banners", base + "/banners.json");
-        menus::InstallSettings();
+        hooks.Add(menus::InstallSettings());
         auto* floor = engine::Canvas::Create("Floor", nullptr, 0)->gameObject();
         auto* wall = engine::GameObject::Create("Wall", floor);
         wall->transform().StretchToParent();
         wall->AddComponent<engine::Image>()->color = engine::Color::FromBytes(0x4a, 0x2c, 0x5e);
     }
     ~SettingsScreens() override {
-        ui::CurrentMenuTemplates() = {};
         engine::WebTransfers::SetTrustedCertificatesOverride("");
         engine::Settings::ClearOverrides();
     }

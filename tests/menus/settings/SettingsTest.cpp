@@ -28,7 +28,7 @@ protected:
             return SoundManager::ClipList{soundtest::Clip(SE::System_OK, 0.05), soundtest::Clip(SE::System_Cancel, 0.05)};
         });
         SoundManager::Loading({});
-        menus::InstallSettings();
+        hooks.Add(menus::InstallSettings());
         banners = folder.path() / "banners.json";
         engine::Settings::SetOverride("url.banners", "file://" + banners.string());
         previousOpener = engine::Application::SetUrlOpener([this](const std::string& url) {
@@ -37,7 +37,6 @@ protected:
         });
     }
     ~SettingsMenu() override {
-        ui::CurrentMenuTemplates() = {};
         engine::Application::SetUrlOpener(previousOpener);
         engine::Settings::ClearOverrides();
     }

@@ -111,8 +111,8 @@ TEST_F(SystemDialogs, TheNetworkErrorDialogOffersRetryAndCancel) {
 TEST_F(SystemDialogs, WithoutTheInterfaceRootTheManagerOnlyLogs) {
     engine::Destroy(DefaultUI::Instance()->gameObject());
     Step();
-    EXPECT_FALSE(SystemManager::QuitDialogPresenter);
-    EXPECT_FALSE(SystemManager::NetworkErrorDialogPresenter);
+    EXPECT_FALSE(engine::Hooks::Installed<core::hooks::ShowQuitDialog>());
+    EXPECT_FALSE(engine::Hooks::Installed<core::hooks::ShowNetworkErrorDialog>());
     PressBack();
     EXPECT_FALSE(SystemManager::IsQuitMessageShown()) << "nothing stuck open";
 }

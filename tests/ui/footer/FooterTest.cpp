@@ -23,21 +23,18 @@ protected:
     FooterTest() {
         DefaultUI::SetActiveFooter(true);
         TutorialManager::SetScene(Scene::Completed);
-        Footer::ShowGameTutorial = [this] { events.push_back("tutorial"); };
+        using engine::Hooks::Install;
+        hooks.Add(Install<Footer::ShowGameTutorial>([this] { events.push_back("tutorial"); }));
         // Each opener's template records the opening and makes nothing.
-        auto& menus = ui::CurrentMenuTemplates();
-        menus.CustomerItemsPrefab = Recorder("menu 0");
-        menus.ProductMenuItemsPrefab = Recorder("menu 1");
-        menus.ShoppingItemsPrefab = Recorder("menu 2");
-        menus.ShopItemsPrefab = Recorder("menu 3");
+        namespace T = ui::MenuTemplates;
+        hooks.Add(Install<T::CustomerItemsPrefab>(Recorder("menu 0")));
+        hooks.Add(Install<T::ProductMenuItemsPrefab>(Recorder("menu 1")));
+        hooks.Add(Install<T::ShoppingItemsPrefab>(Recorder("menu 2")));
+        hooks.Add(Install<T::ShopItemsPrefab>(Recorder("menu 3")));
         Step();
         ClearSounds();
     }
-    ~FooterTest() override {
-        Footer::ShowGameTutorial = nullptr;
-        ui::CurrentMenuTemplates() = {};
-    }
-    ui::MenuTemplates::Maker Recorder(std::string event) {
+    ui::MenuTemplates::Maker::Function Recorder(std::string event) {
         return [this, event]() -> PopupMenuBase* {
             events.push_back(event);
             return nullptr;

@@ -349,7 +349,7 @@ TEST_F(ReviewPrompt, YesYesRewardsOneDiaAndNeverAsksAgain) {
     save.AppealLevel = 4;
     engine::PlayerPrefs::SetInt(Utilities::PrefKey::Review, 1);
     int headerRefreshes = 0;
-    DefaultUI::HeaderUpdateStateHook = [&] { ++headerRefreshes; };
+    engine::HookToken header = engine::Hooks::Install<DefaultUI::HeaderUpdateStateHook>([&] { ++headerRefreshes; });
     ASSERT_TRUE(save.CanAppReviewLevel());
 
     DefaultUI::ShowAppReviewDialog();
@@ -364,7 +364,7 @@ TEST_F(ReviewPrompt, YesYesRewardsOneDiaAndNeverAsksAgain) {
     EXPECT_EQ(headerRefreshes, 1);
     EXPECT_EQ(opened, (std::vector<std::string>{Utilities::PlayerSettingsValue::URL_APP_REVIEW().at("Android")}));
     EXPECT_EQ(engine::PlayerPrefs::GetInt(Utilities::PrefKey::Reviewed, 0), 1);
-    DefaultUI::HeaderUpdateStateHook = nullptr;
+    header.Uninstall();
 
     save.AppealLevel = 30;
     EXPECT_FALSE(save.CanAppReviewLevel());

@@ -75,40 +75,38 @@ protected:
         platform::SetAds(std::make_unique<RecordingAds>(&banner, &interstitials));
         // Every request reaches the networks; how often one is shown is the ads' own rule.
         SystemManager::PrimaryAds()->checkFrequency = [] { return true; };
-        auto& t = ui::CurrentMenuTemplates();
-        t.ProductMenuItemsPrefab = Maker(ui::MenuClass::ProductMenuItems);
-        t.CustomerItemsPrefab = Maker(ui::MenuClass::CustomerItems);
-        t.ChatItemsPrefab = Maker(ui::MenuClass::ChatItems);
-        t.EventChatItemsPrefab = Maker(ui::MenuClass::ChatItems, "EventChatTemplate");
-        t.IllustsAlbumPrefab = Maker(ui::MenuClass::IllustsAlbum);
-        t.DiaItemsPrefab = Maker(ui::MenuClass::DiaItems);
-        t.ShoppingItemsPrefab = Maker(ui::MenuClass::ShoppingItems);
-        t.SettingsPrefab = Maker(ui::MenuClass::Settings);
-        t.ShopItemsPrefab = Maker(ui::MenuClass::ShopItems);
-        t.SetChatFinish = [](PopupMenuBase& chat, Utilities::VoidDelegate finish) {
+        namespace T = ui::MenuTemplates;
+        using engine::Hooks::Install;
+        hooks.Add(Install<T::ProductMenuItemsPrefab>(Maker(ui::MenuClass::ProductMenuItems)));
+        hooks.Add(Install<T::CustomerItemsPrefab>(Maker(ui::MenuClass::CustomerItems)));
+        hooks.Add(Install<T::ChatItemsPrefab>(Maker(ui::MenuClass::ChatItems)));
+        hooks.Add(Install<T::EventChatItemsPrefab>(Maker(ui::MenuClass::ChatItems, "EventChatTemplate")));
+        hooks.Add(Install<T::IllustsAlbumPrefab>(Maker(ui::MenuClass::IllustsAlbum)));
+        hooks.Add(Install<T::DiaItemsPrefab>(Maker(ui::MenuClass::DiaItems)));
+        hooks.Add(Install<T::ShoppingItemsPrefab>(Maker(ui::MenuClass::ShoppingItems)));
+        hooks.Add(Install<T::SettingsPrefab>(Maker(ui::MenuClass::Settings)));
+        hooks.Add(Install<T::ShopItemsPrefab>(Maker(ui::MenuClass::ShopItems)));
+        hooks.Add(Install<T::SetChatFinish>([](PopupMenuBase& chat, Utilities::VoidDelegate finish) {
             static_cast<TestMenu&>(chat).finish = std::move(finish);
-        };
-        t.ShowAlbumWithIllust = [this](PopupMenuBase& album, const Tabula::IllustsRow& row) {
+        }));
+        hooks.Add(Install<T::ShowAlbumWithIllust>([this](PopupMenuBase& album, const Tabula::IllustsRow& row) {
             albumRow = &row;
             album.Show();
-        };
-        t.LoginBonusPanelPref = [this](Utilities::VoidDelegate onCompletion) {
+        }));
+        hooks.Add(Install<T::LoginBonusPanelPref>([this](Utilities::VoidDelegate onCompletion) {
             loginBonusCompletion = std::move(onCompletion);
             engine::GameObject* panel = engine::GameObject::Create("LoginBonusPanel");
             panel->SetParent(DefaultUI::MenuCanvas()->gameObject(), false);
             return panel;
-        };
+        }));
         DefaultUI::SetActiveFooter(true);  // as the shop floor shows it
         banner = {};
     }
     ~MenuTest() override {
-        ui::CurrentMenuTemplates() = {};
-        ui::CurrentPresentationHooks() = {};
         platform::SetAds(nullptr);
-        SystemManager::IsLevelUP = false;
     }
 
-    ui::MenuTemplates::Maker Maker(ui::MenuClass kind, const char* templateName = "Template") {
+    ui::MenuTemplates::Maker::Function Maker(ui::MenuClass kind, const char* templateName = "Template") {
         return [kind, templateName] {
             engine::GameObject* root = engine::GameObject::Create(templateName);
             auto* menu = root->AddComponent<TestMenu>();

@@ -211,10 +211,11 @@ TEST_F(MenuTest, ComingBackToTheForegroundShowsTheBannerOnlyOverABannerMenu) {
 }
 
 TEST_F(MenuTest, AnOpenerWhoseTemplateMakesNothingLeavesTheFloorAsItWas) {
-    auto& templates = ui::CurrentMenuTemplates();
-    templates.ShopItemsPrefab = nullptr;
-    templates.CustomerItemsPrefab = [] { return static_cast<PopupMenuBase*>(nullptr); };
-    templates.LoginBonusPanelPref = [](Utilities::VoidDelegate) { return static_cast<engine::GameObject*>(nullptr); };
+    namespace T = ui::MenuTemplates;
+    using engine::Hooks::Install;
+    hooks.Add(Install<T::ShopItemsPrefab>(nullptr));
+    hooks.Add(Install<T::CustomerItemsPrefab>([] { return static_cast<PopupMenuBase*>(nullptr); }));
+    hooks.Add(Install<T::LoginBonusPanelPref>([](Utilities::VoidDelegate) { return static_cast<engine::GameObject*>(nullptr); }));
     DefaultUI::ShowShop();
     DefaultUI::ShowCustomer();
     DefaultUI::ShowLoginBonus({});

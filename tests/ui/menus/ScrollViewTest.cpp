@@ -13,7 +13,7 @@ using uitest::FramedMenu;
 class ScrollViewTest : public uitest::MenuTest {
 protected:
     ScrollViewTest() {
-        ui::CurrentMenuTemplates().ShopItemsPrefab = &FramedMenu::Make;
+        hooks.Add(engine::Hooks::Install<ui::MenuTemplates::ShopItemsPrefab>(&FramedMenu::Make));
         DefaultUI::ShowShop();
         menu = engine::FindObjectOfType<FramedMenu>();
         Step(2);

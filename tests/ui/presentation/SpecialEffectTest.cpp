@@ -17,18 +17,20 @@ using ui::MenuClass;
 class SpecialEffectTest : public uitest::MenuTest {
 protected:
     SpecialEffectTest() {
-        auto& hooks = ui::CurrentPresentationHooks();
-        hooks.IsCharacterChangeWait = [this] { return floorBusy; };
-        hooks.SetCharacterChangeWait = [this](bool busy) {
+        namespace Floor = ui::PresentationHooks;
+        using engine::Hooks::Install;
+        floorHooks.Add(Install<Floor::IsCharacterChangeWait>([this] { return floorBusy; }));
+        floorHooks.Add(Install<Floor::SetCharacterChangeWait>([this](bool busy) {
             floorBusy = busy;
             log.push_back(busy ? "busy" : "free");
-        };
-        hooks.UpdateLineBadge = [this] { ++badgeUpdates; };
-        hooks.ShowIllust = [this](ShowIllustStyle style, engine::RectTransform* parent, Utilities::VoidDelegate done) {
-            log.push_back("show " + std::to_string(int(style)));
-            showParent = parent;
-            showDone = std::move(done);
-        };
+        }));
+        floorHooks.Add(Install<Floor::UpdateLineBadge>([this] { ++badgeUpdates; }));
+        floorHooks.Add(Install<Floor::ShowIllust>(
+            [this](ShowIllustStyle style, engine::RectTransform* parent, Utilities::VoidDelegate done) {
+                log.push_back("show " + std::to_string(int(style)));
+                showParent = parent;
+                showDone = std::move(done);
+            }));
     }
 
     static std::string Curtain() {
@@ -73,6 +75,7 @@ protected:
     std::vector<std::string> log;
     engine::RectTransform* showParent = nullptr;
     Utilities::VoidDelegate showDone;
+    engine::HookTokens floorHooks;  // the floor and the show, as the shop floor fills them
 };
 
 TEST_F(SpecialEffectTest, BirthdayDuringACustomerChangeWaitsBehindAPleaseWaitDialog) {
@@ -217,7 +220,7 @@ TEST_F(SpecialEffectTest, LoginBonusEventsAreOnlyRecorded) {
 }
 
 TEST_F(SpecialEffectTest, WithoutAFloorOrAShowThePresentationStillEnds) {
-    ui::CurrentPresentationHooks() = {};
+    floorHooks.Clear();
     DefaultUI::ShowSpecialEffect(Event::Birthday, nullptr, Finish());
     ASSERT_TRUE(runtime.StepUntil([&] { return finished == 1; }, Frames(6)));
     EXPECT_FALSE(BlackShown());
