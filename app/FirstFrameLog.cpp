@@ -3,11 +3,11 @@
 #include <time.h>
 #include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include "engine/AtomicFile.h"
 #include "engine/Log.h"
 #include "engine/loop/FrameHooks.h"
 #include "engine/scene/SceneManager.h"
@@ -20,11 +20,10 @@ double Seconds(const timespec& t) { return double(t.tv_sec) + double(t.tv_nsec) 
 // From the kernel's record of when this process started (clock ticks since boot); negative
 // when it cannot be read.
 double SecondsSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto nameEnd = text.rfind(')');  // the command name may hold blanks
+    const auto text = engine::ReadWholeFile("/proc/self/stat");
+    const auto nameEnd = text ? text->rfind(')') : std::string::npos;  // the command name may hold blanks
     if (nameEnd == std::string::npos) return -1;
-    std::istringstream fields(text.substr(nameEnd + 2));
+    std::istringstream fields(text->substr(nameEnd + 2));
     std::string field;
     unsigned long long startTicks = 0;
     for (int i = 3; i <= 22 && fields >> field; ++i)  // the state is field 3, the start time 22
