@@ -59,7 +59,7 @@ ShareItems* BuildShareItems(engine::GameObject* parent, engine::Vec2 size) {
     engine::Text* labels[3] = {};
     // As wide as the row will lay them out, so the names are fitted to that width; all three
     // shrink by the share the longest needs, so they stay alike.
-    const engine::Vec2 button{std::min(row->maxChildWidth, (size.x - 2 * row->spacing) / 3), size.y};
+    const engine::Vec2 button{row->maxChildWidth, size.y};
     float shrink = 1;
     for (int i = 0; i < 3; ++i) {
         buttons[i] = NetworkButton(kNetworks[i], block, button, &labels[i]);
