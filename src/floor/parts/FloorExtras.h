@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/net/WebRequest.h"
 #include "engine/tween/Tween.h"
 #include "floor/parts/FloorScene.h"
 
@@ -55,7 +56,8 @@ private:
     const FloorScene& Scene() const;
     void ShareCompletion(bool isSucceeded);
     void ShowMovieButton();
-    void FillPRApps(const std::string& body, const std::string& listAddress);
+    // list: where the body was read from; an icon beside it comes from there.
+    void FillPRApps(const std::string& body, const engine::WebAddress& list);
 
     GameLogic& floor_;
     bool isMoveAdVibeMode_ = false;

@@ -25,20 +25,19 @@ namespace shopfloor {
 
 void FloorExtras::ShowPRApps() {
     // A fresh stamp per request, so no cache answers it ("yyMMddhhmmss", 12-hour clock).
-    const std::string address = ui::info::WithTimeStamp(Utilities::PlayerSettingsValue::URL_APP_PR(),
-                                                         engine::WallClock::Now().Format("yyMMddhhmmss"));
+    const auto list = engine::WebAddress::Configured(ui::info::WithTimeStamp(
+        Utilities::PlayerSettingsValue::URL_APP_PR(), engine::WallClock::Now().Format("yyMMddhhmmss")));
     auto hide = engine::BindWeak(&floor_, [this] {
         if (Scene().prAppsParent) Scene().prAppsParent->SetActive(false);
     });
     SystemManager::NetworkConnection(
-        engine::WebAddress::Configured(address),
-        engine::BindWeak(&floor_, [this, address](const std::shared_ptr<engine::WebRequest>& response) {
-            FillPRApps(response ? response->text() : "", address);
+        list, engine::BindWeak(&floor_, [this, list](const std::shared_ptr<engine::WebRequest>& response) {
+            FillPRApps(response ? response->text() : "", list);
         }),
         hide, [hide](const std::shared_ptr<engine::WebRequest>&) mutable { hide(); }, hide);
 }
 
-void FloorExtras::FillPRApps(const std::string& body, const std::string& listAddress) {
+void FloorExtras::FillPRApps(const std::string& body, const engine::WebAddress& list) {
     engine::Log::Info("Cross-promotion list: " + ui::promotion::BodyExcerpt(body));
     const auto read = ui::promotion::ReadPromotionList(body, Utilities::Platform::OS(),
                                                        Utilities::PlayerSettingsValue::PRODUCT_NAME_S);
@@ -52,7 +51,6 @@ void FloorExtras::FillPRApps(const std::string& body, const std::string& listAdd
     prAppsParent->SetActive(true);
     for (engine::GameObject* child : std::vector<engine::GameObject*>(prAppsParent->children())) engine::Destroy(child);
     if (!Scene().PRAppsItemPrefab) return;
-    const auto list = engine::WebAddress::Configured(listAddress);
     for (const nlohmann::json& entry : read.entries) {
         OrvellApps* tile = Scene().PRAppsItemPrefab(prAppsParent);
         if (!tile) break;
