@@ -1,5 +1,3 @@
-#include <type_traits>
-
 #include "core/net/NetworkDialogs.h"
 
 #include "core/SystemManager.h"
@@ -17,20 +15,11 @@ constexpr float kNetworkTimeout = 120.0f;
 // Carries requests while the application manager is not a scene object of its own.
 class NetworkRequestHost final : public engine::Component {};
 
-template <class Manager>
-engine::Component* ManagerObject() {
-    if constexpr (std::is_base_of_v<engine::Component, Manager>) {
-        // A manager registered outside the scenes (tools, tests) has no object to run routines.
-        Manager* manager = Manager::Registered();
-        return manager && manager->gameObject() && manager->isActiveAndEnabled() ? manager : nullptr;
-    } else {
-        return nullptr;
-    }
-}
-
 // The manager's object outlives scene changes, and so must the request.
 engine::Component* RequestHost() {
-    if (auto* manager = ManagerObject<SystemManager>()) return manager;
+    // A manager registered outside the scenes (tools, tests) has no object to run routines.
+    SystemManager* manager = SystemManager::Registered();
+    if (manager && manager->gameObject() && manager->isActiveAndEnabled()) return manager;
     static engine::WeakRef<NetworkRequestHost> host;
     if (!host && engine::Runtime::Current()) {
         auto* object = engine::GameObject::Create("NetworkConnection");

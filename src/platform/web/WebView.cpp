@@ -80,34 +80,27 @@ void WebView::PageArrived(const std::string& url, PageFetchResult result) {
         return fail("the page is refused: " + why);
     page_.reset();
     url_ = url;
+    scrollY_ = 0;
+    layoutStale_ = true;
+    // Every tree read is checked: a page past the bounds is not read a second time. Why the
+    // read page is refused ("" when it stands); a refused page is dropped.
     const auto read = [&](std::optional<engine::text::FontFace> face) {
         container_->SetBaseUrl(url);
         container_->SetPageFace(face);
-        return litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
-    };
-    scrollY_ = 0;
-    layoutStale_ = true;
-    // Every tree read is checked: a page past the bounds is not read a second time.
-    const auto refused = [&] {
+        page_ = litehtml::document::createFromUTF8(result.body.c_str(), container_.get(), &HtmlContainer::Context());
         if (!page_) return std::string("the page could not be read");
-        if (std::string why = TreePastLimits(page_->root(), limits); !why.empty()) return "the page is refused: " + why;
-        return std::string();
-    };
-    page_ = read(std::nullopt);
-    if (const std::string why = refused(); !why.empty()) {
+        const std::string why = TreePastLimits(page_->root(), limits);
+        if (why.empty()) return why;
         page_.reset();
-        return fail(why);
-    }
+        return "the page is refused: " + why;
+    };
+    if (const std::string why = read(std::nullopt); !why.empty()) return fail(why);
     // The page's own language picks the face (a Japanese page on a Chinese interface keeps
     // its Japanese glyph forms); its fonts were made while it was read, so it is read again.
     const auto root = page_->root();
     if (const auto face = engine::text::FaceForLanguageTag(root ? root->get_attr("lang", "") : "");
         face && *face != container_->PageFace()) {
-        page_ = read(face);
-        if (const std::string why = refused(); !why.empty()) {
-            page_.reset();
-            return fail(why);
-        }
+        if (const std::string why = read(face); !why.empty()) return fail(why);
     }
     // Laid out once now, so a page too slow to lay out fails here rather than freezing every
     // frame that draws it.
