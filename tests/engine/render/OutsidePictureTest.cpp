@@ -4,26 +4,17 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/AtomicFile.h"
 #include "engine/render/OutsidePicture.h"
 #include "engine/render/PixelBuffer.h"
 #include "support/TempDataFolder.h"
 
 namespace {
 
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 std::string Png(const std::filesystem::path& folder, int width, int height) {
     engine::PixelBuffer picture(width, height);
     EXPECT_TRUE(engine::SavePng(picture, folder / "p.png"));
-    return FileBytes(folder / "p.png");
+    return engine::ReadWholeFile(folder / "p.png").value_or("");
 }
 
 // The image library's own writers, into memory.

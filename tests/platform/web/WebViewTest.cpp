@@ -8,15 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/AtomicFile.h"
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/text/Fonts.h"
-#include "support/TempDataFolder.h"
-#include <fstream>
-#include <sstream>
 #include "engine/widgets/Canvas.h"
 #include "platform/web/WebView.h"
 #include "support/EngineFixture.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -164,10 +163,7 @@ std::string PictureBytes(const std::filesystem::path& folder, int width, int hei
         for (int x = 0; x < width; ++x) picture.Set(x, y, colour);
     const auto file = folder / "picture.png";
     EXPECT_TRUE(engine::SavePng(picture, file));
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
+    return engine::ReadWholeFile(file).value_or("");
 }
 
 TEST_F(WebViewTest, PicturesComeFromThePageAndOversizedOnesAreLeftOut) {
