@@ -4,10 +4,9 @@
 // normal game as left.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
+#include "app/FrameDump.h"
 #include "app/ProcessSupport.h"
 #include "engine/AtomicFile.h"
 #include "support/TempDataFolder.h"
@@ -15,26 +14,6 @@
 using namespace apptest;
 
 namespace {
-
-nlohmann::json ReadDump(const std::filesystem::path& file) {
-    const auto text = engine::ReadWholeFile(file);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-}
-
-const nlohmann::json* NodeAt(const nlohmann::json& dump, const std::string& suffix) {
-    for (const auto& node : dump["nodes"])
-        if (node["path"].get<std::string>().ends_with(suffix)) return &node;
-    return nullptr;
-}
-
-// The texts of every node whose path ends with the suffix, in draw order.
-std::vector<std::string> TextsAt(const nlohmann::json& dump, const std::string& suffix) {
-    std::vector<std::string> texts;
-    for (const auto& node : dump["nodes"])
-        if (node["path"].get<std::string>().ends_with(suffix) && node.contains("text"))
-            texts.push_back(node["text"].get<std::string>());
-    return texts;
-}
 
 // The header's money figure (the caption above it shares the node name).
 std::string MoneyShown(const nlohmann::json& dump) {
@@ -61,13 +40,6 @@ void ExpectOnItsOriginal(const nlohmann::json& dump, const std::string& copy, co
     for (int i = 0; i < 4; ++i) EXPECT_NEAR((*lit)["rect"][i].get<double>(), (*under)["rect"][i].get<double>(), 0.5) << i;
 }
 
-// The rectangle of the nth node (in draw order) whose path ends with the suffix.
-const nlohmann::json* NthAt(const nlohmann::json& dump, const std::string& suffix, int n) {
-    for (const auto& node : dump["nodes"])
-        if (node["path"].get<std::string>().ends_with(suffix) && n-- == 0) return &node;
-    return nullptr;
-}
-
 class FloorTutorialPlay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame) {
@@ -90,7 +62,7 @@ TEST_P(FloorTutorialPlay, ANewPlayerIsTaughtTheFloorAndComesBackToTheNormalGame)
     ExpectOnItsOriginal(footer, "SpotlightCanvas/Items", "FooterCanvas/Footer/Items");
     const auto detail = ReadDump(folder.path() / "lit_detail_product.json");
     const nlohmann::json* cell = NodeAt(detail, "SpotlightCanvas/ProductMenuItemsRow");
-    const nlohmann::json* third = NthAt(detail, "CustomerDetail/Sheet/ProductArea/Contents/ProductMenuItemsRow", 2);
+    const nlohmann::json* third = NodeAt(detail, "CustomerDetail/Sheet/ProductArea/Contents/ProductMenuItemsRow", 2);
     ASSERT_TRUE(cell && third) << detail.dump();
     EXPECT_EQ((*cell)["rect"], (*third)["rect"]) << "product 3's cell";
     ExpectOnItsOriginal(ReadDump(folder.path() / "sales.json"), "SpotlightCanvas/BtnSales", "GameCanvas/BtnSales");

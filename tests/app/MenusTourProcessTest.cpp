@@ -6,9 +6,9 @@
 
 #include <fstream>
 #include <optional>
-#include <regex>
 
 #include "app/FinishedPlayer.h"
+#include "app/FrameDump.h"
 #include "app/KeptFrames.h"
 #include "app/ProcessSupport.h"
 #include "engine/render/Math.h"
@@ -19,17 +19,11 @@ using namespace apptest;
 namespace {
 
 // A node's rectangle in a dump: the first drawn node whose path ends with `tail`.
-std::optional<engine::Rect> DumpedRect(const std::filesystem::path& dump, const std::string& tail) {
-    std::ifstream in(dump);
-    const std::regex node(R"re(\{"path":"([^"]*)","rect":\[([-0-9.]+),([-0-9.]+),([-0-9.]+),([-0-9.]+)\])re");
-    for (std::string line; std::getline(in, line);) {
-        std::smatch m;
-        if (!std::regex_search(line, m, node)) continue;
-        const std::string path = m[1];
-        if (path.size() >= tail.size() && path.compare(path.size() - tail.size(), tail.size(), tail) == 0)
-            return engine::Rect{std::stof(m[2]), std::stof(m[3]), std::stof(m[4]), std::stof(m[5])};
-    }
-    return std::nullopt;
+std::optional<engine::Rect> DumpedRect(const nlohmann::json& dump, const std::string& tail) {
+    const nlohmann::json* node = NodeAt(dump, tail);
+    if (!node) return std::nullopt;
+    const auto& r = (*node)["rect"];
+    return engine::Rect{r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
 }
 
 bool Covers(const engine::Rect& outer, const engine::Rect& inner) {
@@ -64,9 +58,10 @@ TEST_P(MenusTour, EveryScreenIsReachedAndTheMeterStaysBehindTheInformationCard) 
     KeepFrames(folder.path(), testsupport::BinaryDir() / "menus-tour" / GetParam());
     ASSERT_EQ(exitCode, 0) << Output(p);
 
-    const auto card = DumpedRect(folder.path() / "information.json", "WebViewPanel/Frame");
-    const auto meter = DumpedRect(folder.path() / "information.json", "InitCanvas/Meter/MeterRim");
-    const auto close = DumpedRect(folder.path() / "information.json", "WebViewPanel/CloseButton");
+    const auto information = ReadDump(folder.path() / "information.json");
+    const auto card = DumpedRect(information, "WebViewPanel/Frame");
+    const auto meter = DumpedRect(information, "InitCanvas/Meter/MeterRim");
+    const auto close = DumpedRect(information, "WebViewPanel/CloseButton");
     ASSERT_TRUE(card && meter && close);
     EXPECT_TRUE(Covers(*card, *meter)) << "the meter shows beside the information page";
     EXPECT_TRUE(Covers(*card, *close));

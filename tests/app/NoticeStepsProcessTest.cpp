@@ -2,10 +2,9 @@
 // offline document, then a tip, then the shop floor; ticked off, neither comes again that day.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
 #include <regex>
 
+#include "app/FrameDump.h"
 #include "app/ProcessSupport.h"
 #include "engine/AtomicFile.h"
 #include "support/TempDataFolder.h"
@@ -13,14 +12,6 @@
 using namespace apptest;
 
 namespace {
-
-bool HasNode(const std::filesystem::path& dumpFile, const std::string& part) {
-    const auto text = engine::ReadWholeFile(dumpFile);
-    const auto dump = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    for (const auto& node : dump["nodes"])
-        if (node["path"].get<std::string>().find(part) != std::string::npos) return true;
-    return false;
-}
 
 class NoticeSteps : public ::testing::Test {
 protected:
@@ -63,7 +54,7 @@ TEST_F(NoticeSteps, ThePageAndATipComeBeforeTheFloorAndStayAwayOnceTicked) {
            "until GameCanvas/Header 10\n");
     const Process first = Run({"--play", "first.play"}, "run1.txt");
     ASSERT_EQ(Wait(first), 0) << Output(first);
-    EXPECT_TRUE(HasNode(folder.path() / "page.json", "DefaultUI/NoticeCanvas/WebViewPanel/WebView"));
+    EXPECT_TRUE(HasNodeUnder(ReadDump(folder.path() / "page.json"), "DefaultUI/NoticeCanvas/WebViewPanel/WebView"));
 
     // The same day: straight to the floor.
     Script("again.play",
@@ -71,8 +62,8 @@ TEST_F(NoticeSteps, ThePageAndATipComeBeforeTheFloorAndStayAwayOnceTicked) {
            "dump floor.json\n");
     const Process again = Run({"--play", "again.play"}, "run2.txt");
     ASSERT_EQ(Wait(again), 0) << Output(again);
-    EXPECT_FALSE(HasNode(folder.path() / "floor.json", "WebViewPanel"));
-    EXPECT_FALSE(HasNode(folder.path() / "floor.json", "TipsViewPanel"));
+    EXPECT_FALSE(HasNodeUnder(ReadDump(folder.path() / "floor.json"), "WebViewPanel"));
+    EXPECT_FALSE(HasNodeUnder(ReadDump(folder.path() / "floor.json"), "TipsViewPanel"));
 }
 
 }  // namespace

@@ -1,34 +1,12 @@
 // salvora2 --play: scripts played headless on the real game, as CI checks a flow.
 #include <gtest/gtest.h>
 
-#include <nlohmann/json.hpp>
-
+#include "app/FrameDump.h"
 #include "app/ProcessSupport.h"
 #include "engine/AtomicFile.h"
 #include "support/TempDataFolder.h"
 
 using namespace apptest;
-
-namespace {
-
-nlohmann::json ReadDump(const std::filesystem::path& file) {
-    const auto text = engine::ReadWholeFile(file);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-}
-
-bool HasNodeUnder(const nlohmann::json& dump, const std::string& part) {
-    for (const auto& node : dump["nodes"])
-        if (node["path"].get<std::string>().find(part) != std::string::npos) return true;
-    return false;
-}
-
-const nlohmann::json* NodeAt(const nlohmann::json& dump, const std::string& suffix) {
-    for (const auto& node : dump["nodes"])
-        if (node["path"].get<std::string>().ends_with(suffix)) return &node;
-    return nullptr;
-}
-
-}  // namespace
 
 // The back key opens the quit question, the dump shows it, "No" is tapped by name and
 // the dialog goes away while the game runs on.

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <regex>
 #include <set>
 #include <string>
@@ -17,6 +16,7 @@
 #include "engine/Random.h"
 #include "engine/Settings.h"
 #include "support/ScopedBlockedWrite.h"
+#include "support/ScopedEnvironment.h"
 #include "support/TempDataFolder.h"
 
 namespace prefs = engine::PlayerPrefs;
@@ -96,9 +96,10 @@ TEST(Settings, SourceSaysWhereASettingComesFrom) {
     std::ofstream(folder.path() / "settings.conf") << "save.cipher-iv = short\n";
     engine::Settings::Reload();
     EXPECT_EQ(engine::Settings::Source("save.cipher-iv"), (folder.path() / "settings.conf").string());
-    ::setenv("SALVORA2_SAVE_CIPHER_IV", "x", 1);
-    EXPECT_EQ(engine::Settings::Source("save.cipher-iv"), "the environment variable SALVORA2_SAVE_CIPHER_IV");
-    ::unsetenv("SALVORA2_SAVE_CIPHER_IV");
+    {
+        testsupport::ScopedEnvironment env({{"SALVORA2_SAVE_CIPHER_IV", "x"}});
+        EXPECT_EQ(engine::Settings::Source("save.cipher-iv"), "the environment variable SALVORA2_SAVE_CIPHER_IV");
+    }
     EXPECT_EQ(engine::Settings::Source("save.cipher-key"), "");
     engine::Settings::Reload();
 }
@@ -137,24 +138,14 @@ TEST(Device, LanguageListComesBeforeTheLocale) {
         {"", "", "", "C", 42},
         {"", "", "", "", 42},
     };
-    const char* names[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
-    for (const char* name : names) {
-        const char* value = std::getenv(name);
-        saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-    }
+    const auto orUnset = [](const char* value) { return *value ? value : nullptr; };
     for (const Case& c : cases) {
-        const char* values[] = {c.language, c.all, c.messages, c.lang};
-        for (int i = 0; i < 4; ++i) {
-            if (*values[i]) ::setenv(names[i], values[i], 1);
-            else ::unsetenv(names[i]);
-        }
+        testsupport::ScopedEnvironment env({{"LANGUAGE", orUnset(c.language)},
+                                            {"LC_ALL", orUnset(c.all)},
+                                            {"LC_MESSAGES", orUnset(c.messages)},
+                                            {"LANG", orUnset(c.lang)}});
         EXPECT_EQ(engine::Device::SystemLanguage(), c.expected)
             << "LANGUAGE=" << c.language << " LC_ALL=" << c.all << " LC_MESSAGES=" << c.messages << " LANG=" << c.lang;
-    }
-    for (const auto& [name, value] : saved) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
     }
 }
 

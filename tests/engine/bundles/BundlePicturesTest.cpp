@@ -2,22 +2,13 @@
 // shelf keeps them, and let go after: asking again then decodes them anew.
 #include <gtest/gtest.h>
 
-#include "engine/AtomicFile.h"
 #include "engine/bundles/AssetBundle.h"
 #include "engine/bundles/BundleArchive.h"
 #include "engine/render/RecentPictures.h"
 #include "support/EngineFixture.h"
+#include "support/PlainPng.h"
 
 namespace {
-
-std::string PngBytes(const std::filesystem::path& folder, engine::Color colour) {
-    engine::PixelBuffer pixels(32, 16);
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 32; ++x) pixels.Set(x, y, colour);
-    const auto file = folder / "picture.png";
-    EXPECT_TRUE(engine::SavePng(pixels, file));
-    return engine::ReadWholeFile(file).value_or("");
-}
 
 class BundlePictures : public testsupport::EngineTest {
 protected:
@@ -25,7 +16,7 @@ protected:
         engine::RecentPictures::Clear();
         Step();
         bundle = engine::AssetBundle::LoadFromMemory(
-            "sprites/test", engine::WriteBundleArchive({{"ID_1.png", engine::AssetKind::Texture, PngBytes(folder.path(), engine::Color::red())}}));
+            "sprites/test", engine::WriteBundleArchive({{"ID_1.png", engine::AssetKind::Texture, testsupport::PlainPng(folder.path(), 32, 16, engine::Color::red())}}));
     }
     ~BundlePictures() override { engine::RecentPictures::Clear(); }
     std::uint64_t PictureId() { return bundle->LoadAsset<engine::Sprite>("ID_1.png")->texture->id(); }

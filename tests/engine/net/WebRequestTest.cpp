@@ -238,7 +238,7 @@ TEST(NameLookups, EndingARequestNeverWaitsForItsLookup) {
                                                           << " waited for the lookup";
         EXPECT_EQ(engine::WebTransfers::Running(), 0u);
         testsupport::resolver::Release(name);
-        while (testsupport::resolver::Waiting(name)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        testsupport::WaitUntil([&] { return !testsupport::resolver::Waiting(name); }, std::chrono::seconds(15));
     }
 }
 

@@ -4,27 +4,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/render/OutsidePicture.h"
-#include "engine/render/PixelBuffer.h"
+#include "support/PlainPng.h"
 #include "support/TempDataFolder.h"
 
 namespace {
-
-std::string FileBytes(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
-std::string Png(const std::filesystem::path& folder, int width, int height) {
-    engine::PixelBuffer picture(width, height);
-    EXPECT_TRUE(engine::SavePng(picture, folder / "p.png"));
-    return FileBytes(folder / "p.png");
-}
 
 // The image library's own writers, into memory.
 template <class Write>
@@ -52,8 +36,8 @@ TEST(OutsidePicture, DecodesPngJpegAndGifWithinTheLimits) {
         int width, height;
     };
     const Case cases[] = {
-        {"png", Png(folder.path(), 37, 21), 37, 21},
-        {"png at the side limit", Png(folder.path(), engine::kMaxOutsidePictureSide, 1), 4096, 1},
+        {"png", testsupport::PlainPng(folder.path(), 37, 21), 37, 21},
+        {"png at the side limit", testsupport::PlainPng(folder.path(), engine::kMaxOutsidePictureSide, 1), 4096, 1},
         {"jpeg", Written(24, 16, [](SDL_Surface* s, SDL_RWops* out) { return IMG_SaveJPG_RW(s, out, 0, 90); }), 24, 16},
         {"gif", kGif, 1, 1},
     };
@@ -70,7 +54,7 @@ TEST(OutsidePicture, RefusesOtherFormatsAndOversizedPicturesBeforeDecoding) {
     testsupport::TempDataFolder folder;
     std::string bigGif = kGif;
     bigGif[6] = bigGif[7] = '\xff';  // a screen of 65535 x 1 in 35 bytes
-    const std::string png = Png(folder.path(), 8, 8);
+    const std::string png = testsupport::PlainPng(folder.path(), 8, 8);
     struct Case {
         const char* what;
         std::string bytes;
@@ -84,7 +68,7 @@ TEST(OutsidePicture, RefusesOtherFormatsAndOversizedPicturesBeforeDecoding) {
         {"bmp", Written(4, 4, [](SDL_Surface* s, SDL_RWops* out) { return SDL_SaveBMP_RW(s, out, 0); }),
          "not a PNG, JPEG or GIF picture"},
         {"xcf", std::string("gimp xcf v011\0\0\0\x75\x30\0\0\x75\x30", 22), "not a PNG, JPEG or GIF picture"},
-        {"png over the side limit", Png(folder.path(), engine::kMaxOutsidePictureSide + 1, 1),
+        {"png over the side limit", testsupport::PlainPng(folder.path(), engine::kMaxOutsidePictureSide + 1, 1),
          "the picture is 4097 x 1, over 4096 a side"},
         {"gif over the side limit", bigGif, "the picture is 65535 x 1, over 4096 a side"},
         {"png over the byte limit", png + std::string(engine::kMaxOutsidePictureBytes, '\0'),

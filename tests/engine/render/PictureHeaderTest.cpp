@@ -2,9 +2,7 @@
 // they are decoded.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/AtomicFile.h"
 #include "engine/render/PictureHeader.h"
 #include "engine/render/PixelBuffer.h"
 #include "support/TempDataFolder.h"
@@ -91,10 +89,7 @@ TEST(PictureHeader, AgreesWithAPictureTheGameWrites) {
     engine::PixelBuffer picture(37, 21);
     const auto file = folder.path() / "written.png";
     ASSERT_TRUE(engine::SavePng(picture, file));
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    const auto size = DeclaredPictureSize(bytes.str());
+    const auto size = DeclaredPictureSize(engine::ReadWholeFile(file).value_or(""));
     ASSERT_TRUE(size);
     EXPECT_EQ(size->width, 37);
     EXPECT_EQ(size->height, 21);

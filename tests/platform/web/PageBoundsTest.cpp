@@ -5,9 +5,7 @@
 
 #include <litehtml.h>
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/AtomicFile.h"
 #include "platform/web/HtmlContainer.h"
 #include "platform/web/PageBounds.h"
 #include "support/EngineFixture.h"
@@ -34,12 +32,11 @@ protected:
 };
 
 TEST_F(PageBounds, PagesWithinTheBoundsPassBothChecks) {
-    std::ifstream in(std::filesystem::path(SALVORA_BINARY_DIR) / "content/web/info_aoveth/information.html");
-    std::stringstream generated;
-    generated << in.rdbuf();
-    ASSERT_FALSE(generated.str().empty());
+    const std::string generated =
+        engine::ReadWholeFile(std::filesystem::path(SALVORA_BINARY_DIR) / "content/web/info_aoveth/information.html").value_or("");
+    ASSERT_FALSE(generated.empty());
     const std::pair<const char*, std::string> pages[] = {
-        {"the generated information page", generated.str()},
+        {"the generated information page", generated},
         {"nested 100 deep", Repeat("<div>", 100) + "x" + Repeat("</div>", 100)},
         {"tables 8 deep", Repeat("<table><tr><td>", 8) + "x"},
         // Ends the parser takes for granted are not nesting.

@@ -11,12 +11,11 @@
 #include "engine/loop/MainThreadQueue.h"
 #include "engine/render/PixelBuffer.h"
 #include "engine/text/Fonts.h"
-#include "support/TempDataFolder.h"
-#include <fstream>
-#include <sstream>
 #include "engine/widgets/Canvas.h"
 #include "platform/web/WebView.h"
 #include "support/EngineFixture.h"
+#include "support/PlainPng.h"
+#include "support/TempDataFolder.h"
 
 namespace {
 
@@ -157,24 +156,11 @@ TEST_F(WebViewTest, AnOtherLinkAsksLoadBeginWhichCanStopIt) {
     EXPECT_FALSE(view->isLoading());
 }
 
-// PNG bytes of a plain picture.
-std::string PictureBytes(const std::filesystem::path& folder, int width, int height, engine::Color colour) {
-    engine::PixelBuffer picture(width, height);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) picture.Set(x, y, colour);
-    const auto file = folder / "picture.png";
-    EXPECT_TRUE(engine::SavePng(picture, file));
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
-
 TEST_F(WebViewTest, PicturesComeFromThePageAndOversizedOnesAreLeftOut) {
     pages["https://a.example/pictures.html"] =
         R"(<html><body style="margin:0"><img src="small.png"><br><img src="https://cdn.example/huge.png"></body></html>)";
-    pages["https://a.example/small.png"] = PictureBytes(folder.path(), 40, 20, engine::Color::blue());
-    pages["https://cdn.example/huge.png"] = PictureBytes(folder.path(), 4100, 2, engine::Color::green());
+    pages["https://a.example/small.png"] = testsupport::PlainPng(folder.path(), 40, 20, engine::Color::blue());
+    pages["https://cdn.example/huge.png"] = testsupport::PlainPng(folder.path(), 4100, 2, engine::Color::green());
     view->LoadURL("https://a.example/pictures.html");
     view->Show();
     Step(6);
@@ -210,10 +196,10 @@ TEST_F(WebViewTest, APicturesFormatAndSizeAreCheckedBeforeItIsDecoded) {
         bool shown;
     };
     const Case cases[] = {
-        {"plain.png", PictureBytes(folder.path(), 40, 20, engine::Color::blue()), true},
+        {"plain.png", testsupport::PlainPng(folder.path(), 40, 20, engine::Color::blue()), true},
         {"drawing.svg", svg, false},
         {"bitmap.bmp", bmp, false},
-        {"wide.png", PictureBytes(folder.path(), 4097, 20, engine::Color::blue()), false},
+        {"wide.png", testsupport::PlainPng(folder.path(), 4097, 20, engine::Color::blue()), false},
     };
     for (const Case& c : cases) {
         const std::string page = std::string("https://a.example/") + c.name + ".html";
