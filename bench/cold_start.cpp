@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/ProgramFolder.h"
+
 extern char** environ;
 
 namespace {
@@ -33,8 +35,6 @@ struct Run {
     double totalCpuSeconds = 0;
     bool ok = false;
 };
-
-std::filesystem::path BinFolder() { return std::filesystem::read_symlink("/proc/self/exe").parent_path(); }
 
 double Seconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) * 1e-6; }
 
@@ -104,9 +104,9 @@ void BM_ColdStartToFirstWindowFrame(benchmark::State& state) {
         return;
     }
     const auto folder = std::filesystem::temp_directory_path() / ("salvora2-cold-" + std::to_string(::getpid()));
-    const std::vector<std::string> game = {(BinFolder() / "salvora2").string(), "--frames", "2", "--data-dir",
+    const std::vector<std::string> game = {(engine::ProgramFolder() / "salvora2").string(), "--frames", "2", "--data-dir",
                                            folder.string()};
-    const std::vector<std::string> bare = {(BinFolder() / "bare_sdl_window").string()};
+    const std::vector<std::string> bare = {(engine::ProgramFolder() / "bare_sdl_window").string()};
     // Once each untimed: the player is registered and both programs' files are in the page cache.
     if (!Start(game).ok || !Start(bare).ok) {
         state.SkipWithError("the game or the bare program did not show a frame");

@@ -322,7 +322,7 @@ BENCHMARK(BM_PointerMoveFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_PointerMoveItemShop(benchmark::State& state) {
     Folder();
-    menus::InstallMenus();
+    const engine::HookTokens menuHooks = menus::InstallMenus();   // the item shop opens while they live
     Floor floor(Options(engine::RuntimeOptions::Display::Software));
     floor.FillTable();
     DefaultUI::ShowItems();

@@ -21,12 +21,12 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "RealScreens.h"
 #include "Summary.h"
+#include "engine/AtomicFile.h"
 #include "engine/loop/Runtime.h"
 #include "engine/render/FrameCache.h"
 #include "engine/render/Image.h"
@@ -55,8 +55,7 @@ double XServerCpuSeconds() {
         while (dirent* entry = readdir(proc)) {
             const pid_t pid = pid_t(std::atoi(entry->d_name));
             if (pid <= 0) continue;
-            std::ifstream in("/proc/" + std::to_string(pid) + "/cmdline", std::ios::binary);
-            std::string cmdline((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string cmdline = engine::ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline").value_or("");
             std::replace(cmdline.begin(), cmdline.end(), '\0', ' ');
             if (cmdline.find("Xvfb") != std::string::npos && (cmdline + " ").find(wanted + " ") != std::string::npos)
                 found = pid;
@@ -65,8 +64,7 @@ double XServerCpuSeconds() {
         return found;
     }();
     if (server <= 0) return -1;
-    std::ifstream in("/proc/" + std::to_string(server) + "/stat");
-    std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string stat = engine::ReadWholeFile("/proc/" + std::to_string(server) + "/stat").value_or("");
     const auto close = stat.rfind(')');
     if (close == std::string::npos) return -1;
     std::istringstream fields(stat.substr(close + 2));

@@ -36,7 +36,8 @@ bool CreateFolders(const std::filesystem::path& folder, FileAccess access, std::
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content, std::string* error,
-                         FileAccess access) {
+                         FileAccess access, Durability durability) {
+    const bool flush = durability == Durability::Flushed;
     if (file.has_parent_path()) CreateFolders(file.parent_path(), access);
     const std::filesystem::path temp = TemporaryFileFor(file);
     const bool ownerOnly = access == FileAccess::OwnerOnly;
@@ -57,7 +58,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         written += std::size_t(n);
     }
     // The descriptor is closed whether or not the flush worked.
-    const int flushed = ::fsync(fd) == 0 ? 0 : errno;
+    const int flushed = !flush || ::fsync(fd) == 0 ? 0 : errno;
     const int closed = ::close(fd) == 0 ? 0 : errno;
     if (flushed != 0 || closed != 0) {
         ::unlink(temp.c_str());
@@ -68,6 +69,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
         ::unlink(temp.c_str());
         return Fail(error, "cannot replace " + file.string() + ": " + reason);
     }
+    if (!flush) return true;
     // Make the rename itself durable.
     const std::string folder = file.has_parent_path() ? file.parent_path().string() : ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-file reads and crash-safe whole-file writes: the new content goes to a
-// temporary file in the same folder, is flushed to disk, then renamed over the old.
+// temporary file in the same folder, is flushed to disk (unless asked not to), then
+// renamed over the old.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,8 +17,14 @@ enum class FileAccess { OwnerOnly, Everyone };
 // folder is not there afterwards.
 bool CreateFolders(const std::filesystem::path& folder, FileAccess access, std::string* error = nullptr);
 
+// Whether a write waits for the disk. A file that is checked whenever it is read, and only
+// fetched again when a power cut spoilt it, need not hold the frame up for as long as the
+// disk takes: no reader sees half of it either way.
+enum class Durability { Flushed, Unflushed };
+
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view content,
-                         std::string* error = nullptr, FileAccess access = FileAccess::OwnerOnly);
+                         std::string* error = nullptr, FileAccess access = FileAccess::OwnerOnly,
+                         Durability durability = Durability::Flushed);
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
 
 // Where WriteFileAtomically puts the new content of file before renaming it over file.

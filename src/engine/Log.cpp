@@ -22,8 +22,7 @@ std::string_view Prefix(LogLevel level) {
 
 // Local time to the millisecond, as the file's lines begin. The system's clock, not the
 // game's: a log tells when things happened, also in runs on a simulated clock.
-std::string TimeStamp() {
-    const auto now = std::chrono::system_clock::now();
+std::string TimeStamp(std::chrono::system_clock::time_point now = std::chrono::system_clock::now()) {
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     const auto millis =
         std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
@@ -103,7 +102,7 @@ struct LogState {
     std::string last;
     bool any = false;
     std::size_t repeats = 0;
-    std::string repeatTime;
+    std::chrono::system_clock::time_point repeatTime;   // formatted only once the repeats are told
     bool repeatEchoed = false;
 
     ~LogState() { EndRepeats(); }
@@ -114,7 +113,7 @@ struct LogState {
         const std::string line = "(the line above came " + std::to_string(repeats) + " more time" +
                                  (repeats == 1 ? "" : "s") + ")";
         if (repeatEchoed) std::cerr << line << '\n';
-        file.WriteLine(repeatTime, line);
+        file.WriteLine(TimeStamp(repeatTime), line);
         repeats = 0;
     }
 };
@@ -137,7 +136,7 @@ void Log::Write(LogLevel level, std::string_view text) {
     if (!echo && !state.file.open()) return;
     if (state.any && level == state.lastLevel && text == state.last) {
         ++state.repeats;
-        state.repeatTime = TimeStamp();
+        state.repeatTime = std::chrono::system_clock::now();
         state.repeatEchoed = state.repeatEchoed || echo;
         return;
     }

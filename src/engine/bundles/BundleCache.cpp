@@ -1,10 +1,5 @@
 #include "engine/bundles/BundleCache.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 #include <system_error>
 
 #include "engine/AtomicFile.h"
@@ -16,7 +11,7 @@ namespace engine::BundleCache {
 namespace {
 
 constexpr const char* kFolderName = "bundle-cache";
-constexpr std::string_view kTemporary = ".tmp";
+constexpr std::string_view kTemporary = ".tmp";   // what TemporaryFileFor adds to a name
 
 std::filesystem::path EntryPath(std::string_view sha256) { return Folder() / std::string(sha256); }
 
@@ -70,30 +65,10 @@ std::optional<std::string> Load(std::string_view sha256) {
 bool Store(std::string_view sha256, std::string_view bytes) {
     if (!IsSha256Hex(sha256) || Sha256Hex(bytes) != sha256) return false;
     if (!Ready()) return false;
-    // Written under a temporary name and renamed, so no reader sees half a file; but not
-    // flushed to disk, which would hold the frame up for as long as the disk takes: every
-    // read checks the hash, so an entry a power cut has spoilt is only fetched again.
-    const std::filesystem::path entry = EntryPath(sha256);
-    const std::filesystem::path temp = entry.string() + std::string(kTemporary);
+    // Not waited for on the disk: every read checks the hash, so an entry a power cut has
+    // spoilt is only fetched again.
     std::string reason;
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    bool written = fd >= 0;
-    for (std::size_t done = 0; written && done < bytes.size();) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        written = n > 0;
-        if (written) done += std::size_t(n);
-    }
-    if (!written) reason = "cannot write " + temp.string() + ": " + std::strerror(errno);
-    if (fd >= 0 && ::close(fd) != 0 && written) {
-        written = false;
-        reason = "cannot write " + temp.string() + ": " + std::strerror(errno);
-    }
-    std::error_code ec;
-    if (written) std::filesystem::rename(temp, entry, ec);
-    if (written && !ec) return true;
-    if (written) reason = ec.message();
-    std::filesystem::remove(temp, ec);
+    if (WriteFileAtomically(EntryPath(sha256), bytes, &reason, FileAccess::OwnerOnly, Durability::Unflushed)) return true;
     Log::Warning("Bundle cache entry " + std::string(sha256) + " could not be written: " + reason);
     return false;
 }

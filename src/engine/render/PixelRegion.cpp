@@ -77,9 +77,12 @@ PixelBox PixelRegion::extents() const {
     return {e->x1, e->y1, e->x2, e->y2};
 }
 
+// Added up over pixman's own rectangles, with no list made: the frame cache asks every frame.
 std::int64_t PixelRegion::area() const {
+    int n = 0;
+    const pixman_box32_t* b = pixman_region32_rectangles(const_cast<pixman_region32_t*>(&region_), &n);
     std::int64_t sum = 0;
-    for (const PixelBox& b : boxes()) sum += b.area();
+    for (int i = 0; i < n; ++i) sum += PixelBox{b[i].x1, b[i].y1, b[i].x2, b[i].y2}.area();
     return sum;
 }
 

@@ -2,10 +2,11 @@
 
 #include <png.h>
 
-#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+
+#include "engine/render/PictureHeader.h"
 
 namespace engine::detail {
 namespace {
@@ -73,16 +74,11 @@ bool ReadRows(png_structp png, png_infop info, int width, int height, PngBytes k
 }  // namespace
 
 std::optional<std::pair<int, int>> PngSize(std::span<const std::uint8_t> bytes) {
-    static constexpr std::uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (bytes.size() < 33 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return std::nullopt;
-    if (!std::equal(bytes.begin() + 12, bytes.begin() + 16, "IHDR")) return std::nullopt;
-    const auto word = [&](std::size_t at) {
-        return std::uint32_t(bytes[at]) << 24 | std::uint32_t(bytes[at + 1]) << 16 | std::uint32_t(bytes[at + 2]) << 8 |
-               std::uint32_t(bytes[at + 3]);
-    };
-    const std::uint32_t w = word(16), h = word(20);
-    if (w == 0 || h == 0 || w > 16384 || h > 16384) return std::nullopt;
-    return std::pair{int(w), int(h)};
+    if (bytes.size() < 33) return std::nullopt;   // the signature and a whole header chunk
+    const auto header = ReadPictureHeader({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+    if (!header || header->format != PictureFormat::Png || header->width > 16384 || header->height > 16384)
+        return std::nullopt;
+    return std::pair{header->width, header->height};
 }
 
 std::optional<PremultipliedImage> DecodePng(std::span<const std::uint8_t> bytes, int width, int height, PngBytes kind,

@@ -25,6 +25,10 @@ Texture::Kind KindOf(const detail::PremultipliedImage& converted) {
     return converted.white ? Texture::Kind::Coverage : converted.opaque ? Texture::Kind::Opaque : Texture::Kind::Translucent;
 }
 
+std::optional<detail::PremultipliedImage> PremultiplyPixels(const PixelBuffer& pixels) {
+    return detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height, detail::WordOrder::Abgr);
+}
+
 // Any surface's pixels, premultiplied; nothing (and SDL's error set) without memory.
 std::optional<detail::PremultipliedImage> PremultiplySurface(SDL_Surface* surface) {
     // Rendered text arrives as ARGB8888 and a decoded RGBA picture as ABGR8888, both read as
@@ -45,9 +49,17 @@ std::optional<detail::PremultipliedImage> PremultiplySurface(SDL_Surface* surfac
 
 }  // namespace
 
-Texture::Texture(pixman_image_t* image, Kind kind, bool solid)
-    : image_(image), width_(pixman_image_get_width(image)), height_(pixman_image_get_height(image)), kind_(kind),
-      solid_(solid), id_(g_nextTextureId++) {}
+Texture::Texture(const detail::PremultipliedImage& pixels)
+    : image_(nullptr), width_(pixman_image_get_width(pixels.image)), height_(pixman_image_get_height(pixels.image)),
+      id_(g_nextTextureId++) {
+    Take(pixels);
+}
+
+void Texture::Take(const detail::PremultipliedImage& pixels) const {
+    image_ = pixels.image;
+    kind_ = KindOf(pixels);
+    solid_ = pixels.white && pixels.opaque;
+}
 
 Texture::Texture(std::string encoded, int width, int height, bool checkedWhole)
     : image_(nullptr), encoded_(std::move(encoded)), encodedCheckedWhole_(checkedWhole), width_(width), height_(height),
@@ -65,9 +77,7 @@ void Texture::DecodeNow() const {
         detail::DecodePng({reinterpret_cast<const std::uint8_t*>(encoded_.data()), encoded_.size()}, width_, height_,
                           encodedCheckedWhole_ ? detail::PngBytes::Checked : detail::PngBytes::AsRead, why);
     if (converted) {
-        image_ = converted->image;
-        kind_ = KindOf(*converted);
-        solid_ = converted->white && converted->opaque;
+        Take(*converted);
     } else {
         Log::Warning("The picture " + name + " cannot be decoded (" + why + "); it shows nothing");
         // Cleared: nothing shows where it is drawn.
@@ -103,7 +113,7 @@ std::shared_ptr<Texture> Texture::FromPng(std::span<const std::uint8_t> bytes, s
         if (error) *error = why;
         return nullptr;
     }
-    return std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+    return std::shared_ptr<Texture>(new Texture(*converted));
 }
 
 std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file, std::string* error) {
@@ -147,17 +157,16 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* surface) {
     if (!surface) return nullptr;
     const auto converted = PremultiplySurface(surface);
     if (!converted) return nullptr;
-    auto texture = std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+    auto texture = std::shared_ptr<Texture>(new Texture(*converted));
     texture->width_ = surface->w, texture->height_ = surface->h;
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::FromPixels(const PixelBuffer& pixels) {
     if (pixels.empty()) return nullptr;
-    const auto converted = detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height,
-                                               detail::WordOrder::Abgr);
+    const auto converted = PremultiplyPixels(pixels);
     if (!converted) return nullptr;
-    return std::shared_ptr<Texture>(new Texture(converted->image, KindOf(*converted), converted->white && converted->opaque));
+    return std::shared_ptr<Texture>(new Texture(*converted));
 }
 
 std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
@@ -169,15 +178,12 @@ std::shared_ptr<Texture> Texture::Solid(int width, int height, Color color) {
 
 bool Texture::SetPixels(const PixelBuffer& pixels) {
     if (pixels.empty()) return false;
-    const auto converted = detail::Premultiply(pixels.rgba.data(), pixels.width * 4, pixels.width, pixels.height,
-                                               detail::WordOrder::Abgr);
+    const auto converted = PremultiplyPixels(pixels);
     if (!converted) return false;
     if (image_) pixman_image_unref(image_);
     std::string().swap(encoded_);
-    image_ = converted->image;
+    Take(*converted);
     width_ = pixels.width, height_ = pixels.height;
-    kind_ = KindOf(*converted);
-    solid_ = converted->white && converted->opaque;
     opaqueArea_.reset();
     ++version_;
     return true;

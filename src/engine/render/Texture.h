@@ -21,6 +21,9 @@
 struct SDL_Surface;
 
 namespace engine {
+namespace detail {
+struct PremultipliedImage;
+}
 
 class Texture {
 public:
@@ -82,13 +85,15 @@ public:
     std::string name;
 
 private:
-    Texture(pixman_image_t* image, Kind kind, bool solid);
+    explicit Texture(const detail::PremultipliedImage& pixels);
     Texture(std::string encoded, int width, int height, bool checkedWhole);
     static std::shared_ptr<Texture> Adopt(SDL_Surface* loaded, std::string* error);
     void Decode() const {
         if (!image_) DecodeNow();
     }
     void DecodeNow() const;
+    // Its pixels from here on are these, of the kind their conversion found.
+    void Take(const detail::PremultipliedImage& pixels) const;
 
     mutable pixman_image_t* image_;   // null until an encoded picture is decoded
     mutable std::string encoded_;
